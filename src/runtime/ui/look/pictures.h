@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QPainter;
+
+/// Pictures by name: "RES\arrowt.bmp" and "Custom081!" are drawings compiled in from res/, in any case.
+/// Any other name is a file. Private to the run time's user interface.
+namespace riri::pictures {
+
+bool exists(const QString& name);
+/// Sharp at every size; null if there is no such picture.
+QIcon icon(const QString& name);
+/// The side of an icon that stands beside ordinary text, in pixels.
+int icon_side();
+/// A picture's own size in pixels, at the application's scale; empty if there is no such picture.
+QSize natural_size(const QString& name);
+/// Draws it undistorted: a banner covers `area`, anything else is centred in it.
+void draw(QPainter& painter, const QRect& area, const QString& name, bool enabled = true);
+
+} // namespace riri::pictures
