@@ -1,0 +1,292 @@
+#include "runtime/value/decimal.h"
+
+#include <bid_conf.h>
+#include <bid_functions.h>
+
+#include <charconv>
+#include <ostream>
+
+namespace riri {
+
+namespace {
+
+__extension__ using Coefficient = unsigned __int128;
+
+constexpr int precision = 34;
+constexpr int exponent_bias = 6176;
+constexpr int exponent_shift = 49;
+constexpr std::uint64_t sign_bit = 1ULL << 63;
+constexpr std::uint64_t special_bits = 0xFULL << 59;
+constexpr std::uint64_t exponent_mask = 0x3FFF;
+constexpr _IDEC_round half_away_from_zero = BID_ROUNDING_TIES_AWAY;
+
+Coefficient power_of_ten(int exponent) {
+    Coefficient power = 1;
+    while (exponent-- > 0)
+        power *= 10;
+    return power;
+}
+
+bool is_digit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+/// Whether the text is a sign, digits with at most one point, and an exponent, each but the digits optional.
+bool is_numeral(std::string_view text) {
+    const auto skip_sign = [&] {
+        if (text.starts_with('-') || text.starts_with('+'))
+            text.remove_prefix(1);
+    };
+    const auto skip_digits = [&] {
+        const auto count = std::ranges::find_if_not(text, is_digit) - text.begin();
+        text.remove_prefix(count);
+        return count;
+    };
+
+    skip_sign();
+    auto digits = skip_digits();
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        digits += skip_digits();
+    }
+    if (text.starts_with('e') || text.starts_with('E')) {
+        text.remove_prefix(1);
+        skip_sign();
+        const auto exponent_digits = skip_digits();
+        if (exponent_digits == 0 || exponent_digits > 4)
+            return false;
+    }
+    return digits > 0 && text.empty();
+}
+
+std::string digits_of(Coefficient coefficient) {
+    if (coefficient <= UINT64_MAX)
+        return std::to_string(static_cast<std::uint64_t>(coefficient));
+    constexpr int low_digits = 18;
+    const Coefficient unit = power_of_ten(low_digits);
+    const std::string low = digits_of(coefficient % unit);
+    return digits_of(coefficient / unit) + std::string(low_digits - low.size(), '0') + low;
+}
+
+} // namespace
+
+/// A number taken apart, and the way to and from the arithmetic library's type.
+struct DecimalBits {
+    bool negative;
+    Coefficient coefficient;
+    int exponent;
+
+    static DecimalBits of(Decimal number) {
+        const Coefficient upper = number.high_ & ((1ULL << exponent_shift) - 1);
+        return {(number.high_ & sign_bit) != 0, upper << 64 | number.low_,
+                static_cast<int>(number.high_ >> exponent_shift & exponent_mask) - exponent_bias};
+    }
+
+    Decimal number() const {
+        Decimal number;
+        number.low_ = static_cast<std::uint64_t>(coefficient);
+        number.high_ = (negative && coefficient != 0 ? sign_bit : 0) |
+                       static_cast<std::uint64_t>(exponent + exponent_bias) << exponent_shift |
+                       static_cast<std::uint64_t>(coefficient >> 64);
+        return number;
+    }
+
+    static BID_UINT128 packed(Decimal number) { return {{number.low_, number.high_}}; }
+
+    static Decimal unpacked(BID_UINT128 bits) {
+        Decimal number;
+        number.low_ = bits.w[0];
+        number.high_ = bits.w[1];
+        return number;
+    }
+};
+
+namespace {
+
+template <auto operation>
+Decimal calculate(Decimal left, Decimal right) {
+    _IDEC_flags flags = 0;
+    return DecimalBits::unpacked(
+        operation(DecimalBits::packed(left), DecimalBits::packed(right), half_away_from_zero, &flags));
+}
+
+template <auto relation>
+bool holds(Decimal left, Decimal right) {
+    _IDEC_flags flags = 0;
+    return relation(DecimalBits::packed(left), DecimalBits::packed(right), &flags) != 0;
+}
+
+Decimal with_places(Decimal number, int places, _IDEC_round rounding) {
+    constexpr int most_places = 1000;
+    const Decimal unit = Decimal::scaled(1, std::clamp(places, -most_places, most_places));
+    _IDEC_flags flags = 0;
+    const Decimal result = DecimalBits::unpacked(
+        bid128_quantize(DecimalBits::packed(number), DecimalBits::packed(unit), rounding, &flags));
+    // A number too long to carry that many places has none to lose.
+    return result.is_finite() ? result : number;
+}
+
+} // namespace
+
+Decimal Decimal::scaled(std::int64_t digits, int places) {
+    const auto magnitude = static_cast<std::uint64_t>(digits);
+    return DecimalBits{digits < 0, digits < 0 ? 0 - magnitude : magnitude, -places}.number();
+}
+
+std::optional<Decimal> Decimal::parse(QStringView text) {
+    const QByteArray latin = text.trimmed().toLatin1();
+    return parse(std::string_view(latin.data(), latin.size()));
+}
+
+std::optional<Decimal> Decimal::parse(std::string_view text) {
+    while (text.starts_with(' '))
+        text.remove_prefix(1);
+    while (text.ends_with(' '))
+        text.remove_suffix(1);
+    if (!is_numeral(text))
+        return std::nullopt;
+
+    // Digits beyond the precision are cut, not rounded, so that a later rounding to cents is the only one.
+    DecimalBits bits{text.starts_with('-'), 0, 0};
+    const auto exponent_at = std::min(text.find_first_of("eE"), text.size());
+    std::int64_t exponent = 0;
+    int significant = 0;
+    bool after_point = false;
+    for (const char character : text.substr(0, exponent_at)) {
+        if (character == '.') {
+            after_point = true;
+        } else if (is_digit(character) && significant < precision) {
+            bits.coefficient = bits.coefficient * 10 + (character - '0');
+            significant += bits.coefficient != 0;
+            exponent -= after_point;
+        } else if (is_digit(character)) {
+            exponent += !after_point;
+        }
+    }
+    if (exponent_at < text.size())
+        exponent += std::stoi(std::string(text.substr(exponent_at + 1)));
+
+    constexpr int widest_exponent = 6000;
+    if (std::abs(exponent) > widest_exponent)
+        return std::nullopt;
+    bits.exponent = static_cast<int>(exponent);
+    return bits.number();
+}
+
+std::optional<Decimal> Decimal::from_double(double number) {
+    char text[32];
+    const char* end = std::to_chars(std::begin(text), std::end(text), number).ptr;
+    return parse(std::string_view(text, end));
+}
+
+Decimal Decimal::rounded(int places) const {
+    return with_places(*this, places, half_away_from_zero);
+}
+
+Decimal Decimal::truncated(int places) const {
+    return with_places(*this, places, BID_ROUNDING_TO_ZERO);
+}
+
+Decimal Decimal::normalized() const {
+    if (!is_finite())
+        return *this;
+    if (is_zero())
+        return {};
+    DecimalBits bits = DecimalBits::of(*this);
+    for (; bits.exponent < 0 && bits.coefficient % 10 == 0; ++bits.exponent)
+        bits.coefficient /= 10;
+    return bits.number();
+}
+
+std::optional<Decimal> Decimal::divided_by(Decimal divisor) const {
+    if (divisor.is_zero())
+        return std::nullopt;
+    return calculate<bid128_div>(*this, divisor);
+}
+
+bool Decimal::is_zero() const {
+    return is_finite() && DecimalBits::of(*this).coefficient == 0;
+}
+
+bool Decimal::is_negative() const {
+    return (high_ & sign_bit) != 0 && !is_zero();
+}
+
+bool Decimal::is_finite() const {
+    return (high_ & special_bits) != special_bits;
+}
+
+std::int64_t Decimal::to_integer() const {
+    if (*this >= INT64_MAX)
+        return INT64_MAX;
+    if (*this <= INT64_MIN)
+        return INT64_MIN;
+    _IDEC_flags flags = 0;
+    return bid128_to_int64_int(DecimalBits::packed(*this), &flags);
+}
+
+double Decimal::to_double() const {
+    _IDEC_flags flags = 0;
+    return bid128_to_binary64(DecimalBits::packed(*this), BID_ROUNDING_TO_NEAREST, &flags);
+}
+
+QString Decimal::to_string() const {
+    const std::string text = to_std_string();
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Decimal::to_std_string() const {
+    if (!is_finite())
+        return {};
+    const DecimalBits bits = DecimalBits::of(*this);
+    std::string text = digits_of(bits.coefficient);
+    if (bits.exponent < 0) {
+        const auto places = static_cast<std::size_t>(-bits.exponent);
+        if (text.size() <= places)
+            text.insert(0, places + 1 - text.size(), '0');
+        text.insert(text.size() - places, 1, '.');
+    } else if (bits.coefficient != 0) {
+        text.append(bits.exponent, '0');
+    }
+    if (is_negative())
+        text.insert(0, 1, '-');
+    return text;
+}
+
+Decimal Decimal::operator-() const {
+    Decimal negated = *this;
+    negated.high_ ^= sign_bit;
+    return negated;
+}
+
+Decimal operator+(Decimal left, Decimal right) {
+    return calculate<bid128_add>(left, right);
+}
+
+Decimal operator-(Decimal left, Decimal right) {
+    return calculate<bid128_sub>(left, right);
+}
+
+Decimal operator*(Decimal left, Decimal right) {
+    return calculate<bid128_mul>(left, right);
+}
+
+bool operator==(Decimal left, Decimal right) {
+    return holds<bid128_quiet_equal>(left, right);
+}
+
+std::weak_ordering operator<=>(Decimal left, Decimal right) {
+    if (holds<bid128_quiet_less>(left, right))
+        return std::weak_ordering::less;
+    return left == right ? std::weak_ordering::equivalent : std::weak_ordering::greater;
+}
+
+Decimal operator""_dec(const char* digits) {
+    return Decimal::parse(std::string_view(digits)).value();
+}
+
+std::ostream& operator<<(std::ostream& out, Decimal number) {
+    return out << number.to_std_string();
+}
+
+} // namespace riri
