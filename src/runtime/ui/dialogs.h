@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace riri {
+
+enum class Icon { Information, Question, Exclamation, StopSign, None };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+/// Shows a message and waits for the answer; posted events wait too. `default_button` counts from 1.
+Answer MessageBox(const QString& title, const QString& text, Icon icon = Icon::Information,
+                  Buttons buttons = Buttons::Ok, int default_button = 1);
+/// A question with Yes and No; true for Yes.
+[[nodiscard]] bool confirm(const QString& title, const QString& text, Answer preset = Answer::Yes);
+
+struct FileRequest {
+    QString title;
+    /// Added, without its dot, to a name typed without one. A chosen filter's own extension comes first.
+    QString extension;
+    /// Pairs of label and pattern: "文本文件 (*.txt),*.txt,所有文件 (*.*),*.*".
+    QString filter;
+    /// The name or path to begin with.
+    QString suggestion;
+    bool confirm_overwrite = true;
+};
+
+/// The full path of the chosen file; nothing if the user cancelled.
+std::optional<QString> GetFileOpenName(const FileRequest& request);
+std::optional<QString> GetFileSaveName(const FileRequest& request);
+
+} // namespace riri
