@@ -317,6 +317,25 @@ protected:
     /// A refused entry or a database error that no handler has dealt with.
     virtual void show_message(const QString& /*title*/, const QString& /*text*/) {}
 
+    // The engine raises every event through these, so that a control can add its window's scripts.
+
+    virtual void raise_rowfocuschanged(Row currentrow) { rowfocuschanged(currentrow); }
+    virtual int raise_rowfocuschanging(Row currentrow, Row newrow) {
+        return rowfocuschanging(currentrow, newrow);
+    }
+    virtual int raise_itemchanged(Row row, const QString& column, const QString& data) {
+        return itemchanged(row, column, data);
+    }
+    virtual int raise_itemerror(Row row, const QString& column, const QString& data) {
+        return itemerror(row, column, data);
+    }
+    virtual void raise_itemfocuschanged(Row row, const QString& column) { itemfocuschanged(row, column); }
+    virtual int raise_retrievestart() { return retrievestart(); }
+    virtual int raise_retrieverow(Row row) { return retrieverow(row); }
+    virtual void raise_retrieveend(Row rowcount) { retrieveend(rowcount); }
+    virtual int raise_updatestart() { return updatestart(); }
+    virtual int raise_dberror(const DbError& error) { return dberror(error); }
+
 private:
     friend class StoreCore;
 
