@@ -48,7 +48,7 @@ public:
     void clear() { folded_.clear(); }
 
 private:
-    friend class Evaluation;
+    friend class AggregateNode;
 
     /// By the aggregate's serial number, then by the two ends of its rows.
     QHash<std::pair<quint64, std::pair<int, int>>, Value> folded_;
