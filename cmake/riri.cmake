@@ -76,6 +76,16 @@ function(riri_tests name)
   endif()
 endfunction()
 
+# riri_fuzzer(name [USES libraries...])
+# The libFuzzer program of fuzz/<name>/, which also holds seeds/ and perhaps words.dict. See fuzz/run.sh.
+function(riri_fuzzer name)
+  cmake_parse_arguments(arg "" "" "USES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+  add_executable(fuzz_${name} ${sources})
+  target_link_libraries(fuzz_${name} PRIVATE ${arg_USES})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
 function(_riri_fill target pch)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   file(GLOB_RECURSE objects CONFIGURE_DEPENDS *.toml)
