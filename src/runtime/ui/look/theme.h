@@ -21,9 +21,14 @@ inline constexpr QColor accent{0x25, 0x6b, 0xc4};       ///< The focus, and sele
 inline constexpr QColor hover{0xea, 0xf2, 0xfc};        ///< Under the pointer, and a grid's current row.
 inline constexpr QColor selected_row{0xd3, 0xe4, 0xfa}; ///< Light enough to keep the text's own colour.
 
+inline constexpr double disabled_opacity = 0.4;
+
 /// Gives the application its style, palette, font and Qt's own texts in Chinese. `text_pixels` is the
 /// height of ordinary (9 point) text. Call it once the QApplication exists, before any widget does.
 void install(int text_pixels);
+
+/// A length that suits 12-pixel text, at the application's scale.
+int scaled(int pixels);
 
 /// What a colour number (red + 256 green + 65536 blue, or a system colour) is on the screen.
 /// The traditional greys, cream and navy become the theme's; "transparent" has no alpha.

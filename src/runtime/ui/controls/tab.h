@@ -1,0 +1,68 @@
+#pragma once
+
+#include "runtime/ui/controls/styled_control.h"
+
+namespace riri {
+
+class TabPage;
+
+/// Pages under a row of tabs. They count from 1 in the order in which they are placed in it.
+///
+///     Placed<Tab> tab_1{this, "tab_1", {5, 0, 3104, 1772, anchor::fill}};
+///     Placed<TabPage> tabpage_line{&tab_1, "tabpage_line", {}, "浏览", "Cursor!"};
+class Tab : public StyledControl {
+public:
+    Tab();
+
+    int SelectedTab() const { return selected_; }
+    /// Selecting another page raises both events, as a click does. False if it is refused or not there.
+    bool SelectTab(int index);
+    bool SelectTab(const TabPage& page);
+    int TotalPages() const { return int(pages_.size()); }
+    TabPage& page(int index) const { return *pages_.at(index - 1); }
+    /// For a window's constructor: has `selectionchanged` posted for the page that the window opens with.
+    void announce_first_page();
+
+    /// 1 keeps the old page.
+    virtual int selectionchanging(int /*oldindex*/, int /*newindex*/) { return 0; }
+    virtual void selectionchanged(int /*oldindex*/, int /*newindex*/) {}
+    RIRI_EVENT(Tab, selectionchanging);
+    RIRI_EVENT(Tab, selectionchanged);
+
+protected:
+    void hold(Control& child) override;
+    void arrange(Control& child) override;
+
+private:
+    friend class TabPage;
+    void show_pages();
+
+    std::vector<TabPage*> pages_;
+    int selected_ = 0;
+};
+
+/// A page of a tab. It always fills the tab: its controls are designed for the tab's size less 37 by 128.
+class TabPage : public Control {
+public:
+    explicit TabPage(QString text = {}, QString picture_name = {});
+
+    QString Text() const { return text_; }
+    void SetText(const QString& text);
+    QString PictureName() const { return picture_name_; }
+    void SetPictureName(const QString& name);
+    /// The selected page stays selected when it is disabled.
+    void SetEnabled(bool enabled) override;
+    /// Hiding the selected page shows the first visible one, without events.
+    void SetVisible(bool visible) override;
+
+protected:
+    Size designed_client_size() const override;
+
+private:
+    void tell_tab() const;
+
+    QString text_;
+    QString picture_name_;
+};
+
+} // namespace riri

@@ -1,0 +1,263 @@
+#include "runtime/ui/look/flat_style.h"
+
+#include "runtime/ui/look/pictures.h"
+#include "runtime/ui/look/theme.h"
+
+#include <QDialogButtonBox>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <span>
+
+namespace riri {
+namespace {
+
+constexpr double corner = 3;
+
+bool is(const QStyleOption& option, QStyle::State state) {
+    return option.state.testAnyFlags(state);
+}
+
+void draw_box(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& edge,
+              double radius = corner) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(edge);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.restore();
+}
+
+/// Joins points given as fractions of the largest square in the middle of `area`.
+void draw_stroke(QPainter& painter, const QRectF& area, const QColor& colour, QPolygonF points) {
+    const double side = std::min(area.width(), area.height());
+    for (QPointF& point : points)
+        point = area.center() + (point - QPointF(0.5, 0.5)) * side;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(points);
+    painter.restore();
+}
+
+QColor edge_of(const QStyleOption& option) {
+    if (!is(option, QStyle::State_Enabled))
+        return theme::workspace;
+    return is(option, QStyle::State_HasFocus) ? theme::accent : theme::border;
+}
+
+void draw_button(QPainter& painter, const QStyleOption& option) {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const bool is_default = button && button->features.testFlag(QStyleOptionButton::DefaultButton);
+    if (!is(option, QStyle::State_Enabled))
+        draw_box(painter, option.rect, theme::face, theme::workspace);
+    else if (is(option, QStyle::State_Sunken | QStyle::State_On))
+        draw_box(painter, option.rect, theme::selected_row, theme::accent);
+    else if (is(option, QStyle::State_MouseOver | QStyle::State_HasFocus))
+        draw_box(painter, option.rect, theme::hover, theme::accent);
+    else
+        draw_box(painter, option.rect, theme::field, is_default ? theme::accent : theme::border);
+}
+
+void draw_check(QPainter& painter, const QStyleOption& option, bool round) {
+    const double side = std::min(option.rect.width(), option.rect.height());
+    QRectF area(0, 0, side, side);
+    area.moveCenter(QRectF(option.rect).center());
+    const bool enabled = is(option, QStyle::State_Enabled);
+    const double radius = round ? side / 2 : 2;
+    if (!is(option, QStyle::State_On)) {
+        const QColor edge = is(option, QStyle::State_MouseOver) ? theme::accent : theme::disabled_text;
+        draw_box(painter, area, enabled ? theme::field : theme::face, enabled ? edge : theme::border, radius);
+        return;
+    }
+    const QColor fill = enabled ? theme::accent : theme::disabled_text;
+    draw_box(painter, area, fill, fill, radius);
+    if (const double inset = side * 0.3; round)
+        draw_box(painter, area.adjusted(inset, inset, -inset, -inset), theme::field, theme::field, radius);
+    else
+        draw_stroke(painter, area, theme::field, {{{0.25, 0.52}, {0.43, 0.7}, {0.76, 0.32}}});
+}
+
+void draw_branch(QPainter& painter, const QStyleOption& option) {
+    if (!is(option, QStyle::State_Children))
+        return;
+    const QPolygonF open{{{0.3, 0.42}, {0.5, 0.62}, {0.7, 0.42}}};
+    const QPolygonF closed{{{0.42, 0.3}, {0.62, 0.5}, {0.42, 0.7}}};
+    draw_stroke(painter, option.rect, theme::quiet_text, is(option, QStyle::State_Open) ? open : closed);
+}
+
+void draw_tab(QPainter& painter, const QStyleOption& option) {
+    const QRect area = option.rect;
+    if (is(option, QStyle::State_Selected)) {
+        draw_box(painter, area, theme::field, theme::border, 0);
+        painter.fillRect(area.x(), area.y(), area.width(), 2, theme::accent);
+    } else if (is(option, QStyle::State_MouseOver) && is(option, QStyle::State_Enabled)) {
+        painter.fillRect(area.adjusted(0, 0, 0, -1), theme::hover);
+    }
+}
+
+void draw_heading(QPainter& painter, const QRect& area) {
+    painter.fillRect(area, theme::header);
+    painter.fillRect(area.right(), area.y(), 1, area.height(), theme::workspace);
+    painter.fillRect(area.x(), area.bottom(), area.width(), 1, theme::border);
+}
+
+void draw_scroll_bar(QPainter& painter, const QStyleOptionSlider& option, const QRect& slider) {
+    painter.fillRect(option.rect, theme::face);
+    if (option.minimum == option.maximum)
+        return;
+    const QColor colour =
+        is(option, QStyle::State_MouseOver | QStyle::State_Sunken) ? theme::disabled_text : theme::border;
+    draw_box(painter, slider.adjusted(3, 3, -3, -3), colour, colour);
+}
+
+} // namespace
+
+void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    switch (element) {
+    case PE_PanelButtonCommand:
+        return draw_button(*painter, *option);
+    case PE_PanelButtonTool:
+        if (is(*option, State_Enabled) && is(*option, State_MouseOver | State_Sunken | State_On))
+            draw_box(*painter, option->rect, theme::selected_row, theme::selected_row);
+        return;
+    case PE_FrameLineEdit:
+        return draw_box(*painter, option->rect, Qt::NoBrush, edge_of(*option));
+    case PE_Frame:
+    case PE_FrameTabWidget:
+        return draw_box(*painter, option->rect, Qt::NoBrush, theme::border, 0);
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorRadioButton:
+        return draw_check(*painter, *option, element == PE_IndicatorRadioButton);
+    case PE_IndicatorBranch:
+        return draw_branch(*painter, *option);
+    case PE_FrameFocusRect:
+        // Buttons and lists show the focus by their own colours.
+        if (widget && (widget->inherits("QPushButton") || widget->inherits("QAbstractItemView")))
+            return;
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    switch (element) {
+    case CE_TabBarTabShape:
+        return draw_tab(*painter, *option);
+    case CE_HeaderSection:
+    case CE_HeaderEmptyArea:
+        return draw_heading(*painter, option->rect);
+    case CE_ToolBar:
+        painter->fillRect(option->rect, theme::face);
+        painter->fillRect(0, option->rect.bottom(), option->rect.width(), 1, theme::border);
+        return;
+    default:
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+}
+
+void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        bar && control == CC_ScrollBar) {
+        draw_scroll_bar(*painter, *bar, subControlRect(control, bar, SC_ScrollBarSlider, widget));
+        const bool across = bar->orientation == Qt::Horizontal;
+        QStyleOption arrow = *bar;
+        arrow.palette.setColor(QPalette::WindowText, theme::quiet_text);
+        arrow.rect = subControlRect(control, bar, SC_ScrollBarSubLine, widget);
+        drawPrimitive(across ? PE_IndicatorArrowLeft : PE_IndicatorArrowUp, &arrow, painter, widget);
+        arrow.rect = subControlRect(control, bar, SC_ScrollBarAddLine, widget);
+        drawPrimitive(across ? PE_IndicatorArrowRight : PE_IndicatorArrowDown, &arrow, painter, widget);
+    } else if (control == CC_ComboBox) {
+        draw_box(*painter, option->rect, option->palette.base(), edge_of(*option));
+        draw_stroke(*painter, subControlRect(control, option, SC_ComboBoxArrow, widget),
+                    is(*option, State_Enabled) ? theme::quiet_text : theme::disabled_text,
+                    {{{0.3, 0.42}, {0.5, 0.62}, {0.7, 0.42}}});
+    } else {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+}
+
+int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    switch (metric) {
+    case PM_SmallIconSize:
+    case PM_ButtonIconSize:
+    case PM_TabBarIconSize:
+    case PM_ListViewIconSize:
+    case PM_TreeViewIndentation:
+        return pictures::icon_side();
+    case PM_ToolBarIconSize:
+        return theme::scaled(18);
+    case PM_MessageBoxIconSize:
+        return theme::scaled(32);
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return theme::scaled(12);
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+        return 4;
+    case PM_TabBarTabShiftVertical:
+        return 0;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* answer) const {
+    switch (hint) {
+    case SH_ComboBox_Popup:
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+    case SH_EtchDisabledText:
+    case SH_ItemView_ActivateItemOnSingleClick:
+        return false;
+    case SH_DialogButtonLayout:
+        return QDialogButtonBox::WinLayout;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+}
+
+QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                  const QWidget* widget) const {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    if (type == CT_ItemViewItem)
+        size.setHeight(std::max(size.height(), theme::scaled(20)));
+    return size;
+}
+
+QIcon FlatStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {
+    switch (which) {
+    case SP_MessageBoxInformation:
+        return pictures::icon("information");
+    case SP_MessageBoxWarning:
+        return pictures::icon("warning");
+    case SP_MessageBoxCritical:
+        return pictures::icon("error");
+    case SP_MessageBoxQuestion:
+        return pictures::icon("question");
+    default:
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+}
+
+QPixmap FlatStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption*) const {
+    if (mode != QIcon::Disabled)
+        return pixmap;
+    QImage faded = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < faded.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(faded.scanLine(y)), faded.width())) {
+            const int grey = qGray(pixel);
+            pixel = qRgba(grey, grey, grey, qRound(qAlpha(pixel) * theme::disabled_opacity));
+        }
+    }
+    return QPixmap::fromImage(faded);
+}
+
+} // namespace riri
