@@ -14,6 +14,7 @@
 // Functions that are alike on both, beside coalesce, nullif, substr, length, replace, trim, upper and abs:
 // - sum(x), round(x), round(x, places): exact; halves go away from zero. SQLite's + - * are floating-point,
 //   so write round(a - b, 2), or better do the arithmetic on the values read.
+//   A computed number has no declared places on SQLite: 5.00 comes back as 5, and the two are equal.
 // - divide(a, b): the decimal quotient to 8 places, null for a zero divisor. Never use "/" or avg.
 // - to_date(text, 'yyyy.mm.dd hh24:mi:ss'): keeps the time.
 // - add_months(t, n) (a month's last day stays a last day), first_day(t), last_day(t): keep the time.
@@ -26,6 +27,10 @@
 #include <memory>
 
 namespace riri {
+
+namespace db {
+struct Status;
+}
 
 /// A connection to a database. Each statement takes effect at once unless a `TransactionGuard` is open.
 /// Nothing throws: every call sets the four SQL... members and `error`.
@@ -104,6 +109,9 @@ public:
 private:
     friend class TransactionGuard;
     class Session;
+
+    bool report(const db::Status& status);
+
     std::unique_ptr<Session> session_;
 };
 

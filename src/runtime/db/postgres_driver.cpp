@@ -1,0 +1,281 @@
+#include "runtime/db/driver.h"
+#include "runtime/db/postgres_values.h"
+
+#include <utility>
+
+namespace riri::db {
+namespace {
+
+using namespace postgres;
+using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
+
+// Compiling a statement to machine code takes longer than any of ours runs.
+constexpr auto connection_setup = R"(
+    SET DateStyle = 'ISO, YMD';
+    SET bytea_output = hex;
+    SET standard_conforming_strings = on;
+    SET jit = off;
+    SET lock_timeout = %1;
+    SELECT set_config('search_path', current_setting('search_path') || ', pg_catalog', false))";
+
+/// By SQLSTATE, or by its first characters.
+constexpr std::pair<const char*, SqlError> error_kinds[] = {
+    {"23505", SqlError::UniqueKey},  {"23503", SqlError::ForeignKey}, {"23502", SqlError::NotNull},
+    {"23514", SqlError::DoesNotFit}, {"22001", SqlError::DoesNotFit}, {"22003", SqlError::DoesNotFit},
+    {"55P03", SqlError::Busy},       {"40", SqlError::Busy},          {"57P", SqlError::ConnectionLost},
+};
+
+/// An open connection, which the driver and its statements share.
+class Link {
+public:
+    explicit Link(PGconn* handle) : handle(handle) {}
+    ~Link() { PQfinish(handle); }
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    bool is_open() const { return PQstatus(handle) == CONNECTION_OK; }
+
+    Status status_of(PGresult* result) const {
+        const ExecStatusType outcome = PQresultStatus(result);
+        if (outcome == PGRES_COMMAND_OK || outcome == PGRES_TUPLES_OK)
+            return {.rows = std::atoll(PQcmdTuples(result))};
+        return failure(result);
+    }
+
+    Status failure(const PGresult* result = nullptr) const {
+        const char* message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+        Status status =
+            Status::failure(QString::fromUtf8(message ? message : PQerrorMessage(handle)).trimmed());
+        const QByteArray state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        if (const int number = state.toInt())
+            status.code = number;
+        for (const auto& [start, kind] : error_kinds)
+            if (state.startsWith(start))
+                status.error = kind;
+        if (!is_open())
+            status.error = SqlError::ConnectionLost;
+        return status;
+    }
+
+    Status run(const QByteArray& script) const {
+        return status_of(Result(PQexec(handle, script.constData())).get());
+    }
+
+    /// A refusal leaves an open transaction as it was.
+    Status prepare(const QByteArray& name, const QByteArray& text, const Types& types) {
+        const bool in_transaction = PQtransactionStatus(handle) == PQTRANS_INTRANS;
+        const QByteArray first =
+            std::exchange(deallocations_, {}) + (in_transaction ? "SAVEPOINT attempt" : "");
+        if (!first.isEmpty())
+            if (Status status = run(first); !status)
+                return status;
+        const Status prepared = status_of(
+            Result(PQprepare(handle, name.constData(), text.constData(), int(types.size()), types.data()))
+                .get());
+        if (!in_transaction)
+            return prepared;
+        const Status ended = run(prepared ? "RELEASE attempt" : "ROLLBACK TO attempt; RELEASE attempt");
+        return prepared ? ended : prepared;
+    }
+
+    QByteArray new_statement_name() { return 's' + QByteArray::number(++statements_named_); }
+    /// Takes effect with the next `prepare`, when the connection is known to take commands.
+    void forget(const QByteArray& name) { deallocations_ += "DEALLOCATE " + name + ';'; }
+
+    PGconn* const handle;
+
+private:
+    std::int64_t statements_named_ = 0;
+    QByteArray deallocations_;
+};
+
+struct Prepared {
+    QByteArray name;
+    Binding binding;
+};
+
+class PostgresStatement final : public Statement {
+public:
+    PostgresStatement(std::shared_ptr<Link> link, const QString& text)
+        : Statement(text), link_(std::move(link)) {}
+
+    ~PostgresStatement() override {
+        for (const auto& [types, prepared] : variants_)
+            link_->forget(prepared.name);
+    }
+
+    Status run(const SqlRow& values, const SqlRowReader& reader) override {
+        const Prepared* prepared = nullptr;
+        if (Status status = prepare(types_of(values), prepared); !status)
+            return status;
+        const Parameters sent(prepared->binding, values);
+        const Result result(PQexecPrepared(link_->handle, prepared->name.constData(), sent.count(),
+                                           sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0));
+        Status status = link_->status_of(result.get());
+        if (status && reader)
+            status.rows = read_rows(result.get(), reader);
+        return status;
+    }
+
+    Status describe(std::vector<SqlColumn>& columns) override {
+        const Prepared* prepared = nullptr;
+        if (Status status = prepare(Types(sql.names().size(), any_type), prepared); !status)
+            return status;
+        const Result result(PQdescribePrepared(link_->handle, prepared->name.constData()));
+        columns = columns_of(result.get());
+        return link_->status_of(result.get());
+    }
+
+    /// Rows that differ only in where they hold nulls share a variant, or a wide table would need thousands.
+    Status prepare(Types types, const Prepared*& prepared) {
+        for (const auto& [known, variant] : variants_)
+            if (serves(known, types)) {
+                prepared = &variant;
+                return {};
+            }
+        last_types_.resize(types.size(), any_type);
+        for (std::size_t name = 0; name < types.size(); ++name)
+            if (types[name] == any_type)
+                types[name] = last_types_[name];
+        last_types_ = types;
+
+        const QByteArray name = link_->new_statement_name();
+        Status status;
+        for (const Binding& binding : bindings_to_try(sql, types)) {
+            status = link_->prepare(name, sql.numbered('$', binding.parameters), binding.types);
+            if (status)
+                prepared = &(variants_[types] = {name, binding});
+            if (status.error != SqlError::Other)
+                break;
+        }
+        return status;
+    }
+
+private:
+    std::shared_ptr<Link> link_;
+    std::map<Types, Prepared> variants_;
+    Types last_types_;
+};
+
+class PostgresDriver final : public Driver {
+public:
+    Dbms dbms() const override { return Dbms::PostgreSQL; }
+    bool is_open() const override { return link_ && link_->is_open(); }
+
+    Status open(const ConnectionSettings& settings) override {
+        // libpq's own complaint would quote the options, and a password may be among them.
+        const QByteArray options = settings.parameters.trimmed().toUtf8();
+        PQconninfoOption* parsed = PQconninfoParse(options.constData(), nullptr);
+        if (!parsed)
+            return Status::failure("数据库连接参数 dbparm 的格式不正确。");
+        PQconninfoFree(parsed);
+
+        const bool has_port = settings.server.count(u':') == 1;
+        // The first "dbname" is read as options; later keys replace earlier ones unless they are empty.
+        const std::pair<const char*, QByteArray> pairs[] = {
+            {"connect_timeout", "10"},
+            {"keepalives_idle", "60"},
+            {"fallback_application_name", "riri"},
+            {"dbname", options},
+            {"dbname", settings.database.toUtf8()},
+            {"host", (has_port ? settings.server.section(u':', 0, 0) : settings.server).toUtf8()},
+            {"port", (has_port ? settings.server.section(u':', 1) : QString()).toUtf8()},
+            {"user", settings.login.toUtf8()},
+            {"password", settings.password.toUtf8()},
+            {"client_encoding", "UTF8"},
+        };
+        std::vector<const char*> keys, values;
+        for (const auto& [key, value] : pairs) {
+            keys.push_back(key);
+            values.push_back(value.constData());
+        }
+        keys.push_back(nullptr);
+        link_ = std::make_shared<Link>(PQconnectdbParams(keys.data(), values.data(), !options.isEmpty()));
+        if (!link_->is_open())
+            return link_->failure();
+        PQsetNoticeProcessor(
+            link_->handle, [](void*, const char*) {}, nullptr);
+        return run_script(QString(connection_setup).arg(longest_wait.count()));
+    }
+
+    std::shared_ptr<Statement> statement(const QString& sql) override {
+        return std::make_shared<PostgresStatement>(link_, sql);
+    }
+
+    Status run_batch(std::span<const BatchStep> steps, BatchResult& result) override {
+        std::vector<const Prepared*> prepared(steps.size());
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            auto& statement = static_cast<PostgresStatement&>(*steps[index].statement);
+            if (Status status = statement.prepare(types_of(*steps[index].values), prepared[index]); !status) {
+                result.failed_entry = index;
+                return status;
+            }
+        }
+        if (!PQenterPipelineMode(link_->handle))
+            return link_->failure();
+        const bool sent = send(steps, prepared);
+        const Status status = PQpipelineSync(link_->handle) ? collect(result) : link_->failure();
+        PQexitPipelineMode(link_->handle);
+        return status && !sent ? link_->failure() : status;
+    }
+
+    Status run_script(const QString& sql) override { return link_->run(sql.toUtf8()); }
+    Status begin() override { return link_->run("BEGIN"); }
+
+    // The server answers the COMMIT of an aborted transaction with success, and only its tag says otherwise.
+    Status commit() override {
+        const Result result(PQexec(link_->handle, "COMMIT"));
+        const Status status = link_->status_of(result.get());
+        if (status && std::string_view(PQcmdStatus(result.get())) != "COMMIT")
+            return Status::failure("事务已被数据库回滚。");
+        return status;
+    }
+
+    Status store_functions() override { return link_->run(functions_script); }
+
+    QString table_names_query() const override {
+        return "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()";
+    }
+
+    // Rows that refer to a held one can still be added.
+    QString hold_clause() const override { return " FOR NO KEY UPDATE"; }
+
+private:
+    /// libpq takes in the answers while it waits to send, so neither side can block the other.
+    bool send(std::span<const BatchStep> steps, std::span<const Prepared* const> prepared) const {
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            const Parameters sent(prepared[index]->binding, *steps[index].values);
+            if (!PQsendQueryPrepared(link_->handle, prepared[index]->name.constData(), sent.count(),
+                                     sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
+                return false;
+        }
+        return true;
+    }
+
+    Status collect(BatchResult& result) const {
+        Status status;
+        while (link_->is_open()) {
+            const Result answer(PQgetResult(link_->handle));
+            if (PQresultStatus(answer.get()) == PGRES_PIPELINE_SYNC)
+                return status;
+            if (!answer || !status)
+                continue;
+            status = link_->status_of(answer.get());
+            if (status)
+                result.affected.push_back(status.rows);
+            else if (status.error != SqlError::ConnectionLost)
+                result.failed_entry = result.affected.size();
+        }
+        return link_->failure();
+    }
+
+    std::shared_ptr<Link> link_;
+};
+
+} // namespace
+
+std::unique_ptr<Driver> make_postgres_driver() {
+    return std::make_unique<PostgresDriver>();
+}
+
+} // namespace riri::db

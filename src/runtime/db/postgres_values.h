@@ -1,0 +1,56 @@
+#pragma once
+
+#include "runtime/db/driver.h"
+
+#include <libpq-fe.h>
+
+/// How values go to PostgreSQL and come back.
+namespace riri::db::postgres {
+
+/// A type for each name of a statement.
+using Types = std::vector<Oid>;
+/// That of null.
+constexpr Oid any_type = ~Oid();
+
+Types types_of(const SqlRow& values);
+/// Whether a statement that was prepared for one set of types takes values of another.
+bool serves(const Types& prepared, const Types& given);
+
+/// One way of putting a statement's placeholders to the server.
+struct Binding {
+    /// For each slot, its parameter.
+    std::vector<qsizetype> parameters;
+    /// For each parameter, the name that fills it, and its type.
+    std::vector<qsizetype> names;
+    Types types;
+
+    friend bool operator==(const Binding&, const Binding&) = default;
+};
+
+/// PostgreSQL fixes each parameter's type when it prepares a statement, and refuses mixtures that SQLite
+/// takes. These are the ways to try, from the most exact to the most lenient.
+std::vector<Binding> bindings_to_try(const ParsedSql& sql, const Types& types);
+
+/// The arrays in which libpq takes a statement's values.
+class Parameters {
+public:
+    Parameters(const Binding& binding, const SqlRow& values);
+
+    int count() const { return int(starts.size()); }
+
+    std::vector<const char*> starts;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+
+private:
+    std::vector<QByteArray> bytes_;
+};
+
+std::vector<SqlColumn> columns_of(const PGresult* result);
+/// Returns how many rows the reader was given.
+std::int64_t read_rows(const PGresult* result, const SqlRowReader& reader);
+
+/// Creates the functions that transaction.h lists.
+extern const char* const functions_script;
+
+} // namespace riri::db::postgres

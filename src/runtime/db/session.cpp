@@ -1,0 +1,180 @@
+#include "runtime/db/session.h"
+
+#include <utility>
+
+namespace riri {
+
+using db::Status;
+
+namespace {
+
+/// Queries that clerks put together would otherwise pile up without end.
+constexpr qsizetype most_statements = 1000;
+
+std::unique_ptr<db::Driver> driver_named(const QString& dbms) {
+    if (dbms.compare("SQLite", Qt::CaseInsensitive) == 0)
+        return db::make_sqlite_driver();
+    if (dbms.compare("PostgreSQL", Qt::CaseInsensitive) == 0)
+        return db::make_postgres_driver();
+    return nullptr;
+}
+
+} // namespace
+
+Status Transaction::Session::connect(const ConnectionSettings& settings) {
+    disconnect();
+    settings_ = settings;
+    auto driver = driver_named(settings.dbms);
+    if (!driver)
+        return Status::failure(
+            QString("不支持的数据库类型 \"%1\"：dbms 应为 SQLite 或 PostgreSQL。").arg(settings.dbms));
+    const Status status = driver->open(settings);
+    if (status)
+        driver_ = std::move(driver);
+    return status;
+}
+
+void Transaction::Session::disconnect() {
+    if (driver_ && in_transaction())
+        roll_back_outermost();
+    statements_.clear();
+    unsaved_counters_.clear();
+    counter_session_.reset();
+    driver_.reset();
+    noted(readiness());
+}
+
+Status Transaction::Session::readiness() const {
+    if (!spoilt_by_)
+        return spoilt_by_;
+    if (!driver_ || !driver_->is_open())
+        return Status::failure("数据库未连接。", SqlError::ConnectionLost);
+    return {};
+}
+
+Status Transaction::Session::noted(Status status) {
+    if (!status && in_transaction() && spoilt_by_)
+        spoilt_by_ = status;
+    return status;
+}
+
+std::shared_ptr<db::Statement> Transaction::Session::statement(const QString& sql) {
+    if (auto known = statements_.value(sql))
+        return known;
+    if (statements_.size() >= most_statements)
+        statements_.clear();
+    return statements_[sql] = driver_->statement(sql);
+}
+
+Status Transaction::Session::run(const QString& sql, const SqlArguments& arguments,
+                                 const SqlRowReader& reader) {
+    if (Status status = readiness(); !status)
+        return noted(status);
+    const auto prepared = statement(sql);
+    SqlRow values;
+    for (const QString& name : prepared->sql.names()) {
+        const auto given = std::ranges::find_if(arguments, [&](const SqlArgument& argument) {
+            return argument.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (given == arguments.end())
+            return noted(Status::failure("SQL 语句缺少参数 :" + name));
+        values.push_back(given->value);
+    }
+    return noted(prepared->run(values, reader));
+}
+
+Status Transaction::Session::write(const QString& sql, const SqlArguments& arguments) {
+    const auto work = [&] { return run(sql, arguments); };
+    // Beginning a transaction stores the counters, and no row may reach the file before its id has.
+    return unsaved_counters_.isEmpty() ? work() : atomically(work);
+}
+
+Status Transaction::Session::run_batch(const SqlBatch& batch, BatchResult& result) {
+    if (batch.entries().empty())
+        return noted(readiness());
+    return atomically([&] {
+        std::vector<db::BatchStep> steps;
+        steps.reserve(batch.entries().size());
+        for (const auto& [sql, values] : batch.entries()) {
+            auto prepared = statement(sql);
+            if (std::ssize(values) != prepared->sql.names().size()) {
+                result.failed_entry = steps.size();
+                return Status::failure("SQL 语句的参数个数不符。");
+            }
+            steps.push_back({std::move(prepared), &values});
+        }
+        return driver_->run_batch(steps, result);
+    });
+}
+
+Status Transaction::Session::run_script(const QString& sql) {
+    // A script may change the tables that they were prepared for.
+    statements_.clear();
+    return atomically([&] { return driver_->run_script(sql); });
+}
+
+Status Transaction::Session::describe(const QString& sql, std::vector<SqlColumn>& columns) {
+    const Status status = readiness();
+    return status ? statement(sql)->describe(columns) : status;
+}
+
+Status Transaction::Session::atomically(const std::function<Status()>& work) {
+    begin();
+    Status status = noted(readiness());
+    if (status)
+        status = noted(work());
+    const Status committed = commit();
+    return committed ? status : committed;
+}
+
+void Transaction::Session::begin() {
+    if (guards_++ == 0)
+        noted(begin_outermost());
+}
+
+Status Transaction::Session::begin_outermost() {
+    Status status = readiness();
+    if (status)
+        status = driver_->begin();
+    if (status)
+        status = store_unsaved_counters();
+    if (status && driver_->dbms() == Dbms::SQLite)
+        status = driver_->run_script("SAVEPOINT work");
+    return status;
+}
+
+Status Transaction::Session::commit() {
+    Status status = readiness();
+    if (status && guards_ == 1)
+        status = driver_->commit();
+    if (!status) {
+        noted(status);
+        rollback();
+    } else if (--guards_ == 0) {
+        unsaved_counters_.clear();
+        counters_are_new_ = false;
+    }
+    return status;
+}
+
+void Transaction::Session::rollback() {
+    noted(Status::failure("事务已被回滚。"));
+    if (--guards_ > 0)
+        return;
+    if (driver_)
+        roll_back_outermost();
+    spoilt_by_ = {};
+}
+
+/// The work goes and the counters stay. Where even they cannot be written, the next transaction tries again.
+void Transaction::Session::roll_back_outermost() {
+    if (std::exchange(counters_are_new_, false))
+        unsaved_counters_.clear();
+    if (!unsaved_counters_.isEmpty() && driver_->run_script("ROLLBACK TO work") && store_unsaved_counters() &&
+        driver_->commit())
+        unsaved_counters_.clear();
+    else
+        driver_->run_script("ROLLBACK");
+}
+
+} // namespace riri

@@ -1,0 +1,189 @@
+#include "runtime/db/driver.h"
+#include "runtime/db/sqlite_values.h"
+
+#include <QFileInfo>
+
+namespace riri::db {
+namespace {
+
+using Connection = std::shared_ptr<sqlite3>;
+using Compiled =
+    std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* compiled) { sqlite3_finalize(compiled); })>;
+
+// The cache holds a whole payroll save, so that readers are shut out only while it commits. The SELECT
+// finds out whether the file is a database at all.
+constexpr auto connection_setup = R"(
+    PRAGMA foreign_keys = ON;
+    PRAGMA synchronous = EXTRA;
+    PRAGMA case_sensitive_like = ON;
+    PRAGMA cache_size = -131072;
+    PRAGMA temp_store = MEMORY;
+    SELECT count(*) FROM sqlite_schema)";
+
+SqlError error_kind(int extended_code) {
+    switch (extended_code) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE:
+        return SqlError::UniqueKey;
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        return SqlError::ForeignKey;
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return SqlError::NotNull;
+    case SQLITE_CONSTRAINT_CHECK:
+    case SQLITE_TOOBIG:
+        return SqlError::DoesNotFit;
+    case SQLITE_READONLY_DBMOVED:
+        return SqlError::ConnectionLost;
+    default:
+        return (extended_code & 0xff) == SQLITE_BUSY ? SqlError::Busy : SqlError::Other;
+    }
+}
+
+Status last_failure(const Connection& connection) {
+    const int code = sqlite3_extended_errcode(connection.get());
+    return {error_kind(code), QString::fromUtf8(sqlite3_errmsg(connection.get())), code};
+}
+
+class SqliteStatement final : public Statement {
+public:
+    SqliteStatement(Connection connection, const QString& text)
+        : Statement(text), connection_(std::move(connection)) {}
+
+    Status run(const SqlRow& values, const SqlRowReader& reader) override {
+        // Taken out while it runs, because the reader may run this very statement.
+        Compiled compiled = std::move(idle_);
+        if (!compiled)
+            if (Status status = compile(compiled); !status)
+                return status;
+        const Status status = step_through(compiled.get(), values, reader);
+        sqlite3_reset(compiled.get());
+        sqlite3_clear_bindings(compiled.get());
+        idle_ = std::move(compiled);
+        return status;
+    }
+
+    Status describe(std::vector<SqlColumn>& columns) override {
+        Compiled compiled;
+        const Status status = compile(compiled);
+        if (status)
+            columns = sqlite::columns_of(compiled.get());
+        return status;
+    }
+
+private:
+    Status compile(Compiled& compiled) const {
+        std::vector<qsizetype> numbers;
+        for (const auto& slot : sql.slots())
+            numbers.push_back(slot.name);
+        const QByteArray text = sql.numbered('?', numbers);
+        const char* rest = text.constData();
+        Compiled second;
+        for (Compiled* target : {&compiled, &second}) {
+            sqlite3_stmt* made = nullptr;
+            if (sqlite3_prepare_v2(connection_.get(), rest, -1, &made, &rest) != SQLITE_OK)
+                return last_failure(connection_);
+            target->reset(made);
+        }
+        return compiled && !second ? Status{} : Status::failure("一次只能执行一条 SQL 语句。");
+    }
+
+    Status step_through(sqlite3_stmt* compiled, const SqlRow& values, const SqlRowReader& reader) const {
+        for (int index = 0; index < std::ssize(values); ++index)
+            if (sqlite::bind(compiled, index + 1, values[index]) != SQLITE_OK)
+                return last_failure(connection_);
+
+        Status status;
+        int code = sqlite3_step(compiled);
+        const auto columns = code == SQLITE_ROW ? sqlite::columns_of(compiled) : std::vector<SqlColumn>();
+        const bool writes = !sqlite3_stmt_readonly(compiled);
+        bool reading = bool(reader);
+        for (SqlRow row; code == SQLITE_ROW; code = sqlite3_step(compiled)) {
+            ++status.rows;
+            if (!reading)
+                continue;
+            row.clear();
+            row.reserve(columns.size());
+            for (int index = 0; index < std::ssize(columns); ++index)
+                row.push_back(sqlite::read(sqlite3_column_value(compiled, index), columns[index]));
+            reading = reader(row);
+            // Only its last step tells whether a write was stored.
+            if (!reading && !writes)
+                return status;
+        }
+        if (code != SQLITE_DONE)
+            return last_failure(connection_);
+        if (writes)
+            status.rows = sqlite3_changes64(connection_.get());
+        return status;
+    }
+
+    Connection connection_;
+    Compiled idle_;
+};
+
+class SqliteDriver final : public Driver {
+public:
+    Dbms dbms() const override { return Dbms::SQLite; }
+    bool is_open() const override { return bool(connection_); }
+
+    Status open(const ConnectionSettings& settings) override {
+        const QFileInfo file(settings.database.isEmpty() ? settings.parameters : settings.database);
+        if (!file.isFile())
+            return Status::failure("数据库文件不存在：" + settings.database);
+
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open_v2(file.absoluteFilePath().toUtf8().constData(), &opened,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        connection_.reset(opened, sqlite3_close_v2);
+        if (code != SQLITE_OK || sqlite::supply_functions(opened) != SQLITE_OK)
+            return last_failure(connection_);
+        sqlite3_busy_timeout(opened, int(longest_wait.count()));
+        // A misspelt name in double quotes is an error, not a text.
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        return run_script(connection_setup);
+    }
+
+    std::shared_ptr<Statement> statement(const QString& sql) override {
+        return std::make_shared<SqliteStatement>(connection_, sql);
+    }
+
+    Status run_batch(std::span<const BatchStep> steps, BatchResult& result) override {
+        for (const BatchStep& step : steps) {
+            const Status status = step.statement->run(*step.values, {});
+            if (!status) {
+                result.failed_entry = result.affected.size();
+                return status;
+            }
+            result.affected.push_back(status.rows);
+        }
+        return {};
+    }
+
+    Status run_script(const QString& sql) override {
+        const int code = sqlite3_exec(connection_.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        return code == SQLITE_OK ? Status{} : last_failure(connection_);
+    }
+
+    // Two clerks who both read before they ask to write would wait for each other.
+    Status begin() override { return run_script("BEGIN IMMEDIATE"); }
+    Status commit() override { return run_script("COMMIT"); }
+    Status store_functions() override { return {}; }
+
+    QString table_names_query() const override {
+        return "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND name NOT GLOB 'sqlite_*'";
+    }
+
+    // A transaction holds the whole file.
+    QString hold_clause() const override { return {}; }
+
+private:
+    Connection connection_;
+};
+
+} // namespace
+
+std::unique_ptr<Driver> make_sqlite_driver() {
+    return std::make_unique<SqliteDriver>();
+}
+
+} // namespace riri::db

@@ -1,0 +1,127 @@
+#include "runtime/db/sqlite_values.h"
+
+#include "runtime/db/driver.h"
+
+#include <charconv>
+#include <limits>
+
+namespace riri::db::sqlite {
+namespace {
+
+using Kind = Value::Kind;
+
+constexpr std::pair<const char*, Kind> declared_kinds[] = {
+    {"VARCHAR", Kind::Text},       {"CHAR", Kind::Text},       {"TEXT", Kind::Text},
+    {"INTEGER", Kind::Integer},    {"BIGINT", Kind::Integer},  {"SMALLINT", Kind::Integer},
+    {"NUMERIC", Kind::Decimal},    {"DECIMAL", Kind::Decimal}, {"DATE", Kind::Date},
+    {"TIMESTAMP", Kind::DateTime}, {"TIME", Kind::Time},       {"BYTEA", Kind::Blob},
+    {"BLOB", Kind::Blob},
+};
+
+/// `type` is what the table declares, such as "NUMERIC(12,2)".
+SqlColumn declared_column(const char* name, QByteArray type) {
+    SqlColumn column{QString::fromUtf8(name)};
+    const auto parts = type.replace('(', ',').replace(')', ' ').toUpper().split(',');
+    const QByteArray type_name = parts[0].trimmed();
+    for (const auto& [declared, kind] : declared_kinds)
+        if (type_name == declared)
+            column.kind = kind;
+    column.length = parts.value(1).trimmed().toInt();
+    if (column.kind == Kind::Decimal && column.length > 0)
+        column.places = parts.value(2).trimmed().toInt();
+    return column;
+}
+
+/// Any decimal of up to 15 digits comes back from its nearest double; what lies beyond them is noise.
+std::optional<Decimal> exact_digits(double number) {
+    char text[32];
+    const auto written = std::to_chars(std::begin(text), std::end(text), number, std::chars_format::general,
+                                       std::numeric_limits<double>::digits10);
+    return Decimal::parse(std::string_view(text, written.ptr));
+}
+
+Value with_declared_places(std::optional<Decimal> number, const SqlColumn& column) {
+    return number && column.places ? number->rounded(*column.places) : number;
+}
+
+Value read_text(sqlite3_value* stored, Kind declared) {
+    const auto* start = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+    const int size = sqlite3_value_bytes(stored);
+    if (declared != Kind::Text)
+        if (const auto moment = stored_moment(std::string_view(start, size)))
+            return declared == Kind::Date ? Value(moment->date) : Value(*moment);
+    const Value text = QString::fromUtf8(start, size);
+    switch (declared) {
+    case Kind::Date:
+        return text.date();
+    case Kind::DateTime:
+        return text.date_time();
+    case Kind::Time:
+        return text.time();
+    default:
+        return text;
+    }
+}
+
+/// Without places, so that a text column gets "5" and not "5.0".
+std::optional<std::int64_t> whole_number(const Value& number) {
+    const std::int64_t whole = number.integer();
+    return number == Value(whole) ? std::optional(whole) : std::nullopt;
+}
+
+} // namespace
+
+int bind(sqlite3_stmt* statement, int position, const Value& value) {
+    if (value.is_empty())
+        return sqlite3_bind_null(statement, position);
+    if (value.is_number()) {
+        const auto whole = whole_number(value);
+        return whole ? sqlite3_bind_int64(statement, position, *whole)
+                     : sqlite3_bind_double(statement, position, value.decimal().to_double());
+    }
+    if (const auto* blob = value.get_if<QByteArray>())
+        return sqlite3_bind_blob64(statement, position, blob->constData(), blob->size(), SQLITE_TRANSIENT);
+    const QByteArray text = stored_text(value);
+    return sqlite3_bind_text64(statement, position, text.constData(), text.size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
+}
+
+void set_result(sqlite3_context* call, const Value& value) {
+    if (value.is_null())
+        sqlite3_result_null(call);
+    else if (!value.is_number())
+        sqlite3_result_text(call, stored_text(value).constData(), -1, SQLITE_TRANSIENT);
+    else if (const auto whole = whole_number(value))
+        sqlite3_result_int64(call, *whole);
+    else
+        sqlite3_result_double(call, value.decimal().to_double());
+}
+
+std::vector<SqlColumn> columns_of(sqlite3_stmt* statement) {
+    std::vector<SqlColumn> columns;
+    for (int index = 0; index < sqlite3_column_count(statement); ++index)
+        columns.push_back(declared_column(sqlite3_column_name(statement, index),
+                                          sqlite3_column_decltype(statement, index)));
+    return columns;
+}
+
+Value read(sqlite3_value* stored, const SqlColumn& column) {
+    switch (sqlite3_value_type(stored)) {
+    case SQLITE_INTEGER: {
+        const std::int64_t whole = sqlite3_value_int64(stored);
+        return column.kind == Kind::Decimal ? with_declared_places(Decimal(whole), column) : Value(whole);
+    }
+    case SQLITE_FLOAT:
+        return with_declared_places(exact_digits(sqlite3_value_double(stored)), column);
+    case SQLITE_TEXT:
+        return read_text(stored, column.kind);
+    case SQLITE_BLOB: {
+        const auto* start = static_cast<const char*>(sqlite3_value_blob(stored));
+        return Value::blob(QByteArray(start, sqlite3_value_bytes(stored)));
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace riri::db::sqlite

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/db/sql_types.h"
+
+#include <sqlite3.h>
+
+/// How values go into SQLite and come out again.
+namespace riri::db::sqlite {
+
+int bind(sqlite3_stmt* statement, int position, const Value& value);
+void set_result(sqlite3_context* call, const Value& value);
+
+std::vector<SqlColumn> columns_of(sqlite3_stmt* statement);
+/// As the column's declared type says, where there is one.
+Value read(sqlite3_value* stored, const SqlColumn& column = {});
+
+/// Gives a connection the functions that transaction.h lists. Returns a SQLite result code.
+int supply_functions(sqlite3* connection);
+
+} // namespace riri::db::sqlite
