@@ -93,6 +93,7 @@ private:
     void cut_to_limit();
 
     int limit_ = 0;
+    qsizetype last_inserted_ = 0;
 };
 
 } // namespace riri

@@ -47,7 +47,7 @@ void MaskedEdit::set_value(const Value& value) {
 }
 
 std::optional<Value> MaskedEdit::value() const {
-    return text() == given_text_ ? given_ : mask_.read(text());
+    return text() == given_text_ ? std::optional(given_) : mask_.read(text());
 }
 
 Mask::Entry MaskedEdit::entry() const {
@@ -64,7 +64,7 @@ void MaskedEdit::apply(const Mask::Entry& edited) {
     cursorForward(true, int(edited.caret - edited.anchor));
     if (changed) {
         setModified(true);
-        emit textEdited(edited.text);
+        Q_EMIT textEdited(edited.text);
     }
 }
 

@@ -5,6 +5,9 @@
 
 namespace riri {
 
+using dw::Alignment;
+using dw::Border;
+
 /// What the plain controls share: a font, colours and an accelerator. The theme's suit nearly everywhere.
 class StyledControl : public Control {
 public:
@@ -17,7 +20,6 @@ public:
     void SetAccelerator(char letter);
 
 protected:
-    using Control::Control;
     /// The size it has where its window gives none.
     StyledControl(QWidget* widget, Size size);
 };

@@ -59,6 +59,7 @@ protected:
     Size designed_client_size() const override;
 
 private:
+    friend class Tab;
     void tell_tab() const;
 
     QString text_;

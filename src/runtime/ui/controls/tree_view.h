@@ -82,6 +82,7 @@ public:
 private:
     class Widget;
     Widget& tree() const;
+    bool prepare_expansion(TreeHandle handle);
 };
 
 } // namespace riri
