@@ -27,6 +27,8 @@ public:
     void begin();
     db::Status commit();
     void rollback();
+    /// Lets a failure spoil the open transaction.
+    db::Status noted(db::Status status);
 
     db::Status prepare_new_database();
     /// Takes `count` numbers of a sequence, of which `last` is the highest.
@@ -35,8 +37,6 @@ public:
 private:
     /// Why no statement can run now, if none can.
     db::Status readiness() const;
-    /// Lets a failure spoil the open transaction.
-    db::Status noted(db::Status status);
     db::Status atomically(const std::function<db::Status()>& work);
     std::shared_ptr<db::Statement> statement(const QString& sql);
     db::Status begin_outermost();

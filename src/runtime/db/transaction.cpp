@@ -137,6 +137,11 @@ bool TransactionGuard::commit() {
                                                            : Status::failure("事务已经结束。"));
 }
 
+void TransactionGuard::refuse(const QString& reason) {
+    transaction_.report(transaction_.session_->noted(Status::failure(reason)));
+    rollback();
+}
+
 void TransactionGuard::rollback() {
     if (std::exchange(open_, false))
         transaction_.session_->rollback();

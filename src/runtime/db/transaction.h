@@ -133,6 +133,8 @@ public:
     [[nodiscard]] bool commit();
     /// Ends the guard, if it is still open, and leaves `SQLCode` and the error as they are.
     void rollback();
+    /// Rolls back for a reason of the caller's own, which is then reported like a database error.
+    void refuse(const QString& reason);
 
 private:
     Transaction& transaction_;

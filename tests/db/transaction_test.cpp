@@ -1,0 +1,169 @@
+#include "pay_table.h"
+
+#include <future>
+
+namespace riri {
+namespace {
+
+using Transactions = PayTable;
+
+TEST_F(Transactions, OnlyTheOutermostCommitStores) {
+    for (const bool commit : {false, true}) {
+        TransactionGuard outer(clerk);
+        TransactionGuard inner(clerk);
+        EXPECT_TRUE(add(clerk, "1") && inner.commit());
+        EXPECT_EQ(db.count("pay"), 0);
+        EXPECT_TRUE(!commit || outer.commit());
+    }
+    EXPECT_EQ(db.count("pay"), 1);
+}
+
+TEST_F(Transactions, AnAbortedCommitIsReportedWithTheFirstError) {
+    TransactionGuard work(clerk);
+    EXPECT_TRUE(add(clerk, "1"));
+    EXPECT_FALSE(add(clerk, "1"));
+    EXPECT_FALSE(add(clerk, "2"));
+    EXPECT_FALSE(work.commit());
+    EXPECT_EQ(clerk.error, SqlError::UniqueKey);
+    EXPECT_EQ(db.count("pay"), 0);
+    EXPECT_TRUE(add(clerk, "2"));
+}
+
+TEST_F(Transactions, AnInnerRollbackOrADisconnectSpoilsTheWhole) {
+    const std::function<void()> mishaps[] = {[&] { TransactionGuard abandoned(clerk); },
+                                             [&] { db.connect(clerk); }};
+    for (const auto& mishap : mishaps) {
+        TransactionGuard work(clerk);
+        EXPECT_TRUE(add(clerk, "1"));
+        mishap();
+        EXPECT_FALSE(add(clerk, "2"));
+        EXPECT_FALSE(work.commit());
+        EXPECT_EQ(db.count("pay"), 0);
+    }
+}
+
+TEST_F(Transactions, ACommitThatTheDatabaseRefusesLeavesNothingOpen) {
+    db.execute("CREATE TABLE late (id VARCHAR(15) REFERENCES unit DEFERRABLE INITIALLY DEFERRED)");
+    TransactionGuard work(clerk);
+    EXPECT_TRUE(clerk.execute("INSERT INTO late VALUES ('none')"));
+    EXPECT_FALSE(work.commit());
+    EXPECT_EQ(clerk.error, SqlError::ForeignKey);
+    EXPECT_TRUE(add(clerk, "1"));
+    EXPECT_EQ(db.count("pay"), 1);
+}
+
+TEST_F(Transactions, IdsSurviveARollback) {
+    Transaction other;
+    db.connect(other);
+    QStringList ids;
+    for (Transaction* drawer : {&clerk, &other, &clerk, &other}) {
+        TransactionGuard work(*drawer);
+        ids << drawer->SC_GET_FORM_ID(drawer == &clerk ? "PAY_SEQ" : "pay_seq", 2).value();
+        EXPECT_TRUE(add(*drawer, ids.last()));
+        EXPECT_FALSE(add(*drawer, ids.last()));
+        work.rollback();
+        EXPECT_EQ(drawer->error, SqlError::UniqueKey);
+    }
+    EXPECT_EQ(ids.first(), "000000000000001");
+    EXPECT_EQ(std::ranges::adjacent_find(ids, std::greater_equal()), ids.end());
+    EXPECT_EQ(db.count("pay"), 0);
+    EXPECT_EQ(clerk.SC_GET_SEQ_NUM("another"), Decimal(1));
+}
+
+// On SQLite the file cannot grow; on PostgreSQL the server cuts the connection.
+TEST_F(Transactions, ASaveThatBreaksOffStoresNothingAndItsIdsStayUsed) {
+    if (on_sqlite())
+        std::ignore = clerk.select_value("PRAGMA max_page_count = 20");
+    TransactionGuard work(clerk);
+    const QString id = clerk.SC_GET_FORM_ID("pay_seq").value();
+    if (!on_sqlite())
+        db.rows("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
+                "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    SqlBatch batch;
+    for (int row = 0; row < 5000; ++row)
+        batch.add("INSERT INTO pay (id) VALUES (:id)", {row});
+    EXPECT_FALSE(clerk.execute(batch));
+    EXPECT_FALSE(work.commit());
+    EXPECT_EQ(clerk.error, on_sqlite() ? SqlError::Other : SqlError::ConnectionLost);
+    EXPECT_EQ(db.count("pay"), 0);
+
+    if (!on_sqlite())
+        db.connect(clerk);
+    EXPECT_TRUE(add(clerk, id));
+    EXPECT_GT(db.connection().SC_GET_FORM_ID("pay_seq"), id);
+}
+
+TEST_F(Transactions, ATransactionLostInTheMiddleOfABatchIsReported) {
+    SqlBatch batch;
+    for (int row = 0; row < 20'000; ++row) {
+        batch.add("INSERT INTO pay (id) VALUES (:id)", {row});
+        if (row == 100)
+            batch.add(on_sqlite() ? "INSERT OR ROLLBACK INTO pay (id) VALUES (NULL)"
+                                  : "SELECT pg_terminate_backend(pg_backend_pid())",
+                      {});
+    }
+    EXPECT_FALSE(clerk.execute(batch));
+    EXPECT_EQ(clerk.error, on_sqlite() ? SqlError::NotNull : SqlError::ConnectionLost);
+    EXPECT_EQ(db.count("pay"), 0);
+}
+
+TEST_F(Transactions, AnOpenSaveDoesNotHoldUpTheNextIds) {
+    TransactionGuard work(clerk);
+    const auto first = clerk.SC_GET_FORM_ID("pay_seq");
+    // SQLite has one writer at a time.
+    if (on_sqlite())
+        work.rollback();
+    EXPECT_GT(db.connection().SC_GET_FORM_ID("pay_seq"), first);
+}
+
+TEST_F(Transactions, ClerksWhoHoldARowLoseNoUpdateAndShareNoId) {
+    constexpr int clerks = 4, saves = 10;
+    db.execute("INSERT INTO pay (id, amount) VALUES ('total', 0)");
+    const auto work_through = [this] {
+        Transaction own;
+        db.connect(own);
+        for (int save = 0; save < saves; ++save) {
+            TransactionGuard work(own);
+            EXPECT_TRUE(add(own, own.SC_GET_FORM_ID("pay_seq")));
+            EXPECT_TRUE(own.hold_rows("pay", "id = :id", {{"id", "total"}}));
+            const Value total = own.select_value("SELECT amount FROM pay WHERE id = 'total'");
+            EXPECT_TRUE(own.execute("UPDATE pay SET amount = :sum WHERE id = 'total'", {{"sum", total + 1}}));
+            EXPECT_TRUE(work.commit());
+        }
+    };
+    std::vector<std::future<void>> running;
+    for (int number = 0; number < clerks; ++number)
+        running.push_back(std::async(std::launch::async, work_through));
+    for (auto& one : running)
+        one.get();
+    EXPECT_EQ(db.value("SELECT sum(amount) FROM pay"), clerks * saves);
+    EXPECT_EQ(db.count("pay"), clerks * saves + 1);
+}
+
+TEST(NewDatabase, IsPreparedAndFilledInOneTransaction) {
+    TestDatabase db(TestDatabase::Start::Bare);
+    Transaction& setup = db.connection();
+    for (const bool commit : {false, true}) {
+        EXPECT_EQ(setup.table_names(), QStringList());
+        TransactionGuard work(setup);
+        EXPECT_TRUE(setup.prepare_new_database());
+        EXPECT_EQ(setup.SC_GET_SEQ_NUM("a"), Decimal(1));
+        EXPECT_TRUE(!commit || work.commit());
+    }
+    EXPECT_EQ(setup.SC_GET_SEQ_NUM("a"), Decimal(2));
+}
+
+TEST(NewDatabase, CopiesOfATemplateAreBuiltOnceAndIndependent) {
+    int builds = 0;
+    const DatabaseTemplate contents{"probe", "one row", [&builds](Transaction& builder) {
+                                        ++builds;
+                                        return builder.execute_script("CREATE TABLE t AS SELECT 1 AS n");
+                                    }};
+    TestDatabase first(contents), second(contents);
+    first.execute("DELETE FROM t");
+    EXPECT_EQ(second.count("t"), 1);
+    EXPECT_LE(builds, 1);
+}
+
+} // namespace
+} // namespace riri
