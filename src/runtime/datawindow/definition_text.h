@@ -4,8 +4,8 @@
 
 namespace riri {
 
-/// The text of "datawindow.syntax": settings, the block "table(...)" with one "column=(...)" for each column,
-/// and an entry such as "text(...)" or "column(...)" for each object, with CR LF after each.
+/// The text of "datawindow.syntax": the block "table(...)" with one "column=(...)" for each column, an entry
+/// such as "text(...)" or "column(...)" for each object, then bands and settings, with CR LF after each.
 /// The parentheses of the table block balance even when those inside quotes are counted.
 QString definition_text(const Definition& definition);
 
