@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QCoreApplication;
+
 namespace riri {
 
 /// The error that `systemerror` is raised for.
@@ -25,7 +27,7 @@ public:
     Application();
     ~Application() override;
 
-    /// Whether the user may move and hide the frame's toolbar.
+    /// Whether the user may move the toolbar of the open frame; at first, not.
     void SetToolbarUserControl(bool allowed);
 
 protected:
@@ -56,8 +58,18 @@ bool register_application(ApplicationFactory make);
 /// A new object of the registered class; null if no loaded library has one.
 std::unique_ptr<Application> make_application();
 
-/// Sets up the screen, the scale and the look. Needed once before any window or control is made.
-void start_ui(int& argc, char** argv);
+/// The connection to the screen, with the scale and the look. Windows and controls need one to exist.
+class UiSession {
+public:
+    UiSession(int& argc, char** argv);
+    ~UiSession();
+
+private:
+    std::unique_ptr<QCoreApplication> qt_;
+};
+
+/// Takes the remaining windows away, then raises the application's `close`. No script may be running.
+void shut_down();
 /// Runs the application to its end, and returns the program's exit code.
 int run_application(Application& application, const QString& commandline);
 

@@ -4,6 +4,8 @@
 #include "runtime/ui/script.h"
 #include "runtime/ui/units.h"
 
+#include <QStringList>
+
 #include <vector>
 
 class QWidget;
@@ -84,6 +86,9 @@ public:
     virtual void finish_editing() {}
     /// Offered an Enter or Escape that the focused control left alone. A default or cancel button takes it.
     virtual bool take_window_key(Key) { return false; }
+    /// For inspection: the names of the pictures it shows, and those texts that it paints itself and cuts off.
+    virtual QStringList picture_names() const { return {}; }
+    virtual QStringList clipped_texts() const { return {}; }
 
 protected:
     /// Takes ownership of a widget that has no parent yet.

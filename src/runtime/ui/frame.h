@@ -29,15 +29,14 @@ protected:
     /// The highlighted menu entry changed; null when the menu is left.
     virtual void menu_selected(MenuItem* /*item*/) {}
 
-    void hold(Control& child) override;
     void arrange(Control& child) override;
 
 public:
     RIRI_EVENT(Frame, menu_selected);
 
 private:
-    struct Bars;
-    std::unique_ptr<Bars> bars_;
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 /// The open frame, if there is one.

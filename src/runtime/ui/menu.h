@@ -8,6 +8,7 @@
 namespace riri {
 
 class Frame;
+class MenuBars;
 
 struct Shortcut {
     Key key = Key::None;
@@ -79,16 +80,15 @@ protected:
     const Object& outermost() const override;
 
 private:
-    friend class MenuView;
-    void refresh();
+    friend class MenuBars;
+    const MenuItem& root() const;
 
     MenuEntry entry_;
     bool down_ = false;
     MenuItem* parent_ = nullptr;
-    Frame* frame_ = nullptr;
     std::vector<std::unique_ptr<MenuItem>> items_;
-    /// Set while it is on show: brings the screen up to date.
-    std::function<void()> changed_;
+    /// In a menu that a frame carries, at its root.
+    MenuBars* bars_ = nullptr;
 };
 
 /// A whole menu. A menu class adds its groups and entries in its constructor.

@@ -87,7 +87,8 @@ private:
     void start();
     void appear();
     void discard();
-    void apply_tab_order();
+    void focus_first_control(QWidget* chosen);
+    void focus_moved(Control& to);
 
     struct Shell;
     std::unique_ptr<Shell> shell_;

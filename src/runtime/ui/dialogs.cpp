@@ -1,0 +1,131 @@
+#include "runtime/ui/dialogs.h"
+
+#include "runtime/ui/internal/bridge.h"
+#include "runtime/ui/internal/desktop.h"
+#include "runtime/ui/internal/scheduler.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace riri {
+namespace {
+
+struct BoxButton {
+    Answer answer;
+    QMessageBox::StandardButton button;
+};
+
+std::vector<BoxButton> buttons_of(Buttons buttons) {
+    constexpr BoxButton ok{Answer::Ok, QMessageBox::Ok};
+    constexpr BoxButton cancel{Answer::Cancel, QMessageBox::Cancel};
+    constexpr BoxButton yes{Answer::Yes, QMessageBox::Yes};
+    constexpr BoxButton no{Answer::No, QMessageBox::No};
+    constexpr BoxButton retry{Answer::Retry, QMessageBox::Retry};
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return {ok, cancel};
+    case Buttons::YesNo:
+        return {yes, no};
+    case Buttons::YesNoCancel:
+        return {yes, no, cancel};
+    case Buttons::RetryCancel:
+        return {retry, cancel};
+    default:
+        return {ok};
+    }
+}
+
+QMessageBox::Icon icon_of(Icon icon) {
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::StopSign:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+/// Qt wants "label (patterns)". Patterns match in any case, as files from other systems need.
+QStringList name_filters(const QString& filter) {
+    static const QRegularExpression patterns_in_label(R"(\s*[(（][^)）]*\*[^)）]*[)）]\s*$)");
+    const QStringList parts = filter.split(',');
+    QStringList filters;
+    for (qsizetype index = 0; index + 1 < parts.size(); index += 2) {
+        const QString label = parts[index].trimmed().remove(patterns_in_label);
+        const QString patterns = parts[index + 1].trimmed().replace(';', ' ').replace("*.*", "*");
+        filters << QString("%1 (%2)").arg(label, patterns);
+    }
+    return filters;
+}
+
+std::optional<QString> ask_for_file(const FileRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(Desktop::instance().owner_widget(), request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+    dialog.setNameFilters(name_filters(request.filter));
+    dialog.setDefaultSuffix(request.extension);
+    if (!request.suggestion.isEmpty())
+        dialog.selectFile(request.suggestion);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, [&](const QString& filter) {
+        static const QRegularExpression first_extension(R"(\(\*\.(\w+))");
+        const auto match = first_extension.match(filter);
+        dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : request.extension);
+    });
+    if (run_dialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+int run_dialog(QDialog& dialog) {
+    Scheduler& scheduler = Scheduler::instance();
+    if (scheduler.is_halted())
+        throw Halting{};
+    const Ref<Window> active = Desktop::instance().active_window();
+    bool finished = false;
+    const QObject listener;
+    QObject::connect(&dialog, &QDialog::finished, &listener, [&] { finished = true; });
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    scheduler.wait(&dialog, Scheduler::Posted::Wait, [&] { return finished; });
+    if (active)
+        active->widget()->activateWindow();
+    return dialog.result();
+}
+
+Answer MessageBox(const QString& title, const QString& text, Icon icon, Buttons buttons, int default_button) {
+    QMessageBox box(icon_of(icon), title, text, QMessageBox::NoButton, Desktop::instance().owner_widget());
+    // Messages quote what users typed, which must not be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    const std::vector<BoxButton> offered = buttons_of(buttons);
+    for (const BoxButton& each : offered)
+        box.addButton(each.button);
+    box.setDefaultButton(offered[std::clamp<size_t>(default_button, 1, offered.size()) - 1].button);
+    box.setEscapeButton(offered.back().button);
+    run_dialog(box);
+    const auto chosen = std::ranges::find(offered, box.standardButton(box.clickedButton()), &BoxButton::button);
+    return chosen == offered.end() ? offered.back().answer : chosen->answer;
+}
+
+bool confirm(const QString& title, const QString& text, Answer preset) {
+    return MessageBox(title, text, Icon::Question, Buttons::YesNo, preset == Answer::Yes ? 1 : 2) == Answer::Yes;
+}
+
+std::optional<QString> GetFileOpenName(const FileRequest& request) {
+    return ask_for_file(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> GetFileSaveName(const FileRequest& request) {
+    return ask_for_file(request, QFileDialog::AcceptSave);
+}
+
+} // namespace riri

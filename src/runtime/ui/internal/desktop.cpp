@@ -1,0 +1,142 @@
+#include "runtime/ui/internal/desktop.h"
+
+#include "runtime/ui/dialogs.h"
+#include "runtime/ui/internal/bridge.h"
+#include "runtime/ui/internal/scheduler.h"
+
+namespace riri {
+namespace {
+
+std::map<QString, WindowFactory>& registry() {
+    static std::map<QString, WindowFactory> factories;
+    return factories;
+}
+
+} // namespace
+
+Desktop& Desktop::instance() {
+    static Desktop desktop;
+    return desktop;
+}
+
+Ref<Window> Desktop::open(const QString& name, const WindowFactory& make) {
+    if (Scheduler::instance().is_halted())
+        throw Halting{};
+    if (const Ref<Window> existing = find_window(name)) {
+        existing->SetFocus();
+        return existing;
+    }
+    Window& window = *windows_.emplace_back(make());
+    const Ref<Window> opened(&window);
+    window.set_name(name);
+    note_active(window);
+    window.start();
+    return opened;
+}
+
+void Desktop::remove(Window& window) {
+    const bool was_active = active_window() == &window;
+    std::erase(activation_, &window);
+    const auto owned = std::ranges::find(windows_, &window, &std::unique_ptr<Window>::get);
+    Scheduler::instance().destroy_later(std::move(*owned));
+    windows_.erase(owned);
+
+    // Chosen before the window goes, because Qt then passes the focus to a window of its own choice.
+    Window* next = window.kind() == WindowKind::Sheet ? last_active(WindowKind::Sheet) : nullptr;
+    if (!was_active || !next)
+        next = active_window();
+    window.discard();
+    if (next && !Scheduler::instance().is_halted())
+        next->SetFocus();
+}
+
+void Desktop::discard_all() {
+    Scheduler::instance().halt();
+    while (!windows_.empty())
+        remove(*windows_.back());
+}
+
+std::vector<Window*> Desktop::windows() const {
+    std::vector<Window*> all;
+    for (const auto& window : windows_)
+        all.push_back(window.get());
+    return all;
+}
+
+Window* Desktop::active_window() const {
+    return activation_.empty() ? nullptr : activation_.back();
+}
+
+Window* Desktop::last_active(WindowKind kind) const {
+    const auto found = std::ranges::find(activation_.rbegin(), activation_.rend(), kind, &Window::kind);
+    return found == activation_.rend() ? nullptr : *found;
+}
+
+QWidget* Desktop::owner_widget() const {
+    for (const WindowKind kind : {WindowKind::Response, WindowKind::Frame, WindowKind::Sheet})
+        for (const auto& window : windows_ | std::views::reverse) {
+            QWidget* top = window->widget()->window();
+            // What a minimised window owns is hidden with it.
+            if (window->kind() == kind && top->isVisible() && !top->isMinimized())
+                return top;
+        }
+    return nullptr;
+}
+
+void Desktop::note_active(Window& window) {
+    if (!window.is_alive())
+        return;
+    std::erase(activation_, &window);
+    activation_.push_back(&window);
+}
+
+void Desktop::focus_moved(const QWidget* widget) {
+    Control* control = control_of(widget);
+    Window* window = control ? control->window() : nullptr;
+    if (!window || !window->is_alive() || window->kind() == WindowKind::Frame)
+        return;
+    if (widget->hasFocus())
+        note_active(*window);
+    if (control != window)
+        window->focus_moved(*control);
+}
+
+Control* GetFocus() {
+    const Window* window = Desktop::instance().active_window();
+    Control* control = window ? control_of(window->widget()->focusWidget()) : nullptr;
+    return control == window ? nullptr : control;
+}
+
+Ref<Window> Open(const QString& name, const WindowFactory& make) {
+    return Desktop::instance().open(name, make);
+}
+
+Ref<Window> Open(const QString& name) {
+    const auto found = registry().find(name.toLower());
+    if (found != registry().end())
+        return Open(found->first, found->second);
+    MessageBox("系统错误", QString("找不到窗口 %1，它所在的模块可能没有安装。").arg(name), Icon::StopSign);
+    return {};
+}
+
+Ref<Window> find_window(const QString& name) {
+    for (Window* window : open_windows())
+        if (window->ClassName().compare(name, Qt::CaseInsensitive) == 0)
+            return window;
+    return {};
+}
+
+std::vector<Window*> open_windows() {
+    return Desktop::instance().windows();
+}
+
+bool register_window(const QString& name, WindowFactory make) {
+    return registry().emplace(name.toLower(), std::move(make)).second;
+}
+
+QStringList registered_windows() {
+    const auto names = registry() | std::views::keys;
+    return {names.begin(), names.end()};
+}
+
+} // namespace riri
