@@ -1,0 +1,215 @@
+#include "driver/clerk.h"
+
+#include "driver/hands.h"
+#include "driver/stage.h"
+#include "runtime/ui/application.h"
+#include "runtime/ui/frame.h"
+#include "runtime/ui/internal/bridge.h"
+#include "runtime/ui/internal/desktop.h"
+#include "runtime/ui/internal/scheduler.h"
+
+#include <QDeadlineTimer>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QThread>
+#include <QToolBar>
+
+namespace riri {
+namespace {
+
+/// "口令变更(&C)..." is "口令变更".
+QString plain_caption(QString text) {
+    static const QRegularExpression trimmings(R"(\t.*|[(（]&?[A-Za-z0-9][)）]|^&\d+ |&|\.\.\.|…)");
+    return text.remove(trimmings).trimmed();
+}
+
+bool is_offered(const QAction* action) {
+    return action && action->isVisible() && action->isEnabled() && !action->isSeparator();
+}
+
+QAction* find_action(const QWidget& holder, const QString& caption) {
+    for (QAction* action : holder.actions())
+        if (action->isVisible() && (plain_caption(action->text()) == plain_caption(caption) || action->objectName() == caption))
+            return action;
+    return nullptr;
+}
+
+QAction& offered_action(const QWidget& holder, const QString& caption) {
+    QAction* action = find_action(holder, caption);
+    if (!is_offered(action))
+        give_up(caption + (action ? " is disabled" : " is not offered"));
+    return *action;
+}
+
+void click_entry(QMenu& menu, const QString& caption) {
+    const QPoint point = menu.actionGeometry(&offered_action(menu, caption)).center();
+    hands::move_mouse(menu, point);
+    hands::click(menu, point);
+}
+
+Frame& the_frame() {
+    if (!main_frame())
+        give_up("no frame is open");
+    return *main_frame();
+}
+
+QMenu& the_popup() {
+    auto* menu = qobject_cast<QMenu*>(Stage::current().modal());
+    if (!menu)
+        give_up("no pop-up menu is open");
+    return *menu;
+}
+
+} // namespace
+
+struct Clerk::State {
+    // The stage raises the application's `close` when it goes, so it goes first.
+    std::unique_ptr<Application> application;
+    Stage stage;
+};
+
+Clerk::Clerk() : state_(std::make_unique<State>()) {}
+
+Clerk::~Clerk() = default;
+
+Clerk& Clerk::start() {
+    return start(make_application());
+}
+
+Clerk& Clerk::start(std::unique_ptr<Application> application) {
+    if (!application)
+        give_up("no linked library registers an application");
+    state_->application = std::move(application);
+    return run([] { GetApplication()->on_open({}); });
+}
+
+bool Clerk::has_ended() const {
+    return Scheduler::instance().is_halted();
+}
+
+Screen Clerk::open(const QString& group, const QString& entry) {
+    choose(group, entry);
+    return window(Desktop::instance().active_window()->ClassName());
+}
+
+Clerk& Clerk::choose(const QString& group, const QString& entry) {
+    hands::reach(the_frame());
+    QMenuBar& bar = *widget_as<QMainWindow>(the_frame())->menuBar();
+    QAction& heading = offered_action(bar, group);
+    hands::click(bar, bar.actionGeometry(&heading).center());
+    if (!heading.menu() || !heading.menu()->isVisible())
+        give_up(group + " did not drop down");
+    click_entry(*heading.menu(), entry);
+    return *this;
+}
+
+bool Clerk::can_choose(const QString& group, const QString& entry) const {
+    const QAction* heading = find_action(*widget_as<QMainWindow>(the_frame())->menuBar(), group);
+    return is_offered(heading) && heading->menu() && is_offered(find_action(*heading->menu(), entry));
+}
+
+Clerk& Clerk::click_toolbar(const QString& text) {
+    const auto* toolbar = hands::reach(the_frame()).findChild<QToolBar*>(Qt::FindDirectChildrenOnly);
+    QWidget& button = *toolbar->widgetForAction(&offered_action(*toolbar, text));
+    hands::click(button, button.rect().center());
+    return *this;
+}
+
+Clerk& Clerk::post(const QString& frame_event) {
+    return run([frame = &the_frame(), frame_event] { frame->PostEvent(frame_event); });
+}
+
+QStringList Clerk::popup_entries() const {
+    QStringList entries;
+    for (const QAction* action : the_popup().actions())
+        if (is_offered(action))
+            entries << plain_caption(action->text());
+    return entries;
+}
+
+Clerk& Clerk::choose_popup(const QString& entry) {
+    click_entry(the_popup(), entry);
+    return *this;
+}
+
+Clerk& Clerk::dismiss_popup() {
+    hands::perform([menu = &the_popup()] { menu->close(); });
+    return *this;
+}
+
+Clerk& Clerk::run(std::function<void()> script) {
+    hands::perform([script = std::move(script)] { run_script(script); });
+    return *this;
+}
+
+Screen Clerk::open_window(const QString& name) {
+    run([name] { Open(name); });
+    return window(name);
+}
+
+Screen Clerk::window(const QString& name) {
+    const Ref<Window> found = find_window(name);
+    if (!found)
+        give_up(name + " is not open");
+    state_->stage.acknowledge(*found);
+    return Screen(found);
+}
+
+Screen Clerk::frame() {
+    return Screen(&the_frame());
+}
+
+Screen Clerk::active_sheet() {
+    Window* sheet = Desktop::instance().last_active(WindowKind::Sheet);
+    if (!sheet)
+        give_up("no sheet is open");
+    return Screen(sheet);
+}
+
+Screen Clerk::dialog() {
+    const Control* front = control_of(state_->stage.modal());
+    if (!front)
+        give_up("no dialog is open");
+    return window(front->ClassName());
+}
+
+Clerk& Clerk::expect_box(testing::Matcher<std::string> text, Answer answer) {
+    state_->stage.expected_boxes.push_back({std::move(text), answer});
+    return *this;
+}
+
+Clerk& Clerk::expect_box(const QString& text, Answer answer) {
+    return expect_box(testing::Matcher<std::string>(text.toStdString()), answer);
+}
+
+const std::vector<Clerk::Box>& Clerk::boxes() const {
+    return state_->stage.boxes;
+}
+
+Clerk& Clerk::expect_file_dialog(const QString& path, const QString& type) {
+    state_->stage.expected_dialogs.push_back({true, path, type});
+    return *this;
+}
+
+Clerk& Clerk::expect_system_dialog() {
+    return expect_file_dialog({});
+}
+
+Clerk& Clerk::expect_cancelled_dialog() {
+    state_->stage.expected_dialogs.push_back({.confirm = false});
+    return *this;
+}
+
+Clerk& Clerk::wait_until(const std::function<bool()>& condition) {
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (!condition()) {
+        if (deadline.hasExpired())
+            give_up("what the test waits for does not happen");
+        QThread::msleep(2);
+        hands::perform([] {});
+    }
+    return *this;
+}
+
+} // namespace riri

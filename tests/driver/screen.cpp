@@ -1,0 +1,111 @@
+#include "driver/screen.h"
+
+#include "driver/hands.h"
+#include "runtime/ui/internal/bridge.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+
+namespace riri {
+namespace {
+
+/// The innermost widget under the place where a user would click the control, and that place in it.
+std::pair<QWidget*, QPoint> aim_at(const Control& control) {
+    QWidget& widget = hands::reach(control);
+    QPoint point = widget.rect().center();
+    // These answer only on their mark and their text.
+    if (qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget))
+        point.setX(widget.layoutDirection() == Qt::LeftToRight ? 6 : widget.width() - 6);
+    QWidget* inner = widget.childAt(point);
+    return inner ? std::pair(inner, inner->mapFrom(&widget, point)) : std::pair(&widget, point);
+}
+
+/// A window with its title bar, where Qt draws one.
+QWidget& outer_widget(const Window& window) {
+    QWidget* widget = window.widget();
+    while (!widget->isWindow() && !qobject_cast<QMdiSubWindow*>(widget))
+        widget = widget->parentWidget();
+    return *widget;
+}
+
+} // namespace
+
+void give_up(const QString& reason) {
+    throw std::logic_error("The clerk gives up: " + reason.toStdString());
+}
+
+Screen::Screen(Ref<Window> window) : window_(std::move(window)), name_(window_ ? window_->ClassName() : "the window") {}
+
+Control& Screen::find(const QString& path) const {
+    Control* found = &window();
+    for (const QString& name : path.split('.'))
+        if (!(found = found->find_control(name)))
+            give_up(QString("%1 has no control %2").arg(name_, path));
+    return *found;
+}
+
+Screen& Screen::click(const QString& control) {
+    const auto [widget, point] = aim_at(find(control));
+    hands::click(*widget, point);
+    return *this;
+}
+
+Screen& Screen::double_click(const QString& control) {
+    const auto [widget, point] = aim_at(find(control));
+    hands::double_click(*widget, point);
+    return *this;
+}
+
+Screen& Screen::right_click(const QString& control) {
+    const auto [widget, point] = aim_at(find(control));
+    hands::click(*widget, point, {}, Qt::RightButton);
+    return *this;
+}
+
+Screen& Screen::press(Key key, KeyFlags flags) {
+    hands::press(window(), key, flags);
+    return *this;
+}
+
+Screen& Screen::type_keys(const QString& text) {
+    hands::type(window(), text);
+    return *this;
+}
+
+Screen& Screen::close() {
+    hands::reach(window());
+    hands::perform([outer = &outer_widget(window())] { outer->close(); });
+    return *this;
+}
+
+bool Screen::is_enabled(const QString& control) const {
+    return find(control).widget()->isEnabled();
+}
+
+bool Screen::is_visible(const QString& control) const {
+    return find(control).widget()->isVisible();
+}
+
+QString Screen::focused() const {
+    const Control* control = control_of(window().widget()->focusWidget());
+    return control && control != &window() ? control->ClassName() : QString();
+}
+
+QString Screen::screenshot(const QString& name) const {
+    const QDir folder(RIRI_SCREENSHOT_DIR);
+    const QString path = folder.filePath((name.isEmpty() ? name_ : name) + ".png");
+    if (!folder.mkpath(".") || !outer_widget(window()).grab().save(path))
+        give_up("cannot save " + path);
+    return path;
+}
+
+Screen& Screen::inspect(const QString& name) {
+    const QString picture = screenshot(name);
+    for (const QString& flaw : flaws())
+        ADD_FAILURE() << QString("%1: %2 (see %3)").arg(name_, flaw, picture).toStdString();
+    return *this;
+}
+
+} // namespace riri

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "runtime/ui/window.h"
+
+namespace riri {
+
+/// Ends the test: the clerk cannot do what it asks.
+[[noreturn]] void give_up(const QString& reason);
+
+/// One window as the clerk sees it. Controls are named as they were placed; "uo_edit.dw_1" looks inside one.
+/// An action returns when all that it set off has run, or is waiting in a dialog. Acting on what is hidden,
+/// or on a window behind a dialog, fails the test; a disabled control ignores the action, as it would a user.
+class Screen {
+public:
+    explicit Screen(Ref<Window> window);
+
+    bool is_open() const { return static_cast<bool>(window_); }
+    QString title() const { return window().Title(); }
+
+    Screen& click(const QString& control);
+    Screen& double_click(const QString& control);
+    Screen& right_click(const QString& control);
+    /// Sends the key to whatever has the focus in this window.
+    Screen& press(Key key, KeyFlags flags = {});
+    /// Types there, adding to what it holds.
+    Screen& type_keys(const QString& text);
+    /// Uses the close box of the title bar.
+    Screen& close();
+
+    bool is_enabled(const QString& control) const;
+    bool is_visible(const QString& control) const;
+    /// The name of the control that has this window's focus, or "".
+    QString focused() const;
+
+    // Plain controls: screen_controls.cpp
+
+    // DataWindows: screen_datawindow.cpp
+
+    /// Saves "screenshots/<name>.png" in the build folder, by default under the window's name. Returns the path.
+    QString screenshot(const QString& name = {}) const;
+    /// What is wrong with its looks, on every tab page: clipped captions, controls outside their parent,
+    /// overlapping buttons, missing pictures.
+    QStringList flaws() const;
+    /// Saves the screenshot, and fails the test for each flaw.
+    Screen& inspect(const QString& name = {});
+
+    /// The objects themselves, for what cannot be seen on the screen.
+    template <class W = Window>
+    W& window() const {
+        auto* found = dynamic_cast<W*>(window_.get());
+        if (!found)
+            give_up(name_ + (window_ ? " is no " + class_name(typeid(W)) : " has closed"));
+        return *found;
+    }
+    template <class C = Control>
+    C& control(const QString& name) const {
+        auto* found = dynamic_cast<C*>(&find(name));
+        if (!found)
+            give_up(name + " is no " + class_name(typeid(C)));
+        return *found;
+    }
+
+private:
+    Control& find(const QString& path) const;
+
+    Ref<Window> window_;
+    QString name_;
+};
+
+} // namespace riri
