@@ -30,7 +30,8 @@ bool is_offered(const QAction* action) {
 
 QAction* find_action(const QWidget& holder, const QString& caption) {
     for (QAction* action : holder.actions())
-        if (action->isVisible() && (plain_caption(action->text()) == plain_caption(caption) || action->objectName() == caption))
+        if (action->isVisible() &&
+            (plain_caption(action->text()) == plain_caption(caption) || action->objectName() == caption))
             return action;
     return nullptr;
 }
@@ -110,7 +111,8 @@ bool Clerk::can_choose(const QString& group, const QString& entry) const {
 }
 
 Clerk& Clerk::click_toolbar(const QString& text) {
-    const auto* toolbar = hands::reach(the_frame()).findChild<QToolBar*>(Qt::FindDirectChildrenOnly);
+    const auto* toolbar =
+        hands::reach(the_frame()).findChild<QToolBar*>(QString(), Qt::FindDirectChildrenOnly);
     QWidget& button = *toolbar->widgetForAction(&offered_action(*toolbar, text));
     hands::click(button, button.rect().center());
     return *this;

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace riri {
@@ -23,7 +24,9 @@ public:
         if (session_)
             return;
         // RIRI_TEST_PLATFORM=xcb lets one watch a test.
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("RIRI_TEST_PLATFORM", "offscreen:configfile=" RIRI_SCREEN_FILE).toUtf8());
+        qputenv(
+            "QT_QPA_PLATFORM",
+            qEnvironmentVariable("RIRI_TEST_PLATFORM", "offscreen:configfile=" RIRI_SCREEN_FILE).toUtf8());
         qputenv("QT_NO_GLIB", "1");
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QStandardPaths::setTestModeEnabled(true);
@@ -45,7 +48,8 @@ private:
     std::optional<UiSession> session_;
 };
 
-auto* const screen_session = static_cast<ScreenSession*>(testing::AddGlobalTestEnvironment(new ScreenSession));
+auto* const screen_session =
+    static_cast<ScreenSession*>(testing::AddGlobalTestEnvironment(new ScreenSession));
 
 QMessageBox::StandardButton button_for(Answer answer) {
     constexpr QMessageBox::StandardButton buttons[] = {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes,

@@ -41,7 +41,7 @@ Application::~Application() {
 
 void Application::SetToolbarUserControl(bool allowed) {
     if (const Ref<Frame> frame = main_frame())
-        frame->widget()->findChild<QToolBar*>(Qt::FindDirectChildrenOnly)->setMovable(allowed);
+        frame->widget()->findChild<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)->setMovable(allowed);
 }
 
 Application* GetApplication() {
@@ -78,7 +78,8 @@ std::unique_ptr<Application> make_application() {
 UiSession::UiSession(int& argc, char** argv) : qt_(std::make_unique<QtApplication>(argc, argv)) {
     QApplication::setQuitOnLastWindowClosed(false);
     theme::install(text_pixels());
-    QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) { Desktop::instance().focus_moved(now); });
+    QObject::connect(qApp, &QApplication::focusChanged,
+                     [](QWidget*, QWidget* now) { Desktop::instance().focus_moved(now); });
 }
 
 UiSession::~UiSession() = default;
@@ -98,7 +99,8 @@ void shut_down() {
 int run_application(Application& application, const QString& commandline) {
     application.on_open.guarded(commandline);
     const Scheduler& scheduler = Scheduler::instance();
-    run_event_loop([&] { return scheduler.is_halted() || (open_windows().empty() && !scheduler.has_work()); });
+    run_event_loop(
+        [&] { return scheduler.is_halted() || (open_windows().empty() && !scheduler.has_work()); });
     shut_down();
     return error.Text.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -29,7 +29,8 @@ void update_entry(QAction& action, const MenuItem& item) {
 void update_button(QAction& action, const MenuItem& item) {
     const MenuEntry& entry = item.entry();
     const bool down = item.ToolbarItemDown();
-    action.setIcon(pictures::icon(down && !entry.ToolbarItemDownName.isEmpty() ? entry.ToolbarItemDownName : entry.ToolbarItemName));
+    action.setIcon(pictures::icon(down && !entry.ToolbarItemDownName.isEmpty() ? entry.ToolbarItemDownName
+                                                                               : entry.ToolbarItemName));
     action.setText(entry.ToolbarItemText.isEmpty() ? entry.Text : entry.ToolbarItemText);
     action.setCheckable(down);
     action.setChecked(down);
@@ -57,7 +58,8 @@ MenuItem* find_shortcut(const MenuItem& menu, Shortcut shortcut) {
     return nullptr;
 }
 
-void add_actions(QWidget& holder, const MenuItem& group, const std::function<void(MenuItem&, QAction&)>& added) {
+void add_actions(QWidget& holder, const MenuItem& group,
+                 const std::function<void(MenuItem&, QAction&)>& added) {
     std::vector<MenuItem*> items = group.Item();
     std::ranges::stable_partition(items, [](const MenuItem* item) { return !item->entry().ShiftToRight; });
     for (MenuItem* item : items) {
@@ -84,7 +86,8 @@ MenuBars::MenuBars(Frame& frame, Menu& menu) : frame_(frame), menu_(menu) {
         connect(&action, &QAction::hovered, this, [this, &item] { frame_.on_menu_selected.guarded(&item); });
         if (item.GetParent() != &menu || !action.menu())
             return;
-        connect(action.menu(), &QMenu::aboutToHide, this, [this] { frame_.on_menu_selected.guarded(nullptr); });
+        connect(action.menu(), &QMenu::aboutToHide, this,
+                [this] { frame_.on_menu_selected.guarded(nullptr); });
         if (item.entry().ShiftToRight)
             window_group = action.menu();
     });
@@ -109,7 +112,7 @@ void MenuBars::fill_toolbar() {
             items.push_back(shown.item);
     std::ranges::stable_sort(items, {}, [](const MenuItem* item) { return item->entry().ToolbarItemOrder; });
 
-    auto* toolbar = frame_.widget()->findChild<QToolBar*>(Qt::FindDirectChildrenOnly);
+    auto* toolbar = frame_.widget()->findChild<QToolBar*>(QString(), Qt::FindDirectChildrenOnly);
     toolbar->clear();
     toolbar->setVisible(!items.empty());
     for (MenuItem* item : items) {
