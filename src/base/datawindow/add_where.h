@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace riri {
+
+/// The SELECT with a further condition, which is SQL: values enter it as `:arguments` or by `sql_literal`.
+/// A blank condition changes nothing.
+[[nodiscard]] QString gf_cm_addwhere(const QString& select, const QString& condition);
+
+} // namespace riri
