@@ -1,0 +1,126 @@
+#include "setup/base_rows.h"
+
+#include "base/connection/scramble.h"
+#include "setup/modules.h"
+
+namespace riri {
+namespace {
+
+const QString application = "HM";
+const QString admin_group = "ADMIN";
+
+struct ValueList {
+    const char* type;
+    std::vector<std::pair<const char*, const char*>> codes_and_names;
+};
+
+const ValueList value_lists[] = {
+    {"HR_EMP.SEX_FLG", {{"M", "男"}, {"F", "女"}}},
+    {"CD_PAYROLL.TYPE_CD", {{"A1", "工资"}, {"A2", "奖金"}, {"B1", "月养老金"}, {"B2", "其它费"}}},
+    {"CD_ASSESS.ASSESS_FLAG", {{"0", "考勤"}, {"1", "考核"}}},
+    {"CD_SWAP_TYPE.FLAG", {{"0", "不增不减"}, {"1", "增员"}, {"2", "减员"}}},
+    {"CD_EMP_STATUS.FLAG", {{"A", "在职"}, {"B", "离退休"}}},
+    {"HR_TRN_PLAN.PLAN_TYPE_CD", {{"MONTH_PLAN", "月度计划"}, {"YEAT_PLAN", "年度计划"}}},
+    {"HR_TRN_PLAN_ITEM.TRN_MODE_CD", {{"0", "脱产"}, {"1", "不脱产"}, {"2", "半脱产"}}},
+    {"HR_TRN_PLAN_ITEM.TRN_TYPE_CD", {{"0", "岗位"}, {"1", "等级"}}},
+    {"CD_EMP_LOV.TYPE_CD",
+     {{"NATION", "民族"},         {"POLITY", "政治面貌"},       {"EDUCATION", "学历"},
+      {"DEGREE", "学位"},         {"SPECIALTY", "专业"},        {"SCHOOL", "学校"},
+      {"LANGUAGE", "语言"},       {"LEVEL", "熟练程度"},        {"SKILL", "技术等级"},
+      {"DUTY", "职称"},           {"DUTY_TYPE", "职称分类"},    {"DUTY_LEVEL", "级别"},
+      {"STATION", "岗位"},        {"STATION_TYPE", "岗位分类"}, {"POSITION", "职务"},
+      {"EMP_STATUS", "职工状态"}, {"WAGE_LEVEL", "工资级别"},   {"HEALTH", "健康状况"},
+      {"MARITALL", "婚姻状况"},   {"REGISTER_CD", "户口性质"},  {"REGISTER_ADDR", "户籍地址"},
+      {"NATIVE", "籍贯"}}},
+};
+
+struct Picker {
+    const char* column;
+    const char* list;
+    const char* title;
+};
+
+// A picker goes by the column's name alone and writes a row_id. So there is none for a name under which
+// some form stores a code or free text (nationality_id, education_id, polity_id, station_id, emp_id, ...).
+constexpr Picker pickers[] = {
+    {"contract_type_id", "dddw_emp_contract_type", "合同类型"},
+    {"degree_id", "dddw_emp_degree", "学位"},
+    {"duty_id", "dddw_emp_duty", "职称"},
+    {"emp_status_id", "dddw_emp_status", "职工状态"},
+    {"health_cd", "dddw_emp_health", "健康状况"},
+    {"language_id", "dddw_emp_language", "外语"},
+    {"marital_cd", "dddw_emp_marital", "婚姻状况"},
+    {"nation_id", "dddw_emp_nation", "民族"},
+    {"postn_id", "dddw_emp_postn", "职务"},
+    {"register_cd", "dddw_emp_register_cd", "户口性质"},
+    {"skill_id", "dddw_emp_skill", "技术等级"},
+    {"specialty_id", "dddw_emp_specialty", "专业"},
+    {"wage_level_id", "dddw_emp_wage_level", "工资级别"},
+};
+
+void write_value_lists(RowWriter& rows) {
+    for (const ValueList& list : value_lists) {
+        int place = 0;
+        for (const auto& [code, name] : list.codes_and_names)
+            rows.add_record("sys_lov", {{"type_cd", list.type},
+                                        {"lov_cd", code},
+                                        {"name", name},
+                                        {"order_by_cd", QString::asprintf("%02d", ++place)},
+                                        {"active_flg", "Y"},
+                                        {"modifiable_flg", "N"}});
+    }
+}
+
+void write_pickers(RowWriter& rows) {
+    for (const Picker& picker : pickers)
+        rows.add_row("sys_list_cfg", {{"row_id", rows.next_id("sys_list_cfg")},
+                                      {"col_code", picker.column},
+                                      {"dataobject", picker.list},
+                                      {"title", picker.title},
+                                      {"dddw_name", picker.list},
+                                      {"data_col", "row_id"},
+                                      {"dispay_col", "name"}});
+}
+
+void write_application(RowWriter& rows) {
+    rows.add_row("sg_application",
+                 {{"sapp_id", application}, {"sapp_name", "人力资源"}, {"sapp_version", "1.0.1"}});
+    for (const Module& entry : modules())
+        rows.add_row("sg_module", {{"smodule_id", entry.code},
+                                   {"smodule_name", entry.name},
+                                   {"sapp_id", application},
+                                   {"smodule_object", entry.menu_entry}});
+}
+
+void write_admin_group(RowWriter& rows) {
+    rows.add_row("sg_group", {{"sgroup_id", admin_group}, {"sgroup_name", "系统管理员"}});
+    for (const Module& entry : modules())
+        rows.add_row("sg_group_privilege", {{"sgroup_id", admin_group}, {"smodule_id", entry.code}});
+}
+
+} // namespace
+
+QString write_base_rows(RowWriter& rows, const QString& admin_password) {
+    write_value_lists(rows);
+    write_pickers(rows);
+    write_application(rows);
+    write_admin_group(rows);
+
+    const QString unit_id = rows.add_record("cd_org_unit", {{"org_unit_cd", "01"}, {"name", "总部"}});
+    write_user(rows, {admin_user, "管理员", admin_password, admin_group, unit_id});
+    return unit_id;
+}
+
+void write_user(RowWriter& rows, const NewUser& user) {
+    // The user dialog refuses to save a shard number or a mask length of zero.
+    rows.add_row("sg_user", {{"suser_id", user.code},
+                             {"suser_name", user.name},
+                             {"suser_password", gf_cm_encrypt(user.password)},
+                             {"sgroup_id", user.group},
+                             {"sdept_id", user.unit_id},
+                             {"norg_num", 1},
+                             {"norg_mask_num", 10},
+                             {"cstatus", "1"}});
+}
+
+} // namespace riri

@@ -1,0 +1,35 @@
+#include "setup/create_database.h"
+
+#include "base/units/unit_levels.h"
+#include "setup/base_rows.h"
+#include "setup/sample/company.h"
+#include "setup/schema.h"
+
+namespace riri {
+namespace {
+
+bool write_rows(Transaction& database, const SetupOptions& options) {
+    RowWriter rows(database, options.sample ? options.sample->today : QDate::currentDate());
+    const QString head_office_id = write_base_rows(rows, options.admin_password);
+    if (options.sample)
+        sample::write_company(rows, *options.sample, head_office_id);
+    return rows.finish();
+}
+
+} // namespace
+
+SetupResult create_database(Transaction& database, const SetupOptions& options) {
+    using enum SetupResult::Outcome;
+
+    TransactionGuard work(database);
+    const auto tables = database.table_names();
+    if (tables && !tables->isEmpty())
+        return {NotEmpty};
+
+    const bool created = tables && database.prepare_new_database() &&
+                         database.execute_script(schema_script(*database.dbms())) &&
+                         write_rows(database, options) && CD_REFRESH_UNIT_LEVEL(database) && work.commit();
+    return created ? SetupResult{Created} : SetupResult{Failed, database.SQLErrText};
+}
+
+} // namespace riri

@@ -1,0 +1,41 @@
+#include "setup/schema.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace riri {
+namespace {
+
+/// Each refers only to those before it.
+constexpr const char* areas[] = {"system",     "codes",    "rights",      "employees", "history", "payroll",
+                                 "assessment", "training", "recruitment", "ledger",    "views"};
+
+QString source(const QString& name) {
+    QFile file(":/schema/" + name + ".sql");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("The schema file %s was not compiled in", qPrintable(name));
+    return QString::fromUtf8(file.readAll());
+}
+
+void expand_column_groups(QString& script) {
+    // A group reaches from the comment that names it to the next empty line.
+    const QRegularExpression group(R"(^-- (\{\w+\})\n(.+(?:\n.+)*))", QRegularExpression::MultilineOption);
+    for (const auto& match : group.globalMatch(source("column_groups")))
+        script.replace(match.captured(1), match.captured(2));
+}
+
+} // namespace
+
+QString schema_script(Dbms dbms) {
+    QString script;
+    for (const char* area : areas)
+        script += source(area);
+    expand_column_groups(script);
+
+    // Texts sort by byte whatever the server's locale, as they do on SQLite.
+    if (dbms == Dbms::PostgreSQL)
+        script.replace(QRegularExpression(R"(\b(VARCHAR(?:\(\d+\))?))"), R"(\1 COLLATE "C")");
+    return script;
+}
+
+} // namespace riri

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/db/sql_types.h"
+
+namespace riri {
+
+/// The statements that create every table, index and view, put together from the files in schema/.
+QString schema_script(Dbms dbms);
+
+} // namespace riri

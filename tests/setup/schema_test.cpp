@@ -1,0 +1,174 @@
+#include "company/company.h"
+
+namespace riri {
+namespace {
+
+class Schema : public testing::Test {
+protected:
+    SqlError outcome(const QString& sql) {
+        return db.connection().execute(sql) ? SqlError::None : db.connection().error;
+    }
+
+    TestDatabase db{empty_company()};
+};
+
+TEST_F(Schema, WhatRowsAreFoundByIsUnique) {
+    struct Case {
+        const char* into;
+        const char* first;
+        const char* second;
+        bool clash;
+    };
+    db.execute("INSERT INTO cd_org_unit (row_id) VALUES ('u'); INSERT INTO cd_emp_lov (row_id) VALUES ('t');"
+               "INSERT INTO cd_payroll_item (row_id) VALUES ('i')");
+    const Case cases[] = {
+        {"cd_org_unit (row_id, org_unit_cd)", "'X'", "'X'", true},
+        {"hr_emp (row_id, emp_num)", "'7'", "'7'", true},
+        {"cd_swap_type (row_id, item_cd)", "'1'", "'1'", true},
+        {"hr_emp_photo (row_id, emp_id)", "'e'", "'e'", true},
+        {"ei_payroll_glflex (row_id, org_unit_id, emp_type_id, payroll_item_id)", "'u', 't', 'i'",
+         "'u', 't', 'i'", true},
+        {"cd_emp_lov (row_id, type_cd, item_cd)", "'STATION', '1'", "'STATION', '1'", true},
+        {"cd_emp_lov (row_id, type_cd, item_cd)", "'DUTY', '1'", "'DUTY', '1'", false},
+        {"cd_payroll_item (row_id, type_cd, item_cd)", "'A1', 'P1'", "'A2', 'p1'", true},
+        {"cd_payroll_item (row_id, type_cd, item_cd)", "'B1', 'P2'", "'B2', 'P2'", true},
+        {"cd_payroll_item (row_id, type_cd, item_cd)", "NULL, 'P3'", "NULL, 'P3'", true},
+        {"cd_payroll_item (row_id, type_cd, item_cd)", "'A1', 'P4'", "'B1', 'P4'", false},
+    };
+    int id = 0;
+    for (const Case& each : cases) {
+        const auto insert = [&](const char* values) {
+            return outcome(QString("INSERT INTO %1 VALUES ('%2', %3)").arg(each.into).arg(++id).arg(values));
+        };
+        SCOPED_TRACE(std::string(each.into) + each.second);
+        EXPECT_EQ(insert(each.first), SqlError::None);
+        EXPECT_EQ(insert(each.second), each.clash ? SqlError::UniqueKey : SqlError::None);
+    }
+}
+
+TEST_F(Schema, WhatRecordsReferToCannotBeDeletedUnlessNoScreenCouldRemoveThem) {
+    struct Case {
+        const char* parent;
+        const char* child;
+        const char* column;
+        bool blocks;
+    };
+    const Case cases[] = {
+        {"cd_org_unit", "cd_org_unit", "par_org_unit_id", true},
+        {"cd_org_unit", "hr_org_payroll", "org_unit_id", true},
+        {"cd_org_unit", "hr_emp_ep", "unit_name", true},
+        {"hr_emp", "hr_emp_payroll_item", "emp_id", true},
+        {"hr_emp", "hr_emp_swap", "emp_id", true},
+        {"cd_emp_lov", "hr_emp", "marital_cd", true},
+        {"cd_emp_lov", "hr_emp_payroll", "attrib_02", true},
+        {"cd_payroll_item", "hr_payroll_grade", "payroll_item_id", true},
+        {"cd_payroll_cfg", "hr_org_payroll", "payroll_cfg_id", true},
+        {"hr_emp", "hr_emp_photo", "emp_id", false},
+        {"hr_emp", "hr_payroll_grade", "emp_id", false},
+        {"cd_emp_lov", "hr_emp", "school_id", false},
+        {"cd_emp_lov", "hr_emp_education", "attrib_02", false},
+        {"cd_emp_lov", "er_rec_person", "station_id", false},
+        {"hr_trn_recd", "hr_emp_trn", "trn_recd_id", false},
+    };
+    int id = 0;
+    for (const auto& [parent, child, column, blocks] : cases) {
+        db.execute(
+            QString(
+                "INSERT INTO %1 (row_id) VALUES ('p%4'); INSERT INTO %2 (row_id, %3) VALUES ('c%4', 'p%4')")
+                .arg(parent, child, column, QString::number(++id)));
+        EXPECT_EQ(outcome(QString("DELETE FROM %1 WHERE row_id = 'p%2'").arg(parent).arg(id)),
+                  blocks ? SqlError::ForeignKey : SqlError::None)
+            << child << '.' << column;
+    }
+    EXPECT_EQ(outcome("DELETE FROM cd_org_unit WHERE org_unit_cd = '01'"), SqlError::ForeignKey)
+        << "admin's unit";
+}
+
+TEST_F(Schema, AUnitGoesByItsFullNameCutToFitOrElseByItsName) {
+    db.execute(
+        "INSERT INTO cd_org_unit (row_id, org_unit_cd, name, alias_name) VALUES ('u', '02', '一厂', :full)",
+        {{"full", QString(61, u'厂')}});
+
+    EXPECT_EQ(db.lines("SELECT alias_name FROM cd_org_unit_name_v ORDER BY org_unit_cd"),
+              (QStringList{"总部", QString(60, u'厂')}));
+}
+
+class IncomeViews : public Schema {
+protected:
+    IncomeViews() {
+        db.execute(R"(
+            INSERT INTO cd_org_unit (row_id) VALUES ('works'), ('sales');
+            INSERT INTO hr_emp (row_id, emp_num) VALUES ('li', '1'), ('wang', '2');
+            INSERT INTO cd_emp_lov (row_id, item_cd) VALUES ('worker', 'W'), ('staff', 'S'), ('welder', 'We');
+            INSERT INTO cd_payroll_item (row_id, type_cd, flg_4)
+            VALUES ('wage', 'A1', 'Y'), ('tax', 'A1', 'N'), ('bonus', 'A2', 'Y'), ('pension', 'B1', 'Y'))");
+    }
+
+    void add_run(const QString& id, const QString& unit, int year, int month) {
+        run_ = id;
+        db.execute("INSERT INTO hr_org_payroll (row_id, org_unit_id, year, month, closed_flg) "
+                   "VALUES (:id, :unit, :year, :month, 'N')",
+                   {{"id", id}, {"unit", unit}, {"year", year}, {"month", month}});
+    }
+
+    void pay(const QString& employee, const Value& type, const Value& station,
+             const std::vector<std::pair<QString, Value>>& amounts) {
+        SqlBatch batch;
+        batch.add("INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id, attrib_01, attrib_02) "
+                  "VALUES (:id, :run, :emp, :type, :station)",
+                  {next_id(), run_, employee, type, station});
+        for (const auto& [item, amount] : amounts)
+            batch.add(
+                "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value) "
+                "VALUES (:id, :run, :emp, :item, :amount)",
+                {next_id(), run_, employee, item, amount});
+        ASSERT_TRUE(db.connection().execute(batch));
+    }
+
+private:
+    QString next_id() { return QString::number(++last_id_); }
+
+    QString run_;
+    int last_id_ = 100'000;
+};
+
+TEST_F(IncomeViews, CountIncomeItemsOnlyAndAnEmployeeOncePerUnitAndMonth) {
+    add_run("wages", "works", 2011, 3);
+    pay("li", "worker", "welder", {{"wage", 1000.10_dec}, {"tax", 30}});
+    pay("wang", {}, {}, {{"wage", 2000.20_dec}});
+    add_run("bonus", "works", 2011, 3);
+    pay("li", "staff", {}, {{"bonus", 300.03_dec}});
+    add_run("elsewhere", "sales", 2011, 3);
+    pay("li", "worker", "welder", {{"wage", 50}});
+    add_run("december", "works", 2011, 12);
+    pay("li", "worker", "welder", {{"wage", {}}, {"bonus", 7}});
+    pay("wang", {}, {}, {{"pension", 900}});
+    add_run("next year", "works", 2012, 3);
+    pay("li", "worker", "welder", {{"wage", {}}});
+
+    EXPECT_EQ(
+        db.rows("SELECT org_unit_id, payroll_year, payroll_month, emp_type_cd, station_rowid, emp_count, "
+                "payroll_sum FROM hr_payroll_year_stat_v ORDER BY 1, 2, 3, 4 NULLS LAST"),
+        (std::vector<SqlRow>{{"sales", 2011, 3, "W", "welder", 1, 50},
+                             {"works", 2011, 3, "S", {}, 1, 1300.13_dec},
+                             {"works", 2011, 3, {}, {}, 1, 2000.20_dec},
+                             {"works", 2011, 12, "W", "welder", 1, 7},
+                             {"works", 2012, 3, "W", "welder", 1, 0}}));
+    EXPECT_EQ(db.rows("SELECT emp_num, year, m3_a1, m3_a2, m12_a1, m12_a2, sum_value "
+                      "FROM hr_emp_payroll_year_stat_v ORDER BY 1, 2"),
+              (std::vector<SqlRow>{{"1", 2011, 1050.10_dec, 300.03_dec, 0, 7, 1357.13_dec},
+                                   {"1", 2012, 0, 0, 0, 0, 0},
+                                   {"2", 2011, 2000.20_dec, 0, 0, 0, 2000.20_dec}}));
+}
+
+TEST_F(IncomeViews, AddUpExactly) {
+    add_run("wages", "works", 2011, 1);
+    pay("li", {}, {}, std::vector<std::pair<QString, Value>>(8000, {"wage", 1234.57_dec}));
+
+    EXPECT_EQ(db.value("SELECT sum(payroll_sum) FROM hr_payroll_year_stat_v"), 9876560);
+    EXPECT_EQ(db.rows("SELECT m1_a1, sum_value FROM hr_emp_payroll_year_stat_v"),
+              (std::vector<SqlRow>{{9876560, 9876560}}));
+}
+
+} // namespace
+} // namespace riri
