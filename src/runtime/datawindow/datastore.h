@@ -1,12 +1,12 @@
 #pragma once
 
 #include "runtime/datawindow/row_types.h"
+#include "runtime/db/sql_types.h"
 #include "runtime/expression/expression.h"
 #include "runtime/value/value.h"
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace riri {
@@ -14,6 +14,9 @@ namespace riri {
 struct Definition;
 class Transaction;
 class StoreCore;
+namespace dw {
+class Focus;
+}
 
 /// A deep copy of a DataStore: definition, rows of every buffer, statuses and nested reports.
 class FullState {
@@ -38,6 +41,8 @@ struct DbError {
     static constexpr int connection_lost = -1;
     /// Someone else changed or deleted the row since it was read.
     static constexpr int row_changed = -3;
+    /// The SELECT does not fit the columns, or there is no table or key to save by.
+    static constexpr int unfit_object = -4;
 
     int sqldbcode = 0;
     QString sqlerrtext;
@@ -45,6 +50,7 @@ struct DbError {
     Buffer buffer = Buffer::Primary;
     /// 0 when no row is to blame.
     Row row = 0;
+    SqlError kind = SqlError::Other;
 };
 
 /// A DataWindow object with its rows, without a screen. The DataWindow control adds the screen.
@@ -94,7 +100,7 @@ public:
     Transaction& transaction() const;
 
     /// `Retrieve(unit_id, year)`: by position, surplus ones ignored; with none, the last ones again.
-    /// Answers `RowCount()`, or -1 after `dberror`, which leaves no rows.
+    /// Answers `RowCount()`, or -1 after `dberror`, which leaves no rows. An object without a SELECT keeps its rows.
     template <std::convertible_to<Value>... Arguments>
     Row Retrieve(const Arguments&... arguments) {
         return Retrieve(std::vector<Value>{Value(arguments)...});
@@ -225,7 +231,8 @@ public:
     bool shares_rows_with(const DataStore& other) const;
 
     /// The list of a drop-down column or the store of a nested report; nothing for any other name. It lives
-    /// until this store's object, or the name of the child's, changes. Asking for it reads no database.
+    /// until this store's object, or the name of the child's, changes. A list that nobody has shared,
+    /// retrieved or reset retrieves itself when its rows are first used.
     DataStore* GetChild(const ColumnRef& column) const;
     /// A drop-down's list, ready to be shown: one that nobody has shared, retrieved or filled retrieves
     /// itself.
@@ -283,25 +290,25 @@ public:
     // Events. Column names arrive in lower case.
 
     /// Another record became current, perhaps under the same number; 0 when no row is left.
-    virtual void rowfocuschanged(Row currentrow);
+    virtual void rowfocuschanged(Row /*currentrow*/) {}
     /// 1 refuses the move.
-    virtual int rowfocuschanging(Row currentrow, Row newrow);
+    virtual int rowfocuschanging(Row /*currentrow*/, Row /*newrow*/) { return 0; }
     /// Before the entry is stored. 1 rejects it and keeps the focus; 2 drops it and lets the focus go.
-    virtual int itemchanged(Row row, const QString& column, const QString& data);
+    virtual int itemchanged(Row /*row*/, const QString& /*column*/, const QString& /*data*/) { return 0; }
     /// The entry failed conversion, validation or the required test. 0 shows a message and keeps the
     /// focus; 1 keeps it silently; 3 drops the entry and lets the focus go.
-    virtual int itemerror(Row row, const QString& column, const QString& data);
-    virtual void itemfocuschanged(Row row, const QString& column);
+    virtual int itemerror(Row /*row*/, const QString& /*column*/, const QString& /*data*/) { return 0; }
+    virtual void itemfocuschanged(Row /*row*/, const QString& /*column*/) {}
     /// 1 calls the retrieve off.
-    virtual int retrievestart();
+    virtual int retrievestart() { return 0; }
     /// 1 stops the retrieve and keeps the rows so far.
-    virtual int retrieverow(Row row);
+    virtual int retrieverow(Row /*row*/) { return 0; }
     /// Follows every `retrievestart` that let the retrieve begin, also after a failure.
-    virtual void retrieveend(Row rowcount);
+    virtual void retrieveend(Row /*rowcount*/) {}
     /// May still set items. 1 refuses the update.
-    virtual int updatestart();
+    virtual int updatestart() { return 0; }
     /// 1 keeps the server's text from being shown.
-    virtual int dberror(const DbError& error);
+    virtual int dberror(const DbError& /*error*/) { return 0; }
 
 protected:
     // For the view. The first four only take note, and must not call scripts.
@@ -316,6 +323,9 @@ protected:
     virtual void entry_changed() {}
     /// A refused entry or a database error that no handler has dealt with.
     virtual void show_message(const QString& /*title*/, const QString& /*text*/) {}
+    /// For `Describe` and `Modify`: what only a view knows, by its lower-case name ("datawindow.firstrowonpage").
+    virtual std::optional<QString> view_property(const QString& /*name*/) const { return std::nullopt; }
+    virtual bool set_view_property(const QString& /*name*/, const QString& /*value*/) { return false; }
 
     // The engine raises every event through these, so that a control can add its window's scripts.
 
@@ -338,6 +348,7 @@ protected:
 
 private:
     friend class StoreCore;
+    friend class dw::Focus;
 
     std::shared_ptr<StoreCore> core_;
 };

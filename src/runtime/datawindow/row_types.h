@@ -27,6 +27,9 @@ struct ColumnRef {
     ColumnRef(QString name) : name(std::move(name)) {}
     ColumnRef(const char* name) : name(QString::fromUtf8(name)) {}
 
+    /// Column 0.
+    bool is_whole_row() const { return number == 0 && name.isEmpty(); }
+
     int number = 0;
     QString name;
 };

@@ -1,0 +1,99 @@
+#include "runtime/datawindow/rows/cell_values.h"
+
+#include "runtime/value/gbk.h"
+
+namespace riri::dw {
+
+namespace {
+
+using Kind = ColumnType::Kind;
+
+bool is_of_kind(ColumnType type, const Value& value) {
+    if (type.is_number())
+        return value.is_number();
+    if (type.is_date())
+        return value.is_date();
+    return value.kind() == (type.kind == Kind::Time ? Value::Kind::Time : Value::Kind::Text);
+}
+
+std::optional<Value> unless_null(Value value) {
+    return value.is_null() ? std::nullopt : std::optional(std::move(value));
+}
+
+std::optional<Value> whole_number(Decimal number) {
+    const Decimal rounded = number.rounded(0);
+    const std::int64_t whole = rounded.to_integer();
+    return Decimal(whole) == rounded ? std::optional<Value>(whole) : std::nullopt;
+}
+
+std::optional<Value> parsed(ColumnType type, const QString& text) {
+    if (type.is_number())
+        return unless_null(Decimal::parse(text));
+    if (type.is_date())
+        return unless_null(parse_date_time(text));
+    return type.kind == Kind::Time ? unless_null(parse_time(text)) : std::optional<Value>(text);
+}
+
+} // namespace
+
+ExpressionType expression_type(ColumnType type) {
+    if (type.is_number())
+        return ExpressionType::Number;
+    if (type.is_date())
+        return ExpressionType::Date;
+    return type.kind == Kind::Time ? ExpressionType::Time : ExpressionType::Text;
+}
+
+bool columns_match(const Definition& left, const Definition& right) {
+    return std::ranges::equal(left.columns, right.columns, [](const Column& one, const Column& other) {
+        return expression_type(one.type) == expression_type(other.type);
+    });
+}
+
+std::optional<Value> fitted(ColumnType type, Value value) {
+    if (value.is_null())
+        return value;
+    if (!is_of_kind(type, value))
+        return std::nullopt;
+    switch (type.kind) {
+    case Kind::Decimal:
+        return unless_null(value.decimal().rounded(type.size));
+    case Kind::Long:
+        return value.kind() == Value::Kind::Integer ? std::optional(value) : whole_number(value.decimal());
+    case Kind::Date:
+        return Value(value.date());
+    case Kind::DateTime:
+        return Value(value.date_time());
+    default:
+        return value;
+    }
+}
+
+Value converted(ColumnType type, Value value) {
+    if (!value.is_null() && !is_of_kind(type, value))
+        value = type.kind == Kind::Time && value.is_date() ? Value(value.time())
+                                                           : parsed(type, value.text()).value_or(Value());
+    return fitted(type, std::move(value)).value_or(Value());
+}
+
+std::optional<Value> entered(ColumnType type, const QString& text) {
+    if (type.kind == Kind::Char) {
+        if (type.size > 0 && gbk::length(text) > type.size)
+            return std::nullopt;
+        return Value(text);
+    }
+    QString bare = text.trimmed();
+    if (bare.isEmpty())
+        return Value();
+    const auto value = parsed(type, type.is_number() ? bare.remove(u',') : bare);
+    if (!value || (type.kind == Kind::Long && value->decimal() != value->decimal().truncated()))
+        return std::nullopt;
+    return fitted(type, *value);
+}
+
+QString entry_text(const Value& value) {
+    const auto* moment = value.get_if<DateTime>();
+    return moment && moment->time == QTime(0, 0) ? Value(moment->date).text() : value.text();
+}
+
+} // namespace riri::dw

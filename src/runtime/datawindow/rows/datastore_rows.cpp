@@ -1,0 +1,246 @@
+// The DataStore's rows and cells.
+
+#include "runtime/datawindow/rows/cell_values.h"
+#include "runtime/datawindow/rows/store_core.h"
+
+#include <stdexcept>
+
+namespace riri {
+
+namespace {
+
+dw::Record* record_of(StoreCore& core, Row row, Buffer buffer) {
+    return dw::record_at(core.rows().in(buffer), row);
+}
+
+[[noreturn]] void fail_on_unknown(const DataStore& store, const ColumnRef& column) {
+    const QString name = column.name.isEmpty() ? "#" + QString::number(column.number) : column.name;
+    throw std::invalid_argument(("DataWindow '" + store.DataObject() + "' has no column " + name).toStdString());
+}
+
+/// Holds `last` within the buffer. False if no row lies in the range.
+bool narrow_to_buffer(const DataStore& store, Row first, Row& last, Buffer buffer) {
+    last = std::min(last, store.row_count(buffer));
+    return first >= 1 && first <= last;
+}
+
+int move_rows(const DataStore& store, Row first, Row last, Buffer from, std::optional<Buffer> to) {
+    if (!narrow_to_buffer(store, first, last, from))
+        return -1;
+    StoreCore& core = StoreCore::of(store);
+    core.rows().move(first, last, from, to);
+    core.rows_moved();
+    return 1;
+}
+
+Value read_as(dw::ColumnType::Kind kind, Value value) {
+    return dw::converted({kind}, std::move(value));
+}
+
+} // namespace
+
+Row DataStore::row_count(Buffer buffer) const {
+    return has_object() ? core_->rows().count(buffer) : 0;
+}
+
+Row DataStore::RowCount() const {
+    return row_count(Buffer::Primary);
+}
+
+Row DataStore::FilteredCount() const {
+    return row_count(Buffer::Filter);
+}
+
+Row DataStore::DeletedCount() const {
+    return row_count(Buffer::Delete);
+}
+
+Row DataStore::ModifiedCount() const {
+    const dw::RowSet& rows = core_->rows();
+    return static_cast<Row>(std::ranges::count_if(rows.primary(), &dw::Record::is_modified) +
+                            std::ranges::count_if(rows.in(Buffer::Filter), &dw::Record::is_modified));
+}
+
+Row DataStore::InsertRow(Row before) {
+    if (!has_object() || before < 0)
+        return -1;
+    std::vector<Value> cells;
+    cells.reserve(definition().columns.size());
+    for (const dw::Column& column : definition().columns)
+        cells.push_back(column.initial.isEmpty() ? Value() : dw::converted(column.type, column.initial_value()));
+    const Row row = core_->rows().insert(std::move(cells), ItemStatus::New, before);
+    core_->rows_moved();
+    return row;
+}
+
+int DataStore::DeleteRow(Row row) {
+    if (row == 0)
+        row = GetRow();
+    return move_rows(*this, row, row, Buffer::Primary, Buffer::Delete);
+}
+
+void DataStore::delete_all_rows() {
+    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
+        core_->rows().move(1, row_count(buffer), buffer, Buffer::Delete);
+    core_->rows_moved();
+}
+
+int DataStore::Reset() {
+    if (!has_object())
+        return -1;
+    core_->clear_rows();
+    core_->rows_moved();
+    return 1;
+}
+
+int DataStore::RowsCopy(Row first, Row last, Buffer from, DataStore& target, Row before, Buffer to) {
+    if (!narrow_to_buffer(*this, first, last, from) || to == Buffer::Delete || !target.has_object() ||
+        !dw::columns_match(definition(), target.definition()))
+        return -1;
+    const dw::Records& source = core_->rows().in(from);
+    const dw::Records copied(source.begin() + first - 1, source.begin() + last);
+    const std::vector<dw::Column>& columns = target.definition().columns;
+    const bool appends = !record_of(*target.core_, before, to);
+    for (const dw::RecordPtr& record : copied) {
+        std::vector<Value> cells = record->cells();
+        for (size_t index = 0; index < cells.size(); ++index)
+            cells[index] = dw::converted(columns[index].type, std::move(cells[index]));
+        target.core_->rows().insert(std::move(cells), ItemStatus::NewModified, appends ? 0 : before++, to);
+    }
+    target.core_->rows_moved();
+    return 1;
+}
+
+int DataStore::RowsMove(Row first, Row last, Buffer from, Buffer to) {
+    return move_rows(*this, first, last, from, to);
+}
+
+int DataStore::RowsDiscard(Row first, Row last, Buffer from) {
+    return move_rows(*this, first, last, from, std::nullopt);
+}
+
+RowId DataStore::GetRowIdFromRow(Row row, Buffer buffer) const {
+    const dw::Record* record = record_of(*core_, row, buffer);
+    return record ? record->id() : 0;
+}
+
+Row DataStore::GetRowFromRowId(RowId id, Buffer buffer) const {
+    const dw::Records& records = core_->rows().in(buffer);
+    const auto found = std::ranges::find(records, id, &dw::Record::id);
+    return found == records.end() ? 0 : static_cast<Row>(found - records.begin()) + 1;
+}
+
+Value DataStore::GetItem(Row row, const ColumnRef& column, Buffer buffer) const {
+    if (const int number = column_number(column)) {
+        const dw::Record* record = record_of(*core_, row, buffer);
+        return record ? record->cell(number) : Value();
+    }
+    if (!has_object())
+        return {};
+    const dw::Object* field = core_->object(column);
+    if (!field || field->kind != dw::Object::Kind::Compute)
+        fail_on_unknown(*this, column);
+    const Slot slot = *core_->formulas.slot(field->name);
+    if (slot.needs_row && !record_of(*core_, row, buffer))
+        return {};
+    return dw::RowsView(*core_, core_->rows().in(buffer)).value(slot.id, row);
+}
+
+Value DataStore::original_item(Row row, const ColumnRef& column, Buffer buffer) const {
+    const int number = column_number(column);
+    if (number == 0 && has_object())
+        fail_on_unknown(*this, column);
+    const dw::Record* record = record_of(*core_, row, buffer);
+    return record ? record->original(number) : Value();
+}
+
+Value DataStore::GetItemString(Row row, const ColumnRef& column, Buffer buffer) const {
+    return read_as(dw::ColumnType::Kind::Char, GetItem(row, column, buffer));
+}
+
+Value DataStore::GetItemNumber(Row row, const ColumnRef& column, Buffer buffer) const {
+    return read_as(dw::ColumnType::Kind::Number, GetItem(row, column, buffer));
+}
+
+Value DataStore::GetItemDecimal(Row row, const ColumnRef& column, Buffer buffer) const {
+    const Value number = GetItemNumber(row, column, buffer);
+    return number.is_null() ? number : Value(number.decimal());
+}
+
+Value DataStore::GetItemDate(Row row, const ColumnRef& column, Buffer buffer) const {
+    return read_as(dw::ColumnType::Kind::Date, GetItem(row, column, buffer));
+}
+
+Value DataStore::GetItemDateTime(Row row, const ColumnRef& column, Buffer buffer) const {
+    return read_as(dw::ColumnType::Kind::DateTime, GetItem(row, column, buffer));
+}
+
+int DataStore::SetItem(Row row, const ColumnRef& column, Value value, Buffer buffer) {
+    const int number = column_number(column);
+    dw::Record* record = record_of(*core_, row, buffer);
+    if (number == 0 || !record)
+        return -1;
+    auto held = dw::fitted(definition().columns[number - 1].type, std::move(value));
+    if (!held)
+        return -1;
+    core_->set_cell(*record, number, *std::move(held));
+    return 1;
+}
+
+ItemStatus DataStore::GetItemStatus(Row row, const ColumnRef& column, Buffer buffer) const {
+    const dw::Record* record = record_of(*core_, row, buffer);
+    if (record && column.is_whole_row())
+        return record->status();
+    const int number = column_number(column);
+    return record && number > 0 && record->is_changed(number) ? ItemStatus::DataModified : ItemStatus::NotModified;
+}
+
+int DataStore::SetItemStatus(Row row, const ColumnRef& column, Buffer buffer, ItemStatus status) {
+    dw::Record* record = record_of(*core_, row, buffer);
+    if (!record)
+        return -1;
+    if (column.is_whole_row()) {
+        record->set_status(status);
+    } else {
+        const int number = column_number(column);
+        if (number == 0 || status == ItemStatus::New || status == ItemStatus::NewModified)
+            return -1;
+        record->set_changed(number, status == ItemStatus::DataModified);
+    }
+    core_->cells_changed();
+    return 1;
+}
+
+Row DataStore::GetNextModified(Row after, Buffer buffer) const {
+    for (Row row = std::max(after, 0) + 1; row <= row_count(buffer); ++row)
+        if (record_of(*core_, row, buffer)->is_modified())
+            return row;
+    return 0;
+}
+
+int DataStore::restore_row(Row row, Buffer buffer) {
+    dw::Record* record = record_of(*core_, row, buffer);
+    if (!record || !record->is_stored())
+        return -1;
+    core_->rows().restore(*record);
+    for (StoreCore* sharer : core_->sharers())
+        sharer->focus.drop_entry_of(*record);
+    core_->cells_changed();
+    return 1;
+}
+
+int DataStore::ResetUpdate() {
+    if (!has_object())
+        return -1;
+    core_->rows().mark_saved();
+    core_->cells_changed();
+    return 1;
+}
+
+void DataStore::undo_changes() {
+    core_->rows().undo_changes();
+    core_->drop_entries();
+    core_->rows_moved();
+}
+
+} // namespace riri

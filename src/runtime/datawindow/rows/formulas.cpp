@@ -1,0 +1,161 @@
+#include "runtime/datawindow/rows/formulas.h"
+
+#include "runtime/datawindow/rows/cell_values.h"
+#include "runtime/datawindow/rows/store_core.h"
+
+namespace riri::dw {
+
+namespace {
+
+// A column's slot is its number, argument n has the slot -n, and computed fields start here.
+constexpr int first_computed_slot = 1 << 24;
+
+constexpr qsizetype most_remembered = 1000;
+
+} // namespace
+
+Expression Formulas::compile(const QString& text) {
+    return {text, [this](const QString& name) { return slot(name); }};
+}
+
+Expression Formulas::remembered(const QString& text) {
+    if (const auto found = remembered_.constFind(text); found != remembered_.cend())
+        return *found;
+    if (remembered_.size() >= most_remembered)
+        remembered_.clear();
+    return *remembered_.insert(text, compile(text));
+}
+
+Expression Formulas::condition(const QString& text) {
+    Expression expression = compile(text);
+    const bool is_condition = expression.is_valid() && (expression.type() == ExpressionType::Boolean ||
+                                                        expression.type() == ExpressionType::Any);
+    return is_condition ? expression : Expression();
+}
+
+std::optional<Slot> Formulas::slot(const QString& name) {
+    const Definition& definition = core_.definition;
+    if (const int column = definition.column_number(name))
+        return Slot{column, expression_type(definition.columns[column - 1].type)};
+
+    if (const Object* object = definition.object(name); object && object->kind == Object::Kind::Compute) {
+        const size_t index = computed_index(object->name);
+        const Expression& expression = computed(index);
+        const int id = first_computed_slot + static_cast<int>(index);
+        return expression.is_valid() ? Slot{id, expression.type(), expression.needs_row()} : Slot{id};
+    }
+
+    int id = 0;
+    for (const Argument& argument : definition.arguments) {
+        --id;
+        if (argument.name.compare(name, Qt::CaseInsensitive) == 0)
+            return Slot{id, expression_type(argument.type), false};
+    }
+    return std::nullopt;
+}
+
+size_t Formulas::computed_index(const QString& name) {
+    const size_t index = std::ranges::find(computed_, name, &ComputedField::name) - computed_.begin();
+    if (index == computed_.size())
+        computed_.push_back({name});
+    return index;
+}
+
+const Expression& Formulas::computed(size_t index) {
+    ComputedField& field = computed_[index];
+    if (!field.expression) {
+        field.expression.emplace();
+        if (const Object* object = core_.definition.object(field.name))
+            field.expression = compile(object->expression);
+    }
+    return *field.expression;
+}
+
+RowRange Formulas::group_rows(int level, Row row) {
+    const Row count = core_.rows().count();
+    if (level < 1 || level > std::ssize(core_.definition.groups) || row < 1 || row > count)
+        return {};
+    if (group_starts_.empty())
+        find_group_breaks();
+    const std::vector<Row>& starts = group_starts_[level - 1];
+    const auto next = std::ranges::upper_bound(starts, row);
+    return {*(next - 1), next == starts.end() ? count : *next - 1};
+}
+
+void Formulas::find_group_breaks() {
+    const std::vector<Group>& groups = core_.definition.groups;
+    std::vector<std::vector<Row>> levels(groups.size(), {1});
+    // A group by a field that asks for its own group sees one group, and so comes to an end.
+    group_starts_ = levels;
+
+    const RowsView rows(core_);
+    std::vector<bool> breaks(rows.row_count() + 1);
+    for (size_t level = 0; level < groups.size(); ++level) {
+        for (const QString& by : groups[level].by) {
+            const Expression key = remembered(by);
+            Value above = key.evaluate(rows, 1);
+            for (Row row = 2; row <= rows.row_count(); ++row) {
+                Value here = key.evaluate(rows, row);
+                if (here != above)
+                    breaks[row] = true;
+                above = std::move(here);
+            }
+        }
+        for (Row row = 2; row <= rows.row_count(); ++row)
+            if (breaks[row])
+                levels[level].push_back(row);
+    }
+    group_starts_ = std::move(levels);
+}
+
+void Formulas::rows_changed() {
+    aggregates_.clear();
+    group_starts_.clear();
+}
+
+void Formulas::definition_changed() {
+    rows_changed();
+    remembered_.clear();
+    for (ComputedField& field : computed_)
+        field.expression.reset();
+}
+
+RowsView::RowsView(StoreCore& core, const Records& records, const PagePlace* page)
+    : core_(core), records_(records), page_(page), is_primary_(&records == &core.rows().primary()) {}
+
+RowsView::RowsView(StoreCore& core, const PagePlace* page) : RowsView(core, core.rows().primary(), page) {}
+
+Value RowsView::value(int slot, int row) const {
+    if (slot >= first_computed_slot)
+        return core_.formulas.computed(slot - first_computed_slot).evaluate(*this, row);
+    if (slot < 0)
+        return -slot <= std::ssize(core_.arguments) ? core_.arguments[-slot - 1] : Value();
+    const Record* record = record_at(records_, row);
+    return record && slot <= std::ssize(record->cells()) ? record->cell(slot) : Value();
+}
+
+AggregateCache& RowsView::aggregates() const {
+    return is_primary_ ? core_.formulas.aggregates_ : own_aggregates_;
+}
+
+QString RowsView::display(int slot, int row) const {
+    const Value stored = value(slot, row);
+    const bool is_column = slot > 0 && slot < first_computed_slot;
+    const Object* object = is_column ? core_.definition.object_of_column(slot) : nullptr;
+    auto label = object ? core_.children.label(*object, stored) : std::nullopt;
+    return label ? *std::move(label) : stored.text();
+}
+
+RowRange RowsView::rows_in(AggregateScope scope, int row) const {
+    if (scope.kind == AggregateScope::Kind::Group && is_primary_)
+        return core_.formulas.group_rows(scope.group, row);
+    if (scope.kind == AggregateScope::Kind::Page && page_)
+        return page_->rows;
+    return {1, row_count()};
+}
+
+QString RowsView::describe(const QString& request) const {
+    return core_.store().Describe(request);
+}
+
+} // namespace riri::dw

@@ -1,0 +1,159 @@
+#include "runtime/datawindow/rows/ordering.h"
+
+#include "runtime/datawindow/rows/store_core.h"
+#include "runtime/db/sql_text.h"
+#include "runtime/value/gbk.h"
+
+#include <QRegularExpression>
+
+#include <numeric>
+
+namespace riri::dw {
+
+namespace {
+
+struct SortKey {
+    Expression expression;
+    bool descending = false;
+};
+
+bool is_blank(QStringView text) {
+    return text.trimmed().isEmpty();
+}
+
+std::optional<std::vector<SortKey>> parse_sort(StoreCore& core, const QString& text) {
+    static const QRegularExpression direction(R"(\s+(a|asc|d|desc)$)", QRegularExpression::CaseInsensitiveOption);
+    std::vector<SortKey> keys;
+    for (const QString& item : split_sql_list(text)) {
+        if (item.isEmpty())
+            continue;
+        const auto match = direction.match(item);
+        SortKey key{core.formulas.remembered(match.hasMatch() ? item.left(match.capturedStart()) : item),
+                    match.capturedView(1).startsWith(u'd', Qt::CaseInsensitive)};
+        if (!key.expression.is_valid())
+            return std::nullopt;
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+/// The store itself if it understands the text, or else a sharer that does.
+StoreCore* reader_of(StoreCore& core, const QString& text, bool (*is_valid)(StoreCore&, const QString&)) {
+    if (is_valid(core, text))
+        return &core;
+    const auto found = std::ranges::find_if(core.sharers(), [&](StoreCore* sharer) { return is_valid(*sharer, text); });
+    return found == core.sharers().end() ? nullptr : *found;
+}
+
+/// For each of the records, whether it passes the filter.
+std::optional<std::vector<bool>> passing(StoreCore& core, const Records& records) {
+    const QString& text = core.definition.filter;
+    StoreCore* reader = reader_of(core, text, is_valid_filter);
+    if (!reader)
+        return std::nullopt;
+    std::vector<bool> passes(records.size(), true);
+    if (!is_blank(text)) {
+        const Expression condition = reader->formulas.condition(text);
+        const RowsView rows(*reader, records);
+        for (Row row = 1; row <= rows.row_count(); ++row)
+            passes[row - 1] = condition.is_true(rows, row);
+    }
+    return passes;
+}
+
+/// The records with a pending entry that do not pass, by their indexes.
+std::vector<size_t> failing_with_entry(StoreCore& core, const Records& records, const std::vector<bool>& passes) {
+    std::vector<size_t> indexes;
+    for (const StoreCore* sharer : core.sharers()) {
+        if (const Record* typed_in = sharer->focus.entry_record()) {
+            const size_t index = std::ranges::find(records, typed_in, &RecordPtr::get) - records.begin();
+            if (index < records.size() && !passes[index])
+                indexes.push_back(index);
+        }
+    }
+    return indexes;
+}
+
+/// A key of one row. A text is kept as its bytes, so that it is encoded once and not for each comparison.
+class SortValue {
+public:
+    explicit SortValue(Value value)
+        : value_(value.is_text() ? Value::blob(gbk::encode(value.text())) : std::move(value)) {}
+
+    std::weak_ordering compare(const SortValue& other) const {
+        const auto* mine = value_.get_if<QByteArray>();
+        const auto* theirs = other.value_.get_if<QByteArray>();
+        return mine && theirs ? mine->compare(*theirs) <=> 0 : sort_order(value_, other.value_);
+    }
+
+private:
+    Value value_;
+};
+
+} // namespace
+
+bool is_valid_filter(StoreCore& core, const QString& condition) {
+    return is_blank(condition) || core.formulas.condition(condition).is_valid();
+}
+
+bool is_valid_sort(StoreCore& core, const QString& keys) {
+    return parse_sort(core, keys).has_value();
+}
+
+void accept_entries_to_be_hidden(StoreCore& core) {
+    if (std::ranges::none_of(core.sharers(), [](const StoreCore* sharer) { return sharer->focus.entry_record(); }))
+        return;
+    const Records records = core.rows().undeleted();
+    if (const auto passes = passing(core, records); passes && !failing_with_entry(core, records, *passes).empty())
+        core.accept_entries();
+}
+
+bool filter_rows(StoreCore& core) {
+    if (is_blank(core.definition.filter) && core.rows().count(Buffer::Filter) == 0)
+        return true;
+    Records records = core.rows().undeleted();
+    auto shown = passing(core, records);
+    if (!shown)
+        return false;
+    for (const size_t index : failing_with_entry(core, records, *shown))
+        (*shown)[index] = true;
+    core.rows().show_only(std::move(records), *shown);
+    return true;
+}
+
+bool sort_rows(StoreCore& core) {
+    StoreCore* reader = reader_of(core, core.definition.sort, is_valid_sort);
+    if (!reader)
+        return false;
+    const std::vector<SortKey> keys = *parse_sort(*reader, core.definition.sort);
+    if (keys.empty())
+        return true;
+
+    // Hidden and deleted rows are sorted along, so that they come back in the right place.
+    Records records = core.rows().all();
+    const RowsView rows(*reader, records);
+    std::vector<SortValue> values;
+    values.reserve(records.size() * keys.size());
+    for (Row row = 1; row <= rows.row_count(); ++row)
+        for (const SortKey& key : keys)
+            values.emplace_back(key.expression.evaluate(rows, row));
+
+    std::vector<size_t> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](size_t left, size_t right) {
+        for (size_t key = 0; key < keys.size(); ++key) {
+            const auto result = values[left * keys.size() + key].compare(values[right * keys.size() + key]);
+            if (result != 0)
+                return keys[key].descending ? result > 0 : result < 0;
+        }
+        return false;
+    });
+
+    Records sorted;
+    for (const size_t index : order)
+        sorted.push_back(std::move(records[index]));
+    core.rows().reorder(sorted);
+    return true;
+}
+
+} // namespace riri::dw

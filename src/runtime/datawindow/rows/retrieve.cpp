@@ -1,0 +1,114 @@
+#include "runtime/datawindow/rows/cell_values.h"
+#include "runtime/datawindow/rows/ordering.h"
+#include "runtime/datawindow/rows/store_core.h"
+#include "runtime/db/transaction.h"
+
+namespace riri {
+
+namespace {
+
+constexpr int stop_retrieving = 1;
+
+/// Ids and codes repeat from row to row; one copy of such a text serves the whole run.
+void share_repeated_texts(SqlRow& row, const SqlRow& above) {
+    for (size_t index = 0; index < row.size(); ++index) {
+        const auto* text = row[index].get_if<QString>();
+        const auto* text_above = above[index].get_if<QString>();
+        if (text && text_above && *text == *text_above)
+            row[index] = above[index];
+    }
+}
+
+/// A number keeps all its digits: an argument has no places to be rounded to.
+Value as_argument(dw::ColumnType type, Value value) {
+    if (type.is_number())
+        type.kind = dw::ColumnType::Kind::Number;
+    return dw::converted(type, std::move(value));
+}
+
+} // namespace
+
+Row StoreCore::retrieve(std::vector<Value> new_arguments) {
+    retrieves_on_first_use = false;
+    if (!has_object)
+        return -1;
+    const auto keep_alive = shared_from_this();
+    if (!new_arguments.empty())
+        arguments = std::move(new_arguments);
+    arguments.resize(definition.arguments.size());
+    for (size_t index = 0; index < arguments.size(); ++index)
+        arguments[index] = as_argument(definition.arguments[index].type, arguments[index]);
+    formulas.rows_changed();
+
+    if (store().raise_retrievestart() == stop_retrieving)
+        return rows().count();
+
+    std::optional<DbError> error;
+    if (!definition.select.isEmpty()) {
+        // All rows are read before the first handler runs, which may wait for the clerk or use the connection.
+        std::vector<SqlRow> fetched;
+        error = fetch(fetched);
+        take_in(error ? std::vector<SqlRow>() : std::move(fetched));
+    } else if (definition.style == dw::Style::Composite && rows().count() == 0) {
+        rows().insert(SqlRow(definition.columns.size()), ItemStatus::NotModified);
+    }
+    rows_moved();
+
+    if (error)
+        report_error(*error);
+    const bool succeeded = !error && children.retrieve_reports();
+    const Row count = rows().count();
+    store().raise_retrieveend(count);
+    return succeeded ? count : -1;
+}
+
+std::optional<DbError> StoreCore::fetch(std::vector<SqlRow>& fetched) {
+    SqlArguments bound;
+    for (size_t index = 0; index < std::min(arguments.size(), definition.arguments.size()); ++index)
+        bound.push_back({definition.arguments[index].name, arguments[index]});
+
+    const std::vector<dw::Column>& columns = definition.columns;
+    bool fits = true;
+    const bool read = transaction->select_each(definition.select, bound, [&](SqlRow& row) {
+        fits = row.size() == columns.size();
+        if (!fits)
+            return false;
+        SqlRow cells;
+        cells.reserve(row.size());
+        for (size_t index = 0; index < row.size(); ++index)
+            cells.push_back(dw::converted(columns[index].type, std::move(row[index])));
+        if (!fetched.empty())
+            share_repeated_texts(cells, fetched.back());
+        fetched.push_back(std::move(cells));
+        return true;
+    });
+    if (!read)
+        return database_error(definition.select);
+    if (!fits)
+        return DbError{.sqldbcode = DbError::unfit_object,
+                       .sqlerrtext = "查询结果的列数与数据窗口 " + data_object + " 不符。",
+                       .sqlsyntax = definition.select};
+    return std::nullopt;
+}
+
+void StoreCore::take_in(std::vector<SqlRow> fetched) {
+    clear_rows();
+    const auto filled = shared_;
+    const int generation = filled->rows.generation();
+    for (SqlRow& cells : fetched) {
+        const Row row = filled->rows.insert(std::move(cells), ItemStatus::NotModified);
+        formulas.rows_changed();
+        const bool stop = store().raise_retrieverow(row) == stop_retrieving;
+        const bool overtaken = shared_ != filled || filled->rows.generation() != generation;
+        if (overtaken)
+            return;
+        if (stop)
+            break;
+    }
+    dw::sort_rows(*this);
+    dw::filter_rows(*this);
+    for (StoreCore* sharer : sharers())
+        sharer->focus.go_to_first_row();
+}
+
+} // namespace riri

@@ -1,0 +1,147 @@
+#include "runtime/datawindow/rows/row_writer.h"
+
+#include "runtime/datawindow/rows/store_core.h"
+#include "runtime/db/transaction.h"
+
+namespace riri::dw {
+
+namespace {
+
+/// Few enough exchanges not to matter, without a second copy of a large run in memory.
+constexpr size_t statements_per_batch = 20'000;
+
+QString bind(SqlRow& values, Value value) {
+    values.push_back(std::move(value));
+    return ":v" + QString::number(values.size());
+}
+
+} // namespace
+
+RowWriter::RowWriter(StoreCore& core)
+    : core_(core), table_(core.definition.update_table),
+      version_column_(core.column_number(core.definition.version_column)) {
+    QStringList inserted;
+    QStringList placeholders;
+    int number = 0;
+    for (const Column& column : core.definition.columns) {
+        ++number;
+        fields_ << column.field_name();
+        if (column.key)
+            keys_.push_back(number);
+        if (column.updatable) {
+            updatable_.push_back(number);
+            inserted << fields_.back();
+            placeholders << ":v" + QString::number(number);
+        }
+    }
+    insert_ = "INSERT INTO " + table_ + " (" + inserted.join(", ") + ") VALUES (" + placeholders.join(", ") + ")";
+}
+
+std::optional<DbError> RowWriter::write() {
+    const std::vector<Change> all = changes();
+    if (all.empty())
+        return std::nullopt;
+    const bool needs_key = all.front().record->is_stored();
+    if (table_.isEmpty() || (needs_key && keys_.empty()))
+        return DbError{.sqldbcode = DbError::unfit_object,
+                       .sqlerrtext = "数据窗口 " + core_.data_object + " 没有更新表或主键，无法保存。"};
+
+    TransactionGuard work(*core_.transaction);
+    for (size_t done = 0; done < all.size(); done += statements_per_batch)
+        if (auto error = send(std::span(all).subspan(done, std::min(statements_per_batch, all.size() - done))))
+            return error;
+    if (!work.commit())
+        return core_.database_error("COMMIT");
+    return std::nullopt;
+}
+
+std::vector<RowWriter::Change> RowWriter::changes() const {
+    std::vector<Change> all;
+    for (const RecordPtr& record : core_.rows().in(Buffer::Delete))
+        if (record->is_stored())
+            all.push_back({record.get(), &RowWriter::add_delete});
+    const Records undeleted = core_.rows().undeleted();
+    for (const RecordPtr& record : undeleted)
+        if (record->status() == ItemStatus::DataModified)
+            all.push_back({record.get(), &RowWriter::add_update});
+    for (const RecordPtr& record : undeleted)
+        if (record->status() == ItemStatus::NewModified)
+            all.push_back({record.get(), &RowWriter::add_insert});
+    return all;
+}
+
+std::optional<DbError> RowWriter::send(std::span<const Change> changes) {
+    batch_ = {};
+    senders_.clear();
+    for (const Change& change : changes)
+        (this->*change.add_statement)(*change.record);
+    if (senders_.empty())
+        return std::nullopt;
+
+    const BatchResult result = core_.transaction->execute(batch_);
+    const size_t answered = std::min(result.affected.size(), result.failed_entry.value_or(senders_.size()));
+    for (size_t index = 0; index < answered; ++index)
+        if (result.affected[index] == 0)
+            return blame({.sqldbcode = DbError::row_changed,
+                          .sqlerrtext = "该记录在读取之后已被修改或删除，本次更改没有保存。",
+                          .sqlsyntax = batch_.entries()[index].sql},
+                         *senders_[index]);
+    if (result)
+        return std::nullopt;
+    if (!result.failed_entry)
+        return core_.database_error({});
+    return blame(core_.database_error(batch_.entries()[*result.failed_entry].sql), *senders_[*result.failed_entry]);
+}
+
+DbError RowWriter::blame(DbError error, const Record& record) const {
+    error.buffer = *record.buffer();
+    error.row = core_.rows().row_of(record);
+    return error;
+}
+
+void RowWriter::add_delete(const Record& record) {
+    SqlRow values;
+    const QString sql = "DELETE FROM " + table_ + where_original(record, keys_, values);
+    add(record, sql, std::move(values));
+}
+
+void RowWriter::add_update(const Record& record) {
+    SqlRow values;
+    QStringList assignments;
+    for (const int column : updatable_)
+        if (record.is_changed(column))
+            assignments << fields_[column] + " = " + bind(values, record.cell(column));
+    if (assignments.isEmpty())
+        return;
+    std::vector<int> guards = keys_;
+    if (version_column_ > 0 && record.is_changed(version_column_))
+        guards.push_back(version_column_);
+    const QString sql = "UPDATE " + table_ + " SET " + assignments.join(", ") + where_original(record, guards, values);
+    add(record, sql, std::move(values));
+}
+
+void RowWriter::add_insert(const Record& record) {
+    SqlRow values;
+    values.reserve(updatable_.size());
+    for (const int column : updatable_)
+        values.push_back(record.cell(column));
+    add(record, insert_, std::move(values));
+}
+
+QString RowWriter::where_original(const Record& record, const std::vector<int>& columns, SqlRow& values) const {
+    QStringList conditions;
+    for (const int column : columns) {
+        const Value original = record.original(column);
+        conditions << fields_[column] + (original.is_empty() ? QString(" IS NULL") : " = " + bind(values, original));
+    }
+    return " WHERE " + conditions.join(" AND ");
+}
+
+void RowWriter::add(const Record& record, const QString& sql, SqlRow values) {
+    // Neighbours mostly have the same statement; one copy of its text is enough.
+    const bool repeats = !senders_.empty() && batch_.entries().back().sql == sql;
+    batch_.add(repeats ? batch_.entries().back().sql : sql, std::move(values));
+    senders_.push_back(&record);
+}
+
+} // namespace riri::dw
