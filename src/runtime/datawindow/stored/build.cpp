@@ -1,0 +1,193 @@
+#include "runtime/datawindow/stored/build.h"
+
+#include "runtime/datawindow/stored/canvas.h"
+#include "runtime/datawindow/text/entries.h"
+#include "runtime/datawindow/text/notation.h"
+
+namespace riri::dw {
+namespace {
+
+constexpr int tab_step = 10;
+constexpr int form_bottom_margin = 16;
+
+template <class Owner>
+void set(Owner& owner, Properties<Owner> properties, const QString& name, const Setting& setting) {
+    const QString& value = setting.text();
+    setting.blame([&] { assign(owner, settable_property(properties, name), value); });
+}
+
+/// Sets the properties that `keys` give for a table's keys; a list feeds several, one item each.
+template <class Owner>
+void set_all(Owner& owner, Properties<Owner> properties, const Setting& table,
+             const QHash<QString, QStringList>& keys) {
+    for (const Setting& setting : table.table()) {
+        const QStringList names = keys.value(setting.key);
+        if (names.size() > 1)
+            setting.numbers(static_cast<int>(names.size()));
+        for (qsizetype index = 0; index < names.size(); ++index)
+            set(owner, properties, names[index], names.size() > 1 ? setting.items[index] : setting);
+    }
+}
+
+void read_general(Definition& definition, const Setting& settings) {
+    definition.style = settings.find(u"form") ? Style::Form : Style::Grid;
+    set_all(definition, definition_properties(), settings,
+            {{"style", {"style"}}, {"color", {"color"}}, {"read_only", {"readonly"}}, {"zoom", {"zoom"}}});
+    if (const Setting* print = settings.find(u"print")) {
+        print->allow_only({u"document_name", u"orientation", u"paper", u"margins"});
+        set_all(definition, definition_properties(), *print,
+                {{"document_name", {"print.documentname"}},
+                 {"orientation", {"print.orientation"}},
+                 {"paper", {"print.paper.width", "print.paper.height"}},
+                 {"margins",
+                  {"print.margin.left", "print.margin.top", "print.margin.right", "print.margin.bottom"}}});
+    }
+}
+
+void read_groups(Definition& definition, const Setting& settings) {
+    for (const Setting& setting : settings.list(u"groups")) {
+        const Setting entry = setting.spelt_out("by");
+        entry.allow_only({u"by", u"new_page"});
+        Group& group = definition.groups.emplace_back();
+        for (const Setting& name : entry.at(u"by").one_or_more())
+            group.by << name.name();
+        group.new_page = entry.on(u"new_page");
+    }
+}
+
+const Object& placed(const Canvas& canvas, const Setting& name) {
+    const Object* object = canvas.find(name.name());
+    if (!object)
+        name.fail(QString("\"%1\" is not shown").arg(name.text()));
+    return *object;
+}
+
+/// An entry of `objects`. It reaches to the right edge of the detail band, or lies `under` one or more cells.
+void place_object(Canvas& canvas, const Setting& written) {
+    Setting entry = canvas.entry_for(written);
+    Object object = canvas.make(entry, {u"under"});
+    const int x = object.x == Canvas::unset ? 0 : object.x;
+    Box box{x, 0, std::max(canvas.right() - x, text_width(object.text, object.font) + padding_across),
+            text_height(object.text, object.font) + padding_down};
+
+    if (const Setting* under = entry.find(u"under"); under && !under->one_or_more().empty()) {
+        const Object& first = placed(canvas, under->one_or_more().front());
+        const Object& last = placed(canvas, under->one_or_more().back());
+        box.x = first.x;
+        box.width = last.x + last.width - first.x;
+        if (&first == &last && canvas.definition().style == Style::Grid)
+            object.grid_cell = first.name;
+        if (object.kind == Object::Kind::Compute && !entry.find(u"align"))
+            object.alignment = first.alignment;
+        if (object.kind == Object::Kind::Compute && object.format.isEmpty())
+            object.format = first.format;
+    }
+    canvas.add(std::move(object), box);
+}
+
+/// A computed field that nothing shows can still be read by name.
+void add_hidden_computes(Canvas& canvas) {
+    for (const Setting& column : canvas.settings().list(u"columns")) {
+        if (!column.find(u"compute") || canvas.find(column.at(u"name").name()))
+            continue;
+        Object object = canvas.make(canvas.entry_for(column.at(u"name")));
+        object.visible = false;
+        canvas.add(std::move(object), {});
+    }
+}
+
+void read_bands(Definition& definition, const Setting& bands) {
+    for (const Setting& setting : bands.table()) {
+        const auto band = Band::parse(setting.key);
+        BandFormat* format = band ? definition.band(*band) : nullptr;
+        if (!format)
+            setting.fail("there is no such band");
+        const Setting entry = setting.spelt_out("height");
+        entry.allow_only({u"height", u"color", u"auto_height"});
+        set_all(*format, band_properties(), entry,
+                {{"height", {"height"}}, {"color", {"color"}}, {"auto_height", {"height.autosize"}}});
+    }
+}
+
+/// Makes each band as high as its objects, unless `bands` says otherwise. Headings go to the bottom of
+/// theirs.
+void size_bands(Definition& definition, Canvas& canvas) {
+    std::vector<Object>& objects = canvas.objects();
+    for (const Object& object : objects) {
+        BandFormat* band = definition.band(object.band);
+        if (!band)
+            continue;
+        const int margin = definition.style == Style::Form && object.band == Band{} ? form_bottom_margin : 0;
+        const int height = canvas.bottom(object.band) + (object.y == Canvas::unset ? object.height : margin);
+        band->height = std::clamp(height, band->height, notation::max_units);
+        band->auto_height |= object.auto_height;
+    }
+    if (const Setting* bands = canvas.settings().find(u"bands"))
+        read_bands(definition, *bands);
+    for (Object& object : objects) {
+        const BandFormat* band = definition.band(object.band);
+        if (object.y == Canvas::unset)
+            object.y = band ? std::clamp(band->height - object.height, 0, notation::max_units) : 0;
+    }
+}
+
+void set_tab_order(Definition& definition, const Setting* order) {
+    const bool by_layout = !order && (definition.style == Style::Form || definition.style == Style::Grid);
+    int last = 0;
+    const auto next = [&] { return last = std::min(last + tab_step, notation::max_units); };
+    for (Object& object : definition.objects) {
+        if (object.tab == Canvas::unset)
+            object.tab = by_layout ? next() : 0;
+        else if (by_layout && object.tab > 0)
+            last = object.tab;
+    }
+    if (!order)
+        return;
+    for (const Setting& name : order->list()) {
+        Object* field = definition.object(name.text());
+        if (!field || field->kind != Object::Kind::Column)
+            name.fail(QString("\"%1\" is not a column that is shown").arg(name.text()));
+        field->tab = next();
+    }
+}
+
+void read_objects(Definition& definition, const Setting& settings) {
+    Canvas canvas(definition, settings);
+    if (definition.style == Style::Form)
+        lay_out_form(canvas);
+    else
+        lay_out_cells(canvas);
+    // Whoever adds columns to the definition text finds the end of the table block by the text object after
+    // it.
+    std::ranges::stable_partition(canvas.objects(),
+                                  [](const Object& object) { return object.kind == Object::Kind::Text; });
+    for (const Setting& entry : settings.list(u"objects"))
+        place_object(canvas, entry);
+    add_hidden_computes(canvas);
+    size_bands(definition, canvas);
+
+    UniqueNames names;
+    definition.objects = std::move(canvas.objects());
+    for (Object& object : definition.objects)
+        object.name = names.claim(wanted_name(definition, object));
+    set_tab_order(definition, settings.find(u"tab_order"));
+    definition.arrange_grid();
+}
+
+} // namespace
+
+Definition build_definition(const Setting& settings) {
+    settings.allow_only({u"style",  u"color",   u"read_only",  u"zoom",      u"print",       u"table",
+                         u"select", u"where",   u"order_by",   u"arguments", u"update",      u"sort",
+                         u"filter", u"columns", u"rows",       u"groups",    u"bands",       u"fields",
+                         u"texts",  u"objects", u"tab_order",  u"show",      u"row_numbers", u"form",
+                         u"width",  u"across",  u"line_height"});
+    Definition definition;
+    read_general(definition, settings);
+    read_result_set(definition, settings);
+    read_groups(definition, settings);
+    read_objects(definition, settings);
+    return definition;
+}
+
+} // namespace riri::dw

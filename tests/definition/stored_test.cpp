@@ -1,0 +1,157 @@
+#include "sample.h"
+
+namespace riri {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+QString ask(const Definition& definition, const QString& request) {
+    return dw::describe(definition, request).replace('\n', '|');
+}
+
+TEST(StoredObject, TheStatementAndUpdateSettingsFollowFromTheColumns) {
+    const Definition staff = load("D_Staff");
+
+    EXPECT_EQ(staff.select,
+              "SELECT emp.row_id, emp.modification_num, emp.name, emp.unit_id, emp.paid, emp.born, "
+              "2011 - emp.start_year AS years, emp.station_wage AS wage FROM emp "
+              "WHERE emp.unit_id = :as_unit AND emp.name <> ':-)'");
+    EXPECT_EQ(staff.arguments[0].name, "as_unit") << "in written, not alphabetical, order";
+    EXPECT_EQ(staff.version_column, "modification_num");
+    EXPECT_EQ(ask(staff, "row_id.key name.key wage.update years.update wage.dbname"),
+              "yes|no|yes|no|emp.station_wage");
+    EXPECT_EQ(staff.columns[3].initial_value(), "U1");
+
+    const Definition joined = load_text(R"toml(
+select = "SELECT ${columns} FROM emp JOIN unit ON unit.row_id = emp.unit_id"
+update = { table = "emp", key = "num" }
+columns = [{ include = "stamps" }, { name = "num", type = "long" }, { name = "name", type = "string", table = "unit" }]
+)toml");
+    EXPECT_EQ(ask(joined, "row_id.key num.key num.update name.update"), "no|yes|yes|no");
+}
+
+TEST(StoredObject, AGridLaysItselfOut) {
+    const Definition staff = load("d_staff");
+
+    EXPECT_EQ(cell_names(staff), "c_row name unit_id paid born wage");
+    int edge = 0;
+    for (const dw::Object* cell : staff.grid_cells()) {
+        const dw::Object* heading = staff.object(cell->name + "_t");
+        EXPECT_EQ(cell->x, edge);
+        EXPECT_EQ(std::pair(heading->x, heading->width), std::pair(cell->x, cell->width));
+        EXPECT_GE(heading->width, heading->text.size() * 56);
+        EXPECT_EQ(heading->y, staff.object(u"t_title")->height);
+        EXPECT_EQ(heading->y + heading->height, staff.header.height);
+        edge += cell->width;
+    }
+    EXPECT_EQ(staff.object(u"t_title")->width, edge);
+    EXPECT_EQ(ask(staff, "total.x total.format total.alignment"), ask(staff, "wage.x") + "|0.00|1");
+    EXPECT_EQ(ask(staff, "name.tabsequence unit_id.tabsequence wage.tabsequence"), "0|10|40");
+    EXPECT_EQ(ask(staff, "born.format yearly.visible yearly.expression"), "yyyy.mm.dd|0|wage * 12");
+    EXPECT_GT(staff.groups[0].trailer.height, 0);
+}
+
+TEST(StoredObject, AFormTakesItsDataFromAGridAndAlignsItsFields) {
+    const Definition form = load_text(R"toml(
+data = "d_staff"
+width = 2400
+columns = [{ name = "paid", list = false, checkbox = true }]
+form = [
+  ["name", "born"],
+  "待遇",
+  [{ column = "wage", after = "元" }, { column = "unit_id", after = { button = "…", name = "b_unit" } }],
+  ["", "paid"],
+  [{ column = "name", label = "再看一遍姓名:", span = "rest", lines = 2 }],
+]
+)toml");
+    const Definition staff = load("d_staff");
+    const auto at = [&](QStringView name) { return form.object(name); };
+
+    EXPECT_EQ(form.columns, staff.columns);
+    EXPECT_EQ(form.select, staff.select);
+    EXPECT_EQ(ask(form, "name_t.text name.edit.required name.tabsequence unit_id.dddw.name paid.edit.style"),
+              "姓名:|yes|10|d_units|checkbox");
+    EXPECT_EQ(ask(form, "name_1.id name_1_t.text name_1.edit.autovscroll"), "3|再看一遍姓名:|yes");
+    EXPECT_EQ(at(u"name")->x, at(u"name_1")->x);
+    EXPECT_EQ(at(u"born")->x, at(u"paid")->x);
+    EXPECT_EQ(right_of(at(u"b_unit")), right_of(at(u"born")));
+    EXPECT_EQ(right_of(at(u"name_1")), right_of(at(u"born")));
+    EXPECT_NEAR(right_of(at(u"born")), 2400 - 25, 25);
+    for (const dw::Object& one : form.objects) {
+        EXPECT_LE(one.y + one.height, form.detail.height);
+        for (const dw::Object& other : form.objects)
+            EXPECT_FALSE(&one < &other && one.visible && other.visible && one.x < right_of(&other) &&
+                         other.x < right_of(&one) && one.y < other.y + other.height &&
+                         other.y < one.y + one.height)
+                << one.name.toStdString() << " overlaps " << other.name.toStdString();
+    }
+}
+
+TEST(StoredObject, AnObjectCanBeLikeAnotherWithDifferences) {
+    const Definition like = load_text(R"toml(
+like = "d_staff"
+select = "SELECT ${columns} FROM emp"
+arguments = {}
+update = false
+table = "emp"
+without = ["born", "rep"]
+tab_order = ["wage", "paid"]
+columns = [{ name = "unit_id", dddw = false }, { name = "name", heading = false }, { name = "age", type = "long", heading = "年龄" }]
+)toml");
+    EXPECT_EQ(cell_names(like), "c_row unit_id paid wage age");
+    EXPECT_TRUE(like.select.endsWith("emp.age FROM emp"));
+    EXPECT_TRUE(like.arguments.empty());
+    EXPECT_EQ(ask(like, "unit_id.edit.style datawindow.table.updatetable rep.type born.type"), "edit|?|!|!");
+    EXPECT_EQ(ask(like, "wage.tabsequence paid.tabsequence age.tabsequence"), "10|20|0");
+}
+
+TEST(StoredObject, OneFileDefinesSeveralObjectsFromATemplate) {
+    DefinitionStore store(staff_files({{"lists.toml", R"toml(
+with = { title = "名称" }
+table = "lov"
+where = "kind = '${kind}'"
+columns = [{ include = "stamps", without = ["modification_num"] }, { name = "name", type = "char(60)", heading = "${title}" }]
+[define]
+dddw_nation = { with = { kind = "NATION" } }
+dddw_Skill = { with = { kind = "SKILL", title = "技能" } }
+d_sexes = { like = "stamps", rows = [["M", 1.4], []] }
+)toml"}}));
+
+    EXPECT_EQ(store.find("dddw_nation").definition->select,
+              "SELECT lov.row_id, lov.name FROM lov WHERE kind = 'NATION'");
+    EXPECT_EQ(ask(*store.find("dddw_nation").definition, "name_t.text"), "名称");
+    EXPECT_EQ(ask(*store.find("dddw_skill").definition, "name_t.text"), "技能");
+    EXPECT_THAT(store.find("d_sexes").definition->rows,
+                ElementsAre(ElementsAre("M", 1), ElementsAre(Value(), Value())));
+    EXPECT_THAT(store.names(), ElementsAre("d_sexes", "d_staff", "dddw_nation", "dddw_skill"));
+    EXPECT_FALSE(store.find("stamps").definition);
+}
+
+TEST(StoredObject, AMistakeNamesItsFileAndLine) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"colums = []", "colums: unknown key"},
+        {"columns = [{ name = 'a', type = 'long', requird = true }]", "requird: unknown key"},
+        {"columns = [{ name = 'a', type = 'money' }]", "type: \"money\" is no type"},
+        {"columns = [{ name = 'a', type = 'long', initial = 'x' }]", "\"x\" is no initial value"},
+        {"columns = [{ name = 'a', type = 'long' }, { name = 'A', type = 'long' }]", "there is already"},
+        {"columns = [{ include = 'nothing' }]", "include: there is no \"nothing\""},
+        {"objects = [{ text = 'a', align = 'centre' }]", "align: \"centre\" is no value"},
+        {"objects = [{ text = 'a', band = 'header.1' }]", "there is no band"},
+        {"form = [['a']]", "column: there is no column \"a\""},
+        {"update = 'emp'", "update: no column is a key"},
+        {"select = 'SELECT ${kind}'", "select: ${kind} has no value"},
+        {"like = 'd_bad'", "like: these objects refer to each other"},
+        {"data = 'd_bad'", "data: these objects refer to each other"},
+        {"sort = = 1", "Error while parsing"},
+    };
+    for (const auto& [line, complaint] : mistakes) {
+        DefinitionStore store(Files{{"d_bad.toml", QByteArray("# a comment\n") + line}});
+        EXPECT_THAT(store.find("d_bad").error.toStdString(),
+                    StartsWith(std::string("d_bad.toml:2: ") + complaint));
+        EXPECT_THAT(store.names(), ElementsAre("d_bad"));
+    }
+}
+
+} // namespace
+} // namespace riri
