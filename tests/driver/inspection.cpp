@@ -1,12 +1,12 @@
 #include "driver/screen.h"
 
+#include "runtime/ui/controls/tab.h"
 #include "runtime/ui/look/pictures.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QStyle>
 
 namespace riri {
@@ -33,7 +33,8 @@ QStringList clipped_texts(const Control& control) {
     const QWidget* widget = control.widget();
     QStringList texts = control.clipped_texts();
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (!fits(*label, label->text(), label->contentsRect().size(), label->wordWrap() ? Qt::TextWordWrap : 0))
+        if (!fits(*label, label->text(), label->contentsRect().size(),
+                  label->wordWrap() ? Qt::TextWordWrap : 0))
             texts << label->text();
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         if (!fits(*button, button->text(), button->size() - QSize(width_beside_caption(*button), 0)))
@@ -64,14 +65,6 @@ void find_overlaps(const Control& parent, QStringList& flaws) {
                 flaws << QString("%1 overlaps %2").arg((*one)->ClassName(), (*other)->ClassName());
 }
 
-/// A tab page that has never been shown has not been laid out yet.
-void lay_out_if_page(QWidget& widget) {
-    if (const auto* pages = qobject_cast<QStackedWidget*>(widget.parentWidget()); pages && !widget.isVisible()) {
-        widget.setGeometry(pages->contentsRect());
-        widget.grab();
-    }
-}
-
 void find_flaws(const Control& parent, QStringList& flaws) {
     find_overlaps(parent, flaws);
     for (const Control* control : parent.Controls()) {
@@ -81,7 +74,9 @@ void find_flaws(const Control& parent, QStringList& flaws) {
                 flaws << QString("%1 lacks the picture %2").arg(name, picture);
         if (!control->Visible())
             continue;
-        lay_out_if_page(*control->widget());
+        // A page that has never been shown has not heard of its size yet.
+        if (dynamic_cast<const TabPage*>(control))
+            control->widget()->grab();
         if (!control->widget()->parentWidget()->rect().contains(inner_bounds(*control)))
             flaws << QString("%1 reaches outside %2").arg(name, parent.ClassName());
         for (const QString& text : clipped_texts(*control))

@@ -34,9 +34,29 @@ public:
 
     // Plain controls: screen_controls.cpp
 
+    /// Replaces the text of an edit or an editable list, and stays in it.
+    Screen& type(const QString& field, const QString& text);
+    /// The same, and then leaves it with Tab, which raises `modified`.
+    Screen& enter(const QString& field, const QString& text);
+    /// Clicks an edit mask's arrows: up, or down for negative steps.
+    Screen& spin(const QString& field, int steps);
+    /// An item or a page is named by its text, or by a part of it.
+    Screen& pick(const QString& list, const QString& item);
+    Screen& select_page(const QString& tab, const QString& caption);
+    /// In a tree or a list view. The path "一厂 > 一车间" expands the items on the way.
+    Screen& click_item(const QString& control, const QString& path);
+    Screen& double_click_item(const QString& control, const QString& path);
+    Screen& expand(const QString& tree, const QString& path);
+    /// Its caption or text; of a tab, tree or list, that of the selected page or item.
+    QString text(const QString& control) const;
+    /// The items of a list, the pages of a tab, or the items of a tree that are not folded away.
+    QStringList items(const QString& control) const;
+    bool is_checked(const QString& button) const;
+
     // DataWindows: screen_datawindow.cpp
 
-    /// Saves "screenshots/<name>.png" in the build folder, by default under the window's name. Returns the path.
+    /// Saves "screenshots/<name>.png" in the build folder, by default under the window's name. Returns the
+    /// path.
     QString screenshot(const QString& name = {}) const;
     /// What is wrong with its looks, on every tab page: clipped captions, controls outside their parent,
     /// overlapping buttons, missing pictures.

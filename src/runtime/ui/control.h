@@ -82,11 +82,13 @@ public:
     // The rest is for the run time's own control classes and the tests' driver.
 
     QWidget* widget() const;
-    /// Called on the focused control before a menu entry or shortcut acts: the time to raise `modified`.
+    /// Called when it loses the focus, and before a menu entry or shortcut acts: the time to raise
+    /// `modified`.
     virtual void finish_editing() {}
     /// Offered an Enter or Escape that the focused control left alone. A default or cancel button takes it.
     virtual bool take_window_key(Key) { return false; }
-    /// For inspection: the names of the pictures it shows, and those texts that it paints itself and cuts off.
+    /// For inspection: the names of the pictures it shows, and those texts that it paints itself and cuts
+    /// off.
     virtual QStringList picture_names() const { return {}; }
     virtual QStringList clipped_texts() const { return {}; }
 

@@ -35,7 +35,8 @@ void paint_when_exposed(QWidget& widget) {
     QElapsedTimer waited;
     waited.start();
     Scheduler::instance().flush_painting();
-    while (widget.isVisible() && !widget.window()->windowHandle()->isExposed() && !waited.hasExpired(patience_ms)) {
+    while (widget.isVisible() && !widget.window()->windowHandle()->isExposed() &&
+           !waited.hasExpired(patience_ms)) {
         QThread::msleep(2);
         Scheduler::instance().flush_painting();
     }
@@ -163,7 +164,8 @@ void Window::SetPlace(Place place) {
     const Place before = this->place();
     const bool moves = place.x != before.x || place.y != before.y;
     const bool resizes = place.width != before.width || place.height != before.height;
-    const QSize size(pixels_x(place.width - shell_->margin().width), pixels_y(place.height - shell_->margin().height));
+    const QSize size(pixels_x(place.width - shell_->margin().width),
+                     pixels_y(place.height - shell_->margin().height));
     shell_->moved |= moves;
     if (!shell_->casing)
         widget()->resize(size);
@@ -220,7 +222,8 @@ void Window::start() {
 
 void Window::appear() {
     const Ref<Frame> frame = main_frame();
-    auto* work_space = kind() == WindowKind::Sheet && frame ? static_cast<QMdiArea*>(frame->client()) : nullptr;
+    auto* work_space =
+        kind() == WindowKind::Sheet && frame ? static_cast<QMdiArea*>(frame->client()) : nullptr;
     const QPointer<QWidget> chosen = widget()->focusWidget();
     const Place designed = place();
     const Size size = designed_client_size();
@@ -233,7 +236,8 @@ void Window::appear() {
         });
     });
     shell_->casing->resize({pixels_x(size.width), pixels_y(size.height)});
-    shell_->casing->move(shell_->moved ? std::optional(QPoint(pixels_x(designed.x), pixels_y(designed.y))) : std::nullopt);
+    shell_->casing->move(shell_->moved ? std::optional(QPoint(pixels_x(designed.x), pixels_y(designed.y)))
+                                       : std::nullopt);
     shell_->resizing = std::make_unique<Watcher>(*client(), QEvent::Resize, [this](QEvent&) {
         on_resize.guarded(WorkSpaceWidth(), WorkSpaceHeight());
         return false;
@@ -256,7 +260,8 @@ void Window::focus_first_control(QWidget* chosen) {
         QWidget::setTabOrder(stops[next - 1], stops[next]);
     if (chosen)
         stops.insert(stops.begin(), chosen);
-    const auto first = std::ranges::find_if(stops, [this](const QWidget* stop) { return stop->isEnabled() && stop->isVisibleTo(widget()); });
+    const auto first = std::ranges::find_if(
+        stops, [this](const QWidget* stop) { return stop->isEnabled() && stop->isVisibleTo(widget()); });
     if (kind() != WindowKind::Frame)
         (first == stops.end() ? widget() : *first)->setFocus();
 }
@@ -264,8 +269,11 @@ void Window::focus_first_control(QWidget* chosen) {
 void Window::focus_moved(Control& to) {
     if (shell_->phase != Phase::Open || shell_->focused.get() == &to)
         return;
-    if (const Ref<Control> from = std::exchange(shell_->focused, &to))
-        from->on_losefocus.guarded();
+    if (const Ref<Control> from = std::exchange(shell_->focused, &to)) {
+        from->finish_editing();
+        if (from)
+            from->on_losefocus.guarded();
+    }
     if (shell_->focused.get() == &to)
         to.on_getfocus.guarded();
 }

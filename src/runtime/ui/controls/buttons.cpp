@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -17,7 +18,10 @@ namespace {
 
 class Push : public QPushButton {
 public:
-    Push() { setAutoDefault(false); }
+    Push() {
+        setAutoDefault(false);
+        setFocusPolicy(Qt::TabFocus);
+    }
 
     bool clicks_on_enter = true;
     bool looks_default = false;
@@ -28,6 +32,17 @@ protected:
         if (!is_enter(event->key()))
             QPushButton::keyPressEvent(event);
         else if (clicks_on_enter && !event->isAutoRepeat())
+            click();
+    }
+
+    // It takes the focus on release: a box from the field being left would swallow a release still to come.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !isDown() || !rect().contains(event->pos()))
+            return QPushButton::mouseReleaseEvent(event);
+        const QPointer<Push> still_there = this;
+        setDown(false);
+        setFocus(Qt::MouseFocusReason);
+        if (still_there)
             click();
     }
 

@@ -47,6 +47,8 @@ public:
     QString DisabledName() const { return disabled_name_; }
     void SetDisabledName(const QString& name);
 
+    QStringList picture_names() const override { return {picture_name_, disabled_name_}; }
+
 private:
     void show_pictures();
 

@@ -74,8 +74,6 @@ void DropDownListBox::SetAllowEdit(bool allow) {
     if (allow) {
         // Completing would turn the code "li" into a remembered "lisi".
         box->setCompleter(nullptr);
-        // Qt would otherwise report a choice when a listed text is typed.
-        box->setDuplicatesEnabled(true);
         QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this] { note_typing(); });
     }
     SetText(text);

@@ -83,6 +83,8 @@ public:
     RIRI_EVENT(ListView, clicked);
     RIRI_EVENT(ListView, doubleclicked);
 
+    QStringList picture_names() const override { return pictures_; }
+
 private:
     QStringList pictures_;
     std::vector<Alignment> alignments_;

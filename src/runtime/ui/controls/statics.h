@@ -56,6 +56,8 @@ public:
     void SetOriginalSize(bool original);
     void SetBorder(Border border);
 
+    QStringList picture_names() const override { return {PictureName()}; }
+
     virtual void clicked() {}
     virtual void doubleclicked() {}
     virtual void rbuttondown() {}

@@ -55,6 +55,8 @@ public:
     /// Hiding the selected page shows the first visible one, without events.
     void SetVisible(bool visible) override;
 
+    QStringList picture_names() const override { return {picture_name_}; }
+
 protected:
     Size designed_client_size() const override;
 

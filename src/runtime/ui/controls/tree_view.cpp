@@ -202,6 +202,10 @@ void TreeView::SetPictures(QStringList pictures) {
         tree().dress(*static_cast<Branch*>(*branch));
 }
 
+QStringList TreeView::picture_names() const {
+    return tree().pictures;
+}
+
 TreeHandle TreeView::InsertItemLast(TreeHandle parent, TreeViewItem item) {
     QTreeWidgetItem* holder = tree().find_parent(parent);
     if (!holder)

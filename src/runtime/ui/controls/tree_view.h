@@ -79,6 +79,8 @@ public:
     RIRI_EVENT(TreeView, selectionchanged);
     RIRI_EVENT(TreeView, doubleclicked);
 
+    QStringList picture_names() const override;
+
 private:
     class Widget;
     Widget& tree() const;
