@@ -34,6 +34,12 @@ std::optional<Value> parsed(ColumnType type, const QString& text) {
     return type.kind == Kind::Time ? unless_null(parse_time(text)) : std::optional<Value>(text);
 }
 
+bool can_be_typed(ColumnType type, Decimal number) {
+    // No column of any table holds that much.
+    static const Decimal too_large = 1e18_dec;
+    return number.abs() < too_large && (type.kind != Kind::Long || number == number.truncated());
+}
+
 } // namespace
 
 ExpressionType expression_type(ColumnType type) {
@@ -86,7 +92,7 @@ std::optional<Value> entered(ColumnType type, const QString& text) {
     if (bare.isEmpty())
         return Value();
     const auto value = parsed(type, type.is_number() ? bare.remove(u',') : bare);
-    if (!value || (type.kind == Kind::Long && value->decimal() != value->decimal().truncated()))
+    if (!value || (type.is_number() && !can_be_typed(type, value->decimal())))
         return std::nullopt;
     return fitted(type, *value);
 }

@@ -1,0 +1,237 @@
+#include "watched_store.h"
+
+namespace riri {
+namespace {
+
+using enum ItemStatus;
+
+struct Rows : testing::Test {
+    DataStore staff{"D_Staff"};
+
+    void filter(const QString& condition) {
+        ASSERT_EQ(staff.SetFilter(condition), 1);
+        ASSERT_EQ(staff.Filter(), 1);
+    }
+    void sort(const QString& keys) {
+        ASSERT_EQ(staff.SetSort(keys), 1);
+        ASSERT_EQ(staff.Sort(), 1);
+    }
+    void add_computed(const QString& name, const QString& expression) {
+        ASSERT_EQ(
+            staff.Modify("create compute(band=summary name=" + name + " expression=\"" + expression + "\")"),
+            "");
+    }
+};
+
+TEST_F(Rows, WithoutAnObjectEveryCallFails) {
+    DataStore none("d_missing");
+    for (const int result : {none.InsertRow(), none.Retrieve(), none.Update(), none.Reset(), none.Filter(),
+                             none.Sort(), none.Find("1 = 1"), none.SetItem(1, 1, "x"), none.AcceptText(),
+                             none.DeleteRow(0), none.ScrollToRow(1), staff.ShareData(none)})
+        EXPECT_EQ(result, -1);
+    EXPECT_EQ(none.Describe("datawindow.objects"), "!");
+}
+
+TEST_F(Rows, SetItemRoundsConvertsWithinAKindAndRefusesTheRest) {
+    EXPECT_EQ(staff.SetItem(1, "PAY", -2.345_dec), 1);
+    EXPECT_EQ(staff.GetItem(1, 4).text(), "-2.35");
+    EXPECT_EQ(staff.SetItem(1, "#5", QDate(2011, 3, 1)), 1);
+    EXPECT_EQ(staff.GetItem(1, "hired").kind(), Value::Kind::DateTime);
+    EXPECT_EQ(staff.GetItemDate(1, "hired").text(), "2011-03-01");
+
+    EXPECT_EQ(staff.SetItem(2, "pay", "12"), -1);
+    EXPECT_EQ(staff.SetItem(2, "name", 12), -1);
+    EXPECT_EQ(staff.SetItem(2, "nothing", 1), -1);
+    EXPECT_EQ(staff.SetItem(5, "pay", 1), -1);
+    EXPECT_EQ(staff.GetItemStatus(2), NotModified);
+
+    EXPECT_TRUE(staff.GetItem(5, "pay").is_null());
+    EXPECT_ANY_THROW(staff.GetItem(1, "nothing"));
+}
+
+TEST_F(Rows, StatusesAndOriginalsFollowTheChanges) {
+    staff.SetItem(1, "name", "张三");
+    staff.SetItem(2, "pay", 1);
+    staff.SetItem(2, "pay", 2);
+    const Row added = staff.InsertRow();
+    EXPECT_EQ(staff.GetItemStatus(1, "name"), DataModified);
+    EXPECT_EQ(staff.GetItemStatus(1, "pay"), NotModified);
+    EXPECT_EQ(staff.original_item(2, "pay"), 300);
+    EXPECT_EQ(staff.GetItemStatus(added), New);
+    EXPECT_EQ(staff.GetItem(added, "unit"), "U1");
+    EXPECT_EQ(staff.ModifiedCount(), 2);
+
+    staff.RowsCopy(1, 2, Buffer::Primary, staff, 2);
+    EXPECT_EQ(texts(staff, "code"), "a a b b c d ");
+    EXPECT_EQ(staff.GetItemStatus(3), NewModified);
+    staff.DeleteRow(3);
+    staff.DeleteRow(3);
+    EXPECT_EQ(texts(staff, "code", Buffer::Delete), "b");
+
+    staff.ResetUpdate();
+    EXPECT_EQ(staff.ModifiedCount() + staff.DeletedCount(), 0);
+    EXPECT_EQ(staff.GetItemStatus(staff.RowCount()), New) << "it was never sent";
+}
+
+TEST_F(Rows, UndoReachesHiddenAndDeletedRows) {
+    staff.SetItem(2, "pay", 1);
+    staff.SetItem(3, "pay", 2);
+    staff.DeleteRow(3);
+    staff.DeleteRow(1);
+    staff.SetItem(staff.InsertRow(1), "code", "x");
+    filter("code = 'd'");
+    staff.SetItem(2, "name", "改", Buffer::Filter);
+
+    staff.undo_changes();
+    filter("");
+    EXPECT_EQ(texts(staff, "name"), "张三 李四 王五 阿六");
+    EXPECT_EQ(texts(staff, "pay"), "1000.50 300.00 2000.00 ");
+    EXPECT_EQ(staff.ModifiedCount() + staff.DeletedCount(), 0);
+}
+
+TEST_F(Rows, SortIsStableAndHiddenRowsComeBackInOrder) {
+    const RowId id = staff.GetRowIdFromRow(1);
+    sort("name A");
+    EXPECT_EQ(texts(staff, "name"), "阿六 李四 王五 张三");
+    EXPECT_EQ(staff.GetRowFromRowId(id), 4);
+
+    filter("pay > 500");
+    sort("unit desc, left(code, 0)");
+    staff.SetItem(staff.InsertRow(2), "code", "x");
+    EXPECT_EQ(texts(staff, "code"), "c x a");
+    filter("");
+    EXPECT_EQ(texts(staff, "code"), "d b c x a");
+    sort("#4 A");
+    EXPECT_EQ(texts(staff, "code"), "d x b a c");
+
+    EXPECT_EQ(staff.SetSort("nothing A"), -1);
+    EXPECT_EQ(staff.SetFilter("pay +"), -1);
+    EXPECT_EQ(staff.SetFilter("pay"), -1);
+}
+
+TEST_F(Rows, ManyRowsInsertedAtOneSpotKeepTheirOrderThroughAFilter) {
+    for (Row row = 2; row < 200; ++row)
+        staff.SetItem(staff.InsertRow(row), "pay", row % 7);
+    const QString before = texts(staff, "pay");
+    filter("pay > 3");
+    filter("");
+    EXPECT_EQ(texts(staff, "pay"), before);
+}
+
+TEST_F(Rows, FindSearchesBothWaysAndEndsAfterTheLastRow) {
+    EXPECT_EQ(staff.Find("unit = 'U1'", 2, 99), 3);
+    EXPECT_EQ(staff.Find("unit = 'U1'", 4, 1), 3);
+    EXPECT_EQ(staff.Find("code = 'd'", 5, 4), 0);
+    staff.Reset();
+    EXPECT_EQ(staff.Find("code = 'd'", 1, 0), 0);
+    EXPECT_EQ(staff.Find("nothing = 1", 1, 0), -1);
+}
+
+TEST_F(Rows, TheKeyedLookupNeverAnswersFromAStaleIndex) {
+    EXPECT_EQ(staff.find_row("unit", "U7"), 0);
+    EXPECT_EQ(staff.find_row("unit", "U1"), 1);
+    EXPECT_EQ(staff.find_row({"unit", "pay"}, {"U1", 2000}), 3);
+    EXPECT_EQ(staff.find_row("pay", Value()), 0);
+
+    staff.SetItem(staff.InsertRow(), "unit", "U7");
+    EXPECT_EQ(staff.find_row("unit", "U7"), 5);
+    staff.SetItem(1, "unit", "U7");
+    EXPECT_EQ(staff.find_row("unit", "U7"), 1);
+    EXPECT_EQ(staff.find_row("unit", "U1"), 3);
+    staff.restore_row(1);
+    EXPECT_EQ(staff.find_row("unit", "U1"), 1);
+    staff.DeleteRow(1);
+    EXPECT_EQ(staff.find_row("unit", "U1"), 2);
+    sort("code D");
+    EXPECT_EQ(staff.find_row("unit", "U2"), 3);
+    filter("unit <> 'U2'");
+    EXPECT_EQ(staff.find_row("unit", "U2"), 0);
+}
+
+TEST_F(Rows, TotalsAndGroupsFollowEveryChange) {
+    staff.modify([](Definition& definition) { definition.groups = {{.by = {"unit"}}}; });
+    add_computed("total", "sum(pay for all)");
+    add_computed("share", "round(pay / total, 2)");
+    add_computed("of_unit", "sum(pay for group 1)");
+    sort("unit");
+    EXPECT_EQ(texts(staff, "of_unit"), "3000.50 3000.50 300.00 0");
+    EXPECT_EQ(staff.group_rows(1, 2).last, 2);
+
+    staff.SetItem(2, "unit", "U2");
+    staff.SetItem(4, "pay", 699.5_dec);
+    EXPECT_EQ(staff.GetItem(2, "of_unit"), 2300);
+    EXPECT_EQ(staff.GetItem(2, "share"), 0.5_dec);
+    const PagePlace page{.page = 2, .page_count = 2, .rows = {3, 4}};
+    EXPECT_EQ(staff.evaluate("sum(pay for page) + page()", 3, &page), 1001.5_dec);
+
+    filter("share >= 0.25");
+    EXPECT_EQ(staff.Describe("Evaluate('total', 0)"), "3000.50");
+    add_computed("lines", "rowcount()");
+    staff.Reset();
+    EXPECT_EQ(staff.GetItem(1, "lines"), 0);
+    EXPECT_EQ(staff.Evaluate("pay * 2", 1), "");
+    EXPECT_EQ(staff.Evaluate("wage * 2", 1), "!");
+}
+
+TEST_F(Rows, ComputedFieldsThatNeedEachOtherComeToAnEnd) {
+    add_computed("one", "1");
+    add_computed("two", "one + 1");
+    staff.modify([](Definition& definition) { definition.object(u"one")->expression = "two + 1"; });
+    EXPECT_TRUE(staff.GetItem(1, "two").is_null());
+}
+
+TEST_F(Rows, ADropDownShowsLabelsThatItsFilterHidesAndFollowsItsSharedList) {
+    EXPECT_EQ(staff.display_text(1, "pay"), "1,000.5");
+    EXPECT_EQ(staff.display_text(4, "unit"), "U9");
+    EXPECT_EQ(staff.GetChild("pay"), nullptr);
+
+    DataStore units("dddw_staff_unit");
+    units.ShareData(*staff.GetChild("unit"));
+    units.SetFilter("id = 'U1'");
+    units.Filter();
+    EXPECT_EQ(staff.GetChild("unit")->RowCount(), 1);
+    EXPECT_EQ(staff.display_text(2, "unit"), "二厂");
+
+    units.SetItem(1, "name", "总厂");
+    filter("lookupdisplay(unit) like '%总%'");
+    EXPECT_EQ(texts(staff, "code"), "a c");
+}
+
+TEST_F(Rows, AFullStateIsADeepCopy) {
+    staff.SetItem(1, "pay", 7);
+    staff.DeleteRow(2);
+    filter("unit = 'U1'");
+    staff.Modify("name_t.text='名字'");
+    const FullState state = staff.GetFullState();
+    staff.SetItem(1, "pay", 8);
+
+    DataStore copy;
+    ASSERT_EQ(copy.SetFullState(state), 1);
+    EXPECT_EQ(texts(copy, "pay"), "7.00 2000.00");
+    EXPECT_EQ(copy.Describe("name_t.text"), "名字");
+    copy.undo_changes();
+    EXPECT_EQ(texts(copy, "pay"), "1000.50 300.00 2000.00");
+    EXPECT_EQ(texts(staff, "pay"), "8.00 2000.00");
+}
+
+TEST_F(Rows, ColumnsSplicedIntoTheSyntaxWorkUntilTheObjectIsAssignedAgain) {
+    QString syntax = staff.Describe("datawindow.syntax");
+    syntax.insert(syntax.indexOf(")\r\ntext("),
+                  "column=(type=decimal(2) updatewhereclause=no name=P0101 dbname=\"P0101\")\r\n");
+    syntax += "column(band=detail id=6 tabsequence=10 x=\"9000\" width=\"112\" format=\"0.0\" name=P0101)\r\n"
+              "text(band=header text=\"工资\" x=\"9000\" width=\"112\" name=P0101_t)\r\n";
+    QString error;
+    ASSERT_EQ(staff.Create(syntax, &error), 1) << error.toStdString();
+    staff.Reset();
+    staff.SetItem(staff.InsertRow(), "P0101", 2.345_dec);
+    EXPECT_EQ(staff.Describe("Evaluate('P0101 * 2', 1)"), "4.70");
+
+    EXPECT_EQ(staff.Create("table("), -1);
+    EXPECT_EQ(staff.RowCount(), 1);
+    staff.SetDataObject(staff.DataObject());
+    EXPECT_EQ(staff.column_number("P0101"), 0);
+    EXPECT_EQ(staff.Evaluate("P0101 * 2", 1), "!");
+}
+
+} // namespace
+} // namespace riri
