@@ -195,12 +195,11 @@ int ListView::AddColumn(const QString& heading, Alignment alignment, int width) 
     alignments_.push_back(alignment);
     rows->headerItem()->setText(column, heading);
     rows->headerItem()->setTextAlignment(column, to_qt_alignment(alignment));
-    rows->setColumnWidth(column, pixels_x(width));
-    rows->header()->setSectionResizeMode(0, column == 0 ? QHeaderView::Stretch : QHeaderView::Interactive);
-    if (column == 0)
-        first_width_ = width;
-    else
-        rows->setColumnWidth(0, pixels_x(first_width_));
+    // Qt would not shrink the last column below a width set for it, so a column gets its own once another
+    // follows.
+    if (column > 0)
+        rows->setColumnWidth(column - 1, pixels_x(last_width_));
+    last_width_ = width;
     rows->setHeaderHidden(false);
     return column + 1;
 }

@@ -88,7 +88,7 @@ public:
 private:
     QStringList pictures_;
     std::vector<Alignment> alignments_;
-    int first_width_ = 0;
+    int last_width_ = 0;
     std::vector<ListViewItem> items_;
 };
 

@@ -31,7 +31,8 @@ public:
         setHeaderHidden(true);
         setUniformRowHeights(true);
         setExpandsOnDoubleClick(false);
-        header()->setStretchLastSection(true);
+        header()->setStretchLastSection(false);
+        header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         show_selection_quietly(*this);
         connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* branch) {
             if (!expanding_)
@@ -76,7 +77,6 @@ public:
         const TreeViewItem& item = branch.item;
         const bool marked = item.ItemHandle == selected && item.SelectedPictureIndex > 0;
         branch.setText(0, item.Label);
-        branch.setToolTip(0, item.Label.toHtmlEscaped());
         branch.setIcon(0, listed_picture(pictures, marked ? item.SelectedPictureIndex : item.PictureIndex));
         branch.setChildIndicatorPolicy(item.Children ? QTreeWidgetItem::ShowIndicator
                                                      : QTreeWidgetItem::DontShowIndicatorWhenChildless);
@@ -108,6 +108,13 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
         if (!deleting_)
             QTreeWidget::currentChanged(current, previous);
+    }
+
+    // Rows reach the right edge, and a label that is longer still can be scrolled to.
+    void resizeEvent(QResizeEvent* event) override {
+        header()->setMinimumSectionSize(viewport()->width());
+        resizeColumnToContents(0);
+        QTreeWidget::resizeEvent(event);
     }
 
     void mousePressEvent(QMouseEvent* event) override {

@@ -3,7 +3,6 @@
 #include "runtime/ui/look/theme.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -127,15 +126,6 @@ int icon_side() {
     return theme::scaled(16);
 }
 
-QSize natural_size(const QString& name) {
-    const QString drawing = drawing_of(name);
-    const QSize size =
-        drawing.isEmpty() ? QImageReader(file_name(name)).size() : QSvgRenderer(drawing).defaultSize();
-    if (!drawing.isEmpty() && !is_banner(size))
-        return {icon_side(), icon_side()};
-    return size.isEmpty() ? QSize(0, 0) : QSize(theme::scaled(size.width()), theme::scaled(size.height()));
-}
-
 void draw(QPainter& painter, const QRect& area, const QString& name, bool enabled) {
     const QString drawing = drawing_of(name);
     painter.save();
@@ -150,7 +140,10 @@ void draw(QPainter& painter, const QRect& area, const QString& name, bool enable
         const auto fit = is_banner(size) ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
         painter.setClipRect(area, Qt::IntersectClip);
         painter.setOpacity(enabled ? 1 : theme::disabled_opacity);
-        renderer.render(&painter, centred(size.scaled(area.size(), fit), area));
+        QRect place = centred(size.scaled(area.size(), fit), area);
+        // A banner's lettering is at its left, so the right is what gets cut off.
+        place.moveLeft(std::max(place.left(), area.left()));
+        renderer.render(&painter, place);
     }
     painter.restore();
 }

@@ -14,8 +14,6 @@ bool exists(const QString& name);
 QIcon icon(const QString& name);
 /// The side of an icon that stands beside ordinary text, in pixels.
 int icon_side();
-/// A picture's own size in pixels, at the application's scale; empty if there is no such picture.
-QSize natural_size(const QString& name);
 /// Draws it undistorted: a banner covers `area`, anything else is centred in it.
 void draw(QPainter& painter, const QRect& area, const QString& name, bool enabled = true);
 
