@@ -16,6 +16,22 @@ bool is_of_kind(ColumnType type, const Value& value) {
     return value.kind() == (type.kind == Kind::Time ? Value::Kind::Time : Value::Kind::Text);
 }
 
+/// True for most of what a database delivers, which is then not even moved.
+bool needs_no_conversion(ColumnType type, const Value& value) {
+    switch (value.kind()) {
+    case Value::Kind::Null:
+        return true;
+    case Value::Kind::Text:
+        return type.kind == Kind::Char;
+    case Value::Kind::Integer:
+        return type.kind == Kind::Long || type.kind == Kind::Number;
+    case Value::Kind::DateTime:
+        return type.kind == Kind::DateTime;
+    default:
+        return false;
+    }
+}
+
 std::optional<Value> unless_null(Value value) {
     return value.is_null() ? std::nullopt : std::optional(std::move(value));
 }
@@ -57,7 +73,7 @@ bool columns_match(const Definition& left, const Definition& right) {
 }
 
 std::optional<Value> fitted(ColumnType type, Value value) {
-    if (value.is_null())
+    if (needs_no_conversion(type, value))
         return value;
     if (!is_of_kind(type, value))
         return std::nullopt;
@@ -65,7 +81,7 @@ std::optional<Value> fitted(ColumnType type, Value value) {
     case Kind::Decimal:
         return unless_null(value.decimal().rounded(type.size));
     case Kind::Long:
-        return value.kind() == Value::Kind::Integer ? std::optional(value) : whole_number(value.decimal());
+        return whole_number(value.decimal());
     case Kind::Date:
         return Value(value.date());
     case Kind::DateTime:
@@ -80,6 +96,12 @@ Value converted(ColumnType type, Value value) {
         value = type.kind == Kind::Time && value.is_date() ? Value(value.time())
                                                            : parsed(type, value.text()).value_or(Value());
     return fitted(type, std::move(value)).value_or(Value());
+}
+
+void convert_cells(const std::vector<Column>& columns, std::vector<Value>& cells) {
+    for (size_t index = 0; index < cells.size(); ++index)
+        if (!needs_no_conversion(columns[index].type, cells[index]))
+            cells[index] = converted(columns[index].type, std::move(cells[index]));
 }
 
 std::optional<Value> entered(ColumnType type, const QString& text) {

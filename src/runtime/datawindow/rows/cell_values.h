@@ -15,6 +15,8 @@ bool columns_match(const Definition& left, const Definition& right);
 std::optional<Value> fitted(ColumnType type, Value value);
 /// As `fitted`, but other kinds go through their text, and what still does not fit is null.
 Value converted(ColumnType type, Value value);
+/// Converts a row, which has a value for each column.
+void convert_cells(const std::vector<Column>& columns, std::vector<Value>& cells);
 /// What the clerk means by a text; nothing if it is no value of that type. A blank number or date is null.
 std::optional<Value> entered(ColumnType type, const QString& text);
 /// The text that `entered` reads back. A date-time at midnight is only its date.

@@ -15,7 +15,8 @@ dw::Record* record_of(StoreCore& core, Row row, Buffer buffer) {
 
 [[noreturn]] void fail_on_unknown(const DataStore& store, const ColumnRef& column) {
     const QString name = column.name.isEmpty() ? "#" + QString::number(column.number) : column.name;
-    throw std::invalid_argument(("DataWindow '" + store.DataObject() + "' has no column " + name).toStdString());
+    throw std::invalid_argument(
+        ("DataWindow '" + store.DataObject() + "' has no column " + name).toStdString());
 }
 
 /// Holds `last` within the buffer. False if no row lies in the range.
@@ -67,7 +68,8 @@ Row DataStore::InsertRow(Row before) {
     std::vector<Value> cells;
     cells.reserve(definition().columns.size());
     for (const dw::Column& column : definition().columns)
-        cells.push_back(column.initial.isEmpty() ? Value() : dw::converted(column.type, column.initial_value()));
+        cells.push_back(column.initial.isEmpty() ? Value()
+                                                 : dw::converted(column.type, column.initial_value()));
     const Row row = core_->rows().insert(std::move(cells), ItemStatus::New, before);
     core_->rows_moved();
     return row;
@@ -103,8 +105,7 @@ int DataStore::RowsCopy(Row first, Row last, Buffer from, DataStore& target, Row
     const bool appends = !record_of(*target.core_, before, to);
     for (const dw::RecordPtr& record : copied) {
         std::vector<Value> cells = record->cells();
-        for (size_t index = 0; index < cells.size(); ++index)
-            cells[index] = dw::converted(columns[index].type, std::move(cells[index]));
+        dw::convert_cells(columns, cells);
         target.core_->rows().insert(std::move(cells), ItemStatus::NewModified, appends ? 0 : before++, to);
     }
     target.core_->rows_moved();
@@ -192,7 +193,8 @@ ItemStatus DataStore::GetItemStatus(Row row, const ColumnRef& column, Buffer buf
     if (record && column.is_whole_row())
         return record->status();
     const int number = column_number(column);
-    return record && number > 0 && record->is_changed(number) ? ItemStatus::DataModified : ItemStatus::NotModified;
+    return record && number > 0 && record->is_changed(number) ? ItemStatus::DataModified
+                                                              : ItemStatus::NotModified;
 }
 
 int DataStore::SetItemStatus(Row row, const ColumnRef& column, Buffer buffer, ItemStatus status) {

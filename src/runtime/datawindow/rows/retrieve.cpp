@@ -45,7 +45,8 @@ Row StoreCore::retrieve(std::vector<Value> new_arguments) {
 
     std::optional<DbError> error;
     if (!definition.select.isEmpty()) {
-        // All rows are read before the first handler runs, which may wait for the clerk or use the connection.
+        // All rows are read before the first handler runs, which may wait for the clerk or use the
+        // connection.
         std::vector<SqlRow> fetched;
         error = fetch(fetched);
         take_in(error ? std::vector<SqlRow>() : std::move(fetched));
@@ -73,13 +74,10 @@ std::optional<DbError> StoreCore::fetch(std::vector<SqlRow>& fetched) {
         fits = row.size() == columns.size();
         if (!fits)
             return false;
-        SqlRow cells;
-        cells.reserve(row.size());
-        for (size_t index = 0; index < row.size(); ++index)
-            cells.push_back(dw::converted(columns[index].type, std::move(row[index])));
+        dw::convert_cells(columns, row);
         if (!fetched.empty())
-            share_repeated_texts(cells, fetched.back());
-        fetched.push_back(std::move(cells));
+            share_repeated_texts(row, fetched.back());
+        fetched.push_back(std::move(row));
         return true;
     });
     if (!read)

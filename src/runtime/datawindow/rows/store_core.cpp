@@ -5,7 +5,8 @@
 
 namespace riri {
 
-StoreCore::StoreCore(DataStore& store) : store_(&store), shared_(std::make_shared<Shared>()), transaction(&sqlca) {
+StoreCore::StoreCore(DataStore& store)
+    : store_(&store), shared_(std::make_shared<Shared>()), transaction(&sqlca) {
     shared_->sharers.push_back(this);
 }
 
@@ -37,8 +38,7 @@ void StoreCore::load(QString name, std::optional<Definition> new_definition, con
     if (!copied_rows) {
         for (std::vector<Value> cells : definition.rows) {
             cells.resize(definition.columns.size());
-            for (size_t index = 0; index < cells.size(); ++index)
-                cells[index] = dw::converted(definition.columns[index].type, cells[index]);
+            dw::convert_cells(definition.columns, cells);
             rows().insert(std::move(cells), ItemStatus::NotModified);
         }
     }
@@ -154,9 +154,13 @@ void StoreCore::clear_rows() {
 
 DbError StoreCore::database_error(QString sql) const {
     // The negative codes are the engine's own, and 0 would pass for success.
-    const int code = transaction->error == SqlError::ConnectionLost ? DbError::connection_lost
-                                                                    : std::max(std::abs(transaction->SQLDBCode), 1);
-    return {.sqldbcode = code, .sqlerrtext = transaction->SQLErrText, .sqlsyntax = std::move(sql), .kind = transaction->error};
+    const int code = transaction->error == SqlError::ConnectionLost
+                         ? DbError::connection_lost
+                         : std::max(std::abs(transaction->SQLDBCode), 1);
+    return {.sqldbcode = code,
+            .sqlerrtext = transaction->SQLErrText,
+            .sqlsyntax = std::move(sql),
+            .kind = transaction->error};
 }
 
 void StoreCore::report_error(DbError error) {
