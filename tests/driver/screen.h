@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/grid.h"
 #include "runtime/ui/window.h"
 
 namespace riri {
@@ -53,7 +54,9 @@ public:
     QStringList items(const QString& control) const;
     bool is_checked(const QString& button) const;
 
-    // DataWindows: screen_datawindow.cpp
+    /// A DataWindow control; the two names only say what it looks like.
+    Grid grid(const QString& control) const;
+    Grid form(const QString& control) const { return grid(control); }
 
     /// Saves "screenshots/<name>.png" in the build folder, by default under the window's name. Returns the
     /// path.

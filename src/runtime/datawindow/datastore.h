@@ -100,7 +100,8 @@ public:
     Transaction& transaction() const;
 
     /// `Retrieve(unit_id, year)`: by position, surplus ones ignored; with none, the last ones again.
-    /// Answers `RowCount()`, or -1 after `dberror`, which leaves no rows. An object without a SELECT keeps its rows.
+    /// Answers `RowCount()`, or -1 after `dberror`, which leaves no rows. An object without a SELECT keeps
+    /// its rows.
     template <std::convertible_to<Value>... Arguments>
     Row Retrieve(const Arguments&... arguments) {
         return Retrieve(std::vector<Value>{Value(arguments)...});
@@ -319,11 +320,12 @@ protected:
     virtual void definition_changed() {}
     /// The current row, its number or the current column changed, or a script scrolled to the current row.
     virtual void focus_changed() {}
-    /// `GetText` changed other than through `SetText`: the entry was stored or dropped, or the cell was set.
+    /// `GetText` changed: the entry was set, stored or dropped, or the cell was set.
     virtual void entry_changed() {}
     /// A refused entry or a database error that no handler has dealt with.
     virtual void show_message(const QString& /*title*/, const QString& /*text*/) {}
-    /// For `Describe` and `Modify`: what only a view knows, by its lower-case name ("datawindow.firstrowonpage").
+    /// For `Describe` and `Modify`: what only a view knows, by its lower-case name
+    /// ("datawindow.firstrowonpage").
     virtual std::optional<QString> view_property(const QString& /*name*/) const { return std::nullopt; }
     virtual bool set_view_property(const QString& /*name*/, const QString& /*value*/) { return false; }
 

@@ -46,7 +46,9 @@ bool Focus::move(Row row, const QString& object) {
     const RecordPtr target = core_.rows().primary()[row - 1];
     const auto is_there = [&] { return target == current_ && (object.isEmpty() || object == object_); };
     // Handlers may sort, filter or retrieve, so the target's number is looked up again after each.
-    const auto target_row = [&] { return target->buffer() == Buffer::Primary ? core_.rows().row_of(*target) : 0; };
+    const auto target_row = [&] {
+        return target->buffer() == Buffer::Primary ? core_.rows().row_of(*target) : 0;
+    };
 
     if (!is_there() && !core_.accept_entries())
         return false;
@@ -153,6 +155,7 @@ bool Focus::set_text(const QString& text) {
     if (!current_ || column_ == 0)
         return false;
     entry_ = Entry{current_, object_, text};
+    core_.show_entry();
     return true;
 }
 
@@ -185,15 +188,18 @@ bool Focus::judge(const Entry& entry) {
     auto value = entered(column.type, entry.text);
     const bool too_long = edit.limit > 0 && value && value->is_text() && gbk::length(entry.text) > edit.limit;
     const Value& stored = entry.record->cell(number);
-    if (value ? *value == stored || (value->is_empty() && stored.is_empty()) : entry.text == entry_text(stored))
+    if (value ? *value == stored || (value->is_empty() && stored.is_empty())
+              : entry.text == entry_text(stored))
         return true;
     if (!value || too_long || !passes_validation(entry, column))
         return refuse(entry, column.validation_message.isEmpty() ? "输入的内容“" + entry.text + "”无效。"
                                                                  : column.validation_message);
-    if (edit.empty_is_null && value->is_empty())
+    // A list's empty entry stands for no code at all, which a foreign key accepts only as null.
+    if ((edit.empty_is_null || edit.style == Edit::Style::DropDownDataWindow) && value->is_empty())
         value = Value();
 
-    const int answer = core_.store().raise_itemchanged(core_.rows().row_of(*entry.record), entry.object, entry_text(*value));
+    const int answer =
+        core_.store().raise_itemchanged(core_.rows().row_of(*entry.record), entry.object, entry_text(*value));
     if (answer == reject_entry)
         return false;
     if (answer != drop_changed_entry && judged_)
@@ -204,13 +210,16 @@ bool Focus::judge(const Entry& entry) {
 bool Focus::passes_validation(const Entry& entry, const Column& column) {
     if (column.validation.isEmpty())
         return true;
-    static const QRegularExpression gettext(R"(\bgettext\s*\(\s*\))", QRegularExpression::CaseInsensitiveOption);
-    const Expression rule = core_.formulas.condition(column.validation.split(gettext).join(quoted(entry.text)));
+    static const QRegularExpression gettext(R"(\bgettext\s*\(\s*\))",
+                                            QRegularExpression::CaseInsensitiveOption);
+    const Expression rule =
+        core_.formulas.condition(column.validation.split(gettext).join(quoted(entry.text)));
     return rule.is_true(RowsView(core_), core_.rows().row_of(*entry.record));
 }
 
 bool Focus::refuse(const Entry& entry, const QString& message) {
-    const int answer = core_.store().raise_itemerror(core_.rows().row_of(*entry.record), entry.object, entry.text);
+    const int answer =
+        core_.store().raise_itemerror(core_.rows().row_of(*entry.record), entry.object, entry.text);
     if (answer == drop_faulty_entry)
         return true;
     if (answer != stay_silently)

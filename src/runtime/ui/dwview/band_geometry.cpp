@@ -1,0 +1,185 @@
+#include "runtime/ui/dwview/band_geometry.h"
+
+#include "runtime/datawindow/properties.h"
+
+#include <QFontMetrics>
+
+namespace riri::dwview {
+namespace {
+
+using Kind = dw::Object::Kind;
+using BandKind = dw::Band::Kind;
+using EditStyle = dw::Edit::Style;
+
+constexpr QChar password_dot(0x25cf);
+/// Objects that leave no more than this many units of their band free are meant to fill it.
+constexpr int band_slack = 40;
+
+bool holds_value(const dw::Object& object) {
+    return object.kind == Kind::Column || object.kind == Kind::Compute;
+}
+
+} // namespace
+
+bool has_list(const dw::Object& object) {
+    return object.kind == Kind::Column && (object.edit.style == EditStyle::DropDownDataWindow ||
+                                           object.edit.style == EditStyle::DropDownList);
+}
+
+bool has_marks(const dw::Object& object) {
+    return object.kind == Kind::Column &&
+           (object.edit.style == EditStyle::CheckBox || object.edit.style == EditStyle::RadioButtons);
+}
+
+BandGeometry::BandGeometry(const DataStore& store, const Scale& scale, const PagePlace* page)
+    : store_(store), scale_(scale), page_(page) {}
+
+bool BandGeometry::is_grid() const {
+    const dw::Style style = store_.definition().style;
+    return style == dw::Style::Grid || style == dw::Style::Crosstab;
+}
+
+int BandGeometry::height(dw::Band band, Row row) const {
+    const dw::BandFormat* format = store_.definition().band(band);
+    if (!format)
+        return 0;
+    int growth = 0;
+    if (format->auto_height)
+        for (const dw::Object& object : store_.definition().objects)
+            if (object.band == band && object.auto_height && object.visible)
+                growth = std::max(growth, text_height(object, row) - scale_.y(object.height));
+    return scale_.y(format->height) + growth;
+}
+
+int BandGeometry::right_edge() const {
+    int edge = 0;
+    for (const dw::Object& object : store_.definition().objects)
+        if (object.visible && object.band.kind != BandKind::Foreground)
+            edge = std::max(edge, object.x + object.width);
+    return scale_.x(edge);
+}
+
+int BandGeometry::lower_edge(dw::Band band) const {
+    int edge = 0;
+    for (const dw::Object& object : store_.definition().objects)
+        if (object.band == band)
+            edge = std::max(edge, object.y + object.height);
+    return scale_.y(edge);
+}
+
+int BandGeometry::headings_top() const {
+    int top = store_.definition().header.height;
+    for (const dw::Object& object : store_.definition().objects)
+        if (object.band.kind == BandKind::Header && is_ruled(object))
+            top = std::min(top, object.y);
+    return top <= band_slack ? 0 : scale_.y(top);
+}
+
+void BandGeometry::for_each(const Strip& strip, int left, int right,
+                            const std::function<void(const dw::Object&, const QRect&)>& visit) const {
+    const auto offer = [&](const dw::Object& object) {
+        if (!object.visible)
+            return;
+        const QRect place = rect(object, strip);
+        if (std::max(place.left(), place.right() + 1) >= left &&
+            std::min(place.left(), place.right()) <= right)
+            visit(object, place);
+    };
+    for (const dw::Object& object : store_.definition().objects) {
+        if (object.band != strip.band)
+            continue;
+        if (object.expressions.empty())
+            offer(object);
+        else
+            offer(in_row(object, strip.row));
+    }
+}
+
+std::optional<Spot> BandGeometry::spot_at(const Strip& strip, QPoint point) const {
+    std::optional<Spot> found;
+    for_each(strip, point.x(), point.x(), [&](const dw::Object& object, const QRect& place) {
+        if (object.kind != Kind::Line && place.contains(point))
+            found = {object, place};
+    });
+    return found;
+}
+
+std::optional<Spot> BandGeometry::spot_of(const Strip& strip, const QString& name) const {
+    const dw::Object* object = store_.definition().object(name);
+    if (!object || object->band != strip.band)
+        return {};
+    const dw::Object shown = in_row(*object, strip.row);
+    if (!shown.visible)
+        return {};
+    return Spot{shown, rect(shown, strip)};
+}
+
+bool BandGeometry::is_ruled(const dw::Object& object) const {
+    if (!is_grid() || !(holds_value(object) || object.kind == Kind::Text))
+        return false;
+    return !object.grid_cell.isEmpty() || (object.band.kind == BandKind::Detail && holds_value(object));
+}
+
+bool BandGeometry::is_figure(const dw::Object& object, Row row) const {
+    if (object.kind == Kind::Compute) {
+        const Value value = store_.evaluate(object.expression, row, page_);
+        return value.is_number() || value.is_date();
+    }
+    const auto& columns = store_.definition().columns;
+    if (object.kind != Kind::Column || object.column < 1 || object.column > std::ssize(columns))
+        return false;
+    return columns[object.column - 1].type.kind != dw::ColumnType::Kind::Char && !has_list(object) &&
+           !has_marks(object);
+}
+
+QString BandGeometry::text(const dw::Object& object, Row row) const {
+    if (!holds_value(object))
+        return object.text;
+    const QString shown = store_.display_text(row, object.name, page_);
+    const bool starts_page = row <= (page_ ? page_->rows.first : 1);
+    if (object.suppress_repeats && !starts_page && shown == store_.display_text(row - 1, object.name, page_))
+        return {};
+    return object.edit.password ? QString(shown.size(), password_dot) : shown;
+}
+
+int BandGeometry::padding(const dw::Object& object) const {
+    const bool framed = object.border != dw::Border::None && object.border != dw::Border::Underline;
+    return is_ruled(object) ? scale_.dots(5) : framed ? scale_.dots(4) : 0;
+}
+
+QRect BandGeometry::arrow_rect(const QRect& field) const {
+    const int width = std::min(scale_.dots(16), field.width());
+    return {field.right() + 1 - width, field.top(), width, field.height()};
+}
+
+QRect BandGeometry::choice_rect(const dw::Object& object, const QRect& field, int index) const {
+    const int count = std::max<int>(1, object.edit.codes.size());
+    const int across = object.edit.columns_across > 0 ? std::min(object.edit.columns_across, count) : count;
+    const QSize size(field.width() / across, field.height() / ((count + across - 1) / across));
+    return {field.topLeft() + QPoint(index % across * size.width(), index / across * size.height()), size};
+}
+
+dw::Object BandGeometry::in_row(const dw::Object& object, Row row) const {
+    return dw::for_row(object, [&](const QString& text) { return store_.evaluate(text, row, page_); });
+}
+
+QRect BandGeometry::rect(const dw::Object& object, const Strip& strip) const {
+    QRect place = scale_.rect(object);
+    if (object.auto_height)
+        place.setHeight(std::max(place.height(), text_height(object, strip.row)));
+    if (const dw::BandFormat* format = store_.definition().band(strip.band); format && is_ruled(object)) {
+        if (strip.is_detail() || object.y <= band_slack)
+            place.setTop(0);
+        if (strip.is_detail() || format->height - object.y - object.height <= band_slack)
+            place.setBottom(strip.height - 1);
+    }
+    return place.translated(0, strip.top);
+}
+
+int BandGeometry::text_height(const dw::Object& object, Row row) const {
+    const QRect room(0, 0, scale_.rect(object).width() - 2 * padding(object), 0);
+    const QFontMetrics metrics(scale_.font(object.font));
+    return metrics.boundingRect(room, Qt::TextWordWrap, text(object, row)).height() + scale_.dots(4);
+}
+
+} // namespace riri::dwview

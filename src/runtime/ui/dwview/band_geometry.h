@@ -1,0 +1,81 @@
+#pragma once
+
+#include "runtime/datawindow/datastore.h"
+#include "runtime/ui/dwview/scale.h"
+
+namespace riri::dwview {
+
+/// One showing of a band, for one row.
+struct Strip {
+    dw::Band band;
+    Row row = 0;
+    int top = 0;
+    int height = 0;
+
+    int bottom() const { return top + height; }
+    bool is_detail() const { return band.kind == dw::Band::Kind::Detail; }
+};
+
+/// An object as one row shows it, and where.
+struct Spot {
+    dw::Object object;
+    QRect rect;
+};
+
+/// Where the objects of a band lie, and what kind of thing each is to the eye. It knows no widget.
+class BandGeometry {
+public:
+    /// `page` is for expressions about the page; without one, all rows are one page.
+    BandGeometry(const DataStore& store, const Scale& scale, const PagePlace* page = nullptr);
+
+    const DataStore& store() const { return store_; }
+    const Scale& scale() const { return scale_; }
+    bool is_grid() const;
+
+    /// 0 for a band that the object lacks.
+    int height(dw::Band band, Row row) const;
+    /// The right edge of the rightmost object, and the lower edge of a band's lowest.
+    int right_edge() const;
+    int lower_edge(dw::Band band) const;
+    /// Where a grid's headings begin in its header; titles may stand above.
+    int headings_top() const;
+
+    /// Calls `visit(object, rect)` in painting order for the visible objects between two x positions.
+    void for_each(const Strip& strip, int left, int right,
+                  const std::function<void(const dw::Object&, const QRect&)>& visit) const;
+    /// The topmost object there, other than a line.
+    std::optional<Spot> spot_at(const Strip& strip, QPoint point) const;
+    /// Nothing if the object is hidden or lies in another band.
+    std::optional<Spot> spot_of(const Strip& strip, const QString& name) const;
+
+    /// With its expressions worked out.
+    dw::Object in_row(const dw::Object& object, Row row) const;
+    /// A grid's cell, or the heading or total of one: the grid's lines are its border.
+    bool is_ruled(const dw::Object& object) const;
+    /// An amount or a date, which means something else when it is cut off.
+    bool is_figure(const dw::Object& object, Row row) const;
+    /// Of a text, a button, a column or a computed field.
+    QString text(const dw::Object& object, Row row) const;
+
+    /// The room between an object's edges and its text.
+    int padding(const dw::Object& object) const;
+    /// The arrow of a drop-down that fills `field`.
+    QRect arrow_rect(const QRect& field) const;
+    /// Where the choice at `index` lies among an object's radio buttons.
+    QRect choice_rect(const dw::Object& object, const QRect& field, int index) const;
+
+private:
+    QRect rect(const dw::Object& object, const Strip& strip) const;
+    int text_height(const dw::Object& object, Row row) const;
+
+    const DataStore& store_;
+    const Scale& scale_;
+    const PagePlace* page_;
+};
+
+/// A drop-down of either kind.
+bool has_list(const dw::Object& object);
+/// A check box or radio buttons.
+bool has_marks(const dw::Object& object);
+
+} // namespace riri::dwview

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "runtime/ui/dwview/band_geometry.h"
+
+class QPainter;
+
+namespace riri::dwview {
+
+/// What the clerk is doing in a strip, by the names of the objects concerned.
+struct Activity {
+    /// The current cell, while the control has the focus.
+    QString focused;
+    /// The cell with a pending entry, and that entry.
+    QString pending;
+    QString entry;
+    /// The cell on which an editor lies, whose own text is not drawn.
+    QString covered;
+    QString hovered;
+    QString pressed;
+    /// The control is switched off, or its object read-only.
+    bool locked = false;
+    /// Other cells of this grid can be typed in, so those that cannot are shaded.
+    bool shade_closed = false;
+};
+
+/// Draws the objects of a band with any painter. On the screen, columns look like fields and lines are
+/// quiet; on paper, there is only ink.
+class BandPainter {
+public:
+    enum class Medium { Screen, Paper };
+
+    BandPainter(QPainter& painter, const BandGeometry& geometry, Medium medium);
+
+    /// The objects between two x positions, over the band's own colour.
+    void paint(const Strip& strip, int left, int right, const Activity& activity = {});
+    /// Keeps the text of headings clear of these pictures, which lie over them.
+    void keep_clear(std::vector<QRect> pictures) { pictures_ = std::move(pictures); }
+
+private:
+    /// One object in the course of being drawn.
+    struct Item {
+        const dw::Object& object;
+        QRect rect;
+        Row row;
+        const Activity& activity;
+        /// The clerk may change it.
+        bool open;
+
+        bool is(const QString& name) const { return object.name == name; }
+    };
+
+    void paint(const Item& item);
+    void paint_ground(const Item& item);
+    void paint_border(const Item& item);
+    void paint_rules(const Item& item);
+    void paint_value(const Item& item);
+    void paint_text(const Item& item, QRect room, const QString& text);
+    void paint_arrow(const Item& item);
+    void paint_marks(const Item& item);
+    void paint_mark(const Item& item, const QRect& room, const QString& caption, bool on);
+    void paint_line(const Item& item);
+    void paint_button(const Item& item);
+    void paint_box(const QRect& rect, const QColor& line, const QBrush& fill, bool rounded);
+
+    bool on_screen() const { return medium_ == Medium::Screen; }
+    bool is_field(const dw::Object& object) const;
+    QColor ink(const dw::Object& object) const;
+
+    QPainter& painter_;
+    const BandGeometry& geometry_;
+    const Scale& scale_;
+    Medium medium_;
+    std::vector<QRect> pictures_;
+};
+
+Qt::Alignment to_qt(dw::Alignment alignment);
+
+} // namespace riri::dwview

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/ui/dwview/band_geometry.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace riri::dwview {
+
+/// Widens a grid's cells, in the drawing only, until their headings and figures fit. A cell does not shrink
+/// again, so the grid holds still while it scrolls.
+class GridFit {
+public:
+    /// Leaves `spare` pixels beside each heading, for a sort arrow.
+    void measure_headings(const BandGeometry& geometry, int spare);
+    /// The figures of these rows, and the totals.
+    void measure_figures(const BandGeometry& geometry, RowRange rows);
+    /// The clerk has chosen this cell's width: only its figures may still widen it.
+    void leave_to_clerk(const QString& cell);
+
+    std::vector<Scale::Stretch> stretches(const BandGeometry& geometry) const;
+
+private:
+    QHash<QString, int> headings_;
+    QHash<QString, int> figures_;
+    QSet<QString> chosen_;
+};
+
+} // namespace riri::dwview

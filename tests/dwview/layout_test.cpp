@@ -1,0 +1,96 @@
+#include "dwview/staff_sheet.h"
+
+#include "runtime/ui/dwview/drop_down.h"
+#include "runtime/ui/dwview/view.h"
+
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QScrollBar>
+
+namespace riri {
+namespace {
+
+using testing::ElementsAre;
+using Layout = StaffSheet;
+
+void add_rows(DataStore& store, int count) {
+    for (int added = 0; added < count; ++added) {
+        const Row row = store.InsertRow();
+        store.SetItem(row, "code", QString::number(row));
+        store.SetItem(row, "wage", row);
+    }
+}
+
+TEST_F(Layout, GridFormListAndReportAreDrawn) {
+    staff.dw_grid.SetRowFocusIndicator("res\\arrowt.bmp");
+    staff.dw_grid.Modify(
+        "create bitmap(band=foreground filename='RES\\ORDERUP.BMP' y='24' height='33' width='51' "
+        "name=p_wage x=\"0\tinteger(describe('wage.x')) + integer(describe('wage.width')) - 70\")");
+    grid.type(2, "name", "李小红");
+    sheet.inspect("dwview_typing");
+
+    staff.dw_grid.Modify("datawindow.readonly=yes");
+    staff.dw_grid.SelectRow(2, true);
+    form.click("comments").open_list(1, "nation_id");
+    staff.dw_form.view().drop_down()->grab().save(sheet.screenshot("dwview_form").replace("_form", "_list"));
+    sheet.press(Key::Escape);
+
+    staff.dw_grid.SetDataObject("d_test_wage_report");
+    staff.dw_form.Reset();
+    sheet.inspect("dwview_report");
+}
+
+TEST_F(Layout, AColumnIsNeverNarrowerThanItsAmounts) {
+    grid.widen("wage", -200);
+    dwview::View& view = staff.dw_grid.view();
+    EXPECT_GT(view.reveal(2, "wage")->width(), QFontMetrics(view.font()).horizontalAdvance("12,348,159.16"));
+    EXPECT_EQ(view.reveal(0, "wage_t")->right() + 1, view.reveal(1, "paid")->left());
+}
+
+TEST_F(Layout, ColumnsAreDraggedAndResizedWithoutBeingClicked) {
+    const int width = staff.dw_grid.view().reveal(1, "name")->width();
+    events();
+    grid.drag_heading("wage", "name").drag_heading("code", "born").widen("name", 40);
+    EXPECT_THAT(grid.headings().last(7),
+                ElementsAre("工资", "姓名", "民族", "编号", "出生日期", "发放标志", "保密协议"));
+    EXPECT_NEAR(staff.dw_grid.view().reveal(1, "name")->width(), width + 40, 2);
+    EXPECT_THAT(events(), testing::IsEmpty());
+}
+
+TEST_F(Layout, GroupsAreClosedByTheirTrailers) {
+    staff.dw_grid.SetDataObject("d_test_wage_report");
+    staff.dw_grid.view().settle();
+    const dwview::BandStack stack(staff.dw_grid.view().geometry());
+    QStringList bands;
+    for (const dwview::Strip& strip : stack.between(0, stack.height()))
+        bands << QString("%1 %2").arg(strip.band.text()).arg(strip.row);
+    EXPECT_THAT(bands,
+                ElementsAre("detail 1", "detail 2", "trailer.1 2", "detail 3", "trailer.1 3", "summary 3"));
+    EXPECT_THAT(grid.texts("unit"), ElementsAre("一厂", "", "二厂"));
+    EXPECT_EQ(grid.click(3, "name").current_row(), 3);
+}
+
+TEST_F(Layout, MovingThroughAHundredThousandRowsCostsNoMoreThanThroughAHundred) {
+    const auto time_to_browse = [&] {
+        grid.click(1, "code");
+        sheet.press(Key::End, {.control = true});
+        QElapsedTimer timer;
+        timer.start();
+        for (int step = 0; step < 20; ++step)
+            sheet.press(Key::Up);
+        return timer.elapsed();
+    };
+    add_rows(staff.dw_grid, 97);
+    const qint64 few = time_to_browse();
+    add_rows(staff.dw_grid, 99'900);
+    EXPECT_LT(time_to_browse(), 5 * few + 300);
+
+    EXPECT_EQ(grid.current_row(), 99'980);
+    const QScrollBar& bar = *staff.dw_grid.view().verticalScrollBar();
+    EXPECT_NEAR(bar.value(), 99'979 * bar.singleStep(), 1);
+    sheet.press(Key::PageUp);
+    EXPECT_NEAR(bar.value(), (grid.current_row() - 1) * bar.singleStep(), 1);
+}
+
+} // namespace
+} // namespace riri
