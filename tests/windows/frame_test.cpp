@@ -1,0 +1,160 @@
+#include "sample_windows.h"
+
+namespace riri {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+struct m_main : Menu {
+    m_main() {
+        MenuItem& system = add({"m_system", "系统(&S)"});
+        system.add({.name = "m_exit", .Text = "退出系统(&X)", .ToolbarItemName = "Exit!"}, [this] { ParentWindow()->Close(); });
+        add({.name = "m_action", .Text = "操作", .Visible = false})
+            .add({.name = "m_all", .Text = "全部\tCtrl+A", .Shortcut = {Key('A'), true}}, note("ctrl-a"));
+        add({.name = "m_window", .Text = "窗口(W)", .ShiftToRight = true})
+            .add({.name = "m_tile", .Text = "横向排列窗口(&T)", .ToolbarItemName = "Horizontal!"},
+                 [this] { ParentWindow()->ArrangeSheets(Arrangement::SideBySide); });
+        MenuItem& codes = add({"m_codes", "代码(&C)"});
+        codes.add({"m_status", "职工状态(&Z)...", "维护状态"}, [] { Open("w_sheet"); });
+        codes.add_separator("m_-13");
+        codes.add({"m_title", "职称"}, [] { Open("w_other_sheet"); });
+    }
+};
+
+struct w_frame : Frame {
+    w_frame() {
+        SetMenu(std::make_unique<m_main>());
+        SetStatusBar(st_status);
+    }
+    void menu_selected(MenuItem* item) override {
+        if (item)
+            st_status.SetText(item->MicroHelp());
+    }
+    Placed<StaticText> st_status{this, "st_status", {0, 0, 100, 80}};
+};
+
+class InTheFrame : public WindowTest {
+protected:
+    Screen frame = clerk.open_window<w_frame>();
+    w_frame& main = frame.window<w_frame>();
+};
+
+TEST_F(InTheFrame, ASheetOpensOnceAndClosingItActivatesTheOneBefore) {
+    auto first = clerk.open("代码", "职工状态");
+    EXPECT_EQ(main.st_status.Text(), "维护状态");
+    first.type_keys("甲");
+    auto second = clerk.open("代码", "职称");
+    EXPECT_EQ(&clerk.open("代码", "职工状态").window(), &first.window());
+    EXPECT_EQ(main.sheets().size(), 2);
+    EXPECT_EQ(GetFocus(), &first.control("sle_name"));
+    frame.inspect();
+
+    EXPECT_EQ(clerk.open("窗口", "职称维护").title(), "职称维护");
+    clerk.run([&] {
+        second.window().Close();
+        EXPECT_EQ(main.GetActiveSheet().get(), &first.window());
+    });
+    EXPECT_FALSE(first.close().is_open());
+    EXPECT_FALSE(main.GetActiveSheet());
+}
+
+TEST_F(InTheFrame, ASheetThatRefusesKeepsTheFrameOpen) {
+    auto stubborn = open<w_sheet>([](w_sheet& sheet) { sheet.on_closequery.extend([] { return confirm("询问", "关闭?") ? 0 : 1; }); });
+    auto willing = clerk.open("代码", "职称");
+    clerk.expect_box("关闭?", No).click_toolbar("退出系统");
+    EXPECT_FALSE(willing.is_open());
+    EXPECT_TRUE(stubborn.is_open());
+    EXPECT_FALSE(clerk.has_ended());
+
+    clerk.expect_box("关闭?", Yes);
+    frame.close();
+    EXPECT_TRUE(clerk.has_ended());
+}
+
+TEST_F(InTheFrame, AHiddenGroupsShortcutWorksWhileTypingButNotInADialogOrWhenDisabled) {
+    auto sheet = open<w_sheet>([](w_sheet& sheet) { sheet.sle_name.on_modified.extend(note("modified")); });
+    sheet.type_keys("a").press(Key('A'), {.control = true});
+    EXPECT_EQ(noted(), "modified ctrl-a");
+    EXPECT_FALSE(clerk.can_choose("操作", "全部"));
+
+    clerk.open_window("w_dialog").press(Key('A'), {.control = true}).close();
+    main.MenuID()->find_item("m_action")->SetEnabled(false);
+    main.MenuID()->find_item("m_title")->SetEnabled(false);
+    sheet.press(Key('A'), {.control = true});
+    EXPECT_EQ(noted(), "");
+    EXPECT_FALSE(clerk.can_choose("代码", "职称"));
+}
+
+TEST_F(InTheFrame, APopUpMenuRunsItsChoiceBeforeItReturns) {
+    const auto pop_up = [] {
+        Menu menu;
+        menu.add({"m_copy", "复制\tCtrl+C"}, note("copy"));
+        menu.add({.name = "m_paste", .Text = "粘贴", .Enabled = false});
+        menu.PopMenu();
+        journal << "back";
+    };
+    EXPECT_THAT(clerk.run(pop_up).popup_entries(), ElementsAre("复制"));
+    clerk.choose_popup("复制").run(pop_up).dismiss_popup();
+    EXPECT_EQ(noted(), "copy back back");
+}
+
+TEST_F(InTheFrame, AStandardSheetFillsMostOfItAndALargerOneIsFitted) {
+    EXPECT_GE(text_pixels(), 12);
+    const Window& standard = clerk.open("代码", "职工状态").inspect().window();
+    EXPECT_NEAR(standard.Height(), 1940, 4);
+    EXPECT_GT(standard.Height(), main.WorkSpaceHeight() * 3 / 4);
+
+    auto large = open<w_other_sheet>([](w_other_sheet& sheet) {
+        sheet.SetBounds(-200, -300, 3749, 2832);
+        sheet.pb_exit.Move(3300, 2600);
+    });
+    EXPECT_EQ(large.window().Y(), 0);
+    EXPECT_EQ(large.window().X(), 0);
+    EXPECT_LE(large.window().Height(), main.WorkSpaceHeight() + 20);
+    large.inspect("fitted_sheet");
+}
+
+TEST_F(InTheFrame, ControlsFollowTheirAnchors) {
+    auto sheet = clerk.open("代码", "职工状态");
+    w_sheet& window = sheet.window<w_sheet>();
+    const int designed_width = window.WorkSpaceWidth();
+    // The pointer's place, seen from a control and from its window, tells where the control really lies.
+    const auto left_of = [&](const Control& control) { return window.PointerX() - control.PointerX(); };
+    clerk.run([&] { window.SetState(WindowState::Maximized); });
+
+    EXPECT_GT(window.WorkSpaceWidth(), designed_width);
+    EXPECT_NEAR(left_of(window.pb_add), 3218 + window.WorkSpaceWidth() - designed_width, 8);
+    EXPECT_NEAR(left_of(window.mle_text), 20, 8);
+    frame.inspect("maximised_sheet");
+
+    auto other = clerk.open("代码", "职称");
+    clerk.choose("窗口", "横向排列窗口");
+    EXPECT_NEAR(other.window().X(), main.WorkSpaceWidth() / 2, 8);
+    frame.inspect("tiled_sheets");
+}
+
+struct w_untidy : w_dialog {
+    w_untidy() { cb_hidden.Hide(); }
+
+    Placed<StaticText> st_long{this, "st_long", {40, 200, 100, 64}, "职工月工资"};
+    Placed<StaticText> st_exact{this, "st_exact", {40, 300, 112, 52}, "工资"};
+    Placed<CommandButton> cb_over{this, "cb_over", {1100, 900}, "重叠"};
+    Placed<CommandButton> cb_hidden{this, "cb_hidden", {1006, 3000}, "隐藏"};
+    Placed<PictureButton> pb_far{this, "pb_far", {1900, 40}, "外面", "res\\nothing.bmp"};
+    Placed<Tab> tab{this, "tab", {40, 400, 900, 500}};
+    Placed<TabPage> first{&tab, "first", {}, "浏览"};
+    Placed<TabPage> second{&tab, "second", {}, "编辑"};
+    Placed<CheckBox> cbx_long{&second, "cbx_long", {10, 10, 200, 76}, "包括下级单位"};
+};
+
+TEST_F(WindowTest, InspectionFindsEachKindOfFlaw) {
+    auto dialog = clerk.open_window<w_untidy>();
+    dialog.screenshot();
+    EXPECT_THAT(dialog.flaws(),
+                UnorderedElementsAre("st_long cuts off \"职工月工资\"", "cb_ok overlaps cb_over", "pb_far reaches outside w_untidy",
+                                     "pb_far lacks the picture res\\nothing.bmp", "cbx_long cuts off \"包括下级单位\""));
+}
+
+} // namespace
+} // namespace riri
