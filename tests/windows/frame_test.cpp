@@ -43,17 +43,18 @@ protected:
 TEST_F(InTheFrame, ASheetOpensOnceAndClosingItActivatesTheOneBefore) {
     auto first = clerk.open("代码", "职工状态");
     EXPECT_EQ(main.st_status.Text(), "维护状态");
-    first.type_keys("甲");
+    first.press(Key::Tab).type_keys("甲");
     auto second = clerk.open("代码", "职称");
     EXPECT_EQ(&clerk.open("代码", "职工状态").window(), &first.window());
     EXPECT_EQ(main.sheets().size(), 2);
-    EXPECT_EQ(GetFocus(), &first.control("sle_name"));
+    EXPECT_EQ(GetFocus(), &first.control("mle_text"));
     frame.inspect();
 
     EXPECT_EQ(clerk.open("窗口", "职称维护").title(), "职称维护");
     clerk.run([&] {
         second.window().Close();
         EXPECT_EQ(main.GetActiveSheet().get(), &first.window());
+        EXPECT_EQ(GetFocus(), &first.control("mle_text"));
     });
     EXPECT_FALSE(first.close().is_open());
     EXPECT_FALSE(main.GetActiveSheet());
@@ -84,6 +85,23 @@ TEST_F(InTheFrame, AHiddenGroupsShortcutWorksWhileTypingButNotInADialogOrWhenDis
     sheet.press(Key('A'), {.control = true});
     EXPECT_EQ(noted(), "");
     EXPECT_FALSE(clerk.can_choose("代码", "职称"));
+}
+
+struct w_waiting : Window {
+    w_waiting() : Window(WindowKind::Popup) { SetTitleBar(false); }
+    Placed<StaticText> st_text{this, "st_text", {40, 40, 800, 64}, "请稍候..."};
+};
+
+TEST_F(InTheFrame, AWaitPopupLetsNoPostedEventInAndLeavesTheFocusAlone) {
+    auto sheet = clerk.open("代码", "职工状态");
+    clerk.run([&] {
+        sheet.window().PostEvent("ue_add");
+        const Ref<Window> popup = Open<w_waiting>();
+        EXPECT_EQ(GetFocus(), &sheet.control("sle_name"));
+        journal << "working";
+        popup->Close();
+    });
+    EXPECT_EQ(noted(), "working add");
 }
 
 TEST_F(InTheFrame, APopUpMenuRunsItsChoiceBeforeItReturns) {
@@ -131,6 +149,8 @@ TEST_F(InTheFrame, ControlsFollowTheirAnchors) {
     auto other = clerk.open("代码", "职称");
     clerk.choose("窗口", "横向排列窗口");
     EXPECT_NEAR(other.window().X(), main.WorkSpaceWidth() / 2, 8);
+    EXPECT_EQ(other.focused(), "sle_name");
+    EXPECT_EQ(clerk.open("代码", "职工状态").focused(), "sle_name");
     frame.inspect("tiled_sheets");
 }
 

@@ -245,10 +245,14 @@ void Window::appear() {
     focus_first_control(chosen);
     if (!Visible())
         return;
+    // A popup with nothing to operate, such as a wait message, leaves the focus where it is.
+    const bool passive = kind() == WindowKind::Popup && widget()->focusWidget() == widget();
+    widget()->setAttribute(Qt::WA_ShowWithoutActivating, passive);
     shell_->casing->show();
     if (shell_->first_state != WindowState::Normal)
         SetState(shell_->first_state);
-    SetFocus();
+    if (!passive)
+        SetFocus();
     if (is_alive() && (kind() == WindowKind::Popup || kind() == WindowKind::Frame))
         paint_when_exposed(*widget());
 }

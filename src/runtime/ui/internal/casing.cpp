@@ -3,6 +3,7 @@
 #include "runtime/ui/internal/desktop.h"
 
 #include <QMdiArea>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
@@ -24,6 +25,20 @@ Qt::WindowFlags decoration_flags(const Casing::Style& style) {
     return flags;
 }
 
+/// Qt hides a sub-window for a moment to change its state, which would send the focus to the next control.
+class SubWindow : public QMdiSubWindow {
+protected:
+    void changeEvent(QEvent* event) override {
+        const QPointer<QWidget> focused = QApplication::focusWidget();
+        if (event->type() != QEvent::WindowStateChange || !isAncestorOf(focused))
+            return QMdiSubWindow::changeEvent(event);
+        const QScopedValueRollback deaf(Desktop::instance().ignores_focus, true);
+        QMdiSubWindow::changeEvent(event);
+        if (focused && focused->isVisible())
+            focused->setFocus();
+    }
+};
+
 } // namespace
 
 Casing::Casing(QWidget& contents, QMdiArea* work_space, Style style, std::function<void()> close_requested)
@@ -34,8 +49,9 @@ Casing::Casing(QWidget& contents, QMdiArea* work_space, Style style, std::functi
         scroller->setFocusPolicy(Qt::NoFocus);
         scroller->setWidgetResizable(true);
         scroller->setWidget(&contents);
-        sub_window_ = work_space->addSubWindow(scroller, decoration_flags(style));
-        sub_window_->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub_window_ = new SubWindow;
+        sub_window_->setWidget(scroller);
+        work_space->addSubWindow(sub_window_, decoration_flags(style));
         sub_window_->setWindowTitle(contents.windowTitle());
         sub_window_->setWindowIcon(QApplication::windowIcon());
     } else {

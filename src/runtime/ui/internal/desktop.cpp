@@ -4,6 +4,8 @@
 #include "runtime/ui/internal/bridge.h"
 #include "runtime/ui/internal/scheduler.h"
 
+#include <QApplication>
+
 namespace riri {
 namespace {
 
@@ -29,24 +31,23 @@ Ref<Window> Desktop::open(const QString& name, const WindowFactory& make) {
     Window& window = *windows_.emplace_back(make());
     const Ref<Window> opened(&window);
     window.set_name(name);
-    note_active(window);
+    if (window.kind() != WindowKind::Popup)
+        note_active(window);
     window.start();
     return opened;
 }
 
 void Desktop::remove(Window& window) {
-    const bool was_active = active_window() == &window;
+    const bool was_active = active_window() == &window || QApplication::activeWindow() == window.widget();
     std::erase(activation_, &window);
     const auto owned = std::ranges::find(windows_, &window, &std::unique_ptr<Window>::get);
     Scheduler::instance().destroy_later(std::move(*owned));
     windows_.erase(owned);
 
     // Chosen before the window goes, because Qt then passes the focus to a window of its own choice.
-    Window* next = window.kind() == WindowKind::Sheet ? last_active(WindowKind::Sheet) : nullptr;
-    if (!was_active || !next)
-        next = active_window();
+    const Ref<Window> next = active_window();
     window.discard();
-    if (next && !Scheduler::instance().is_halted())
+    if (was_active && next && !Scheduler::instance().is_halted())
         next->SetFocus();
 }
 
@@ -93,12 +94,13 @@ void Desktop::note_active(Window& window) {
 void Desktop::focus_moved(const QWidget* widget) {
     Control* control = control_of(widget);
     Window* window = control ? control->window() : nullptr;
-    if (!window || !window->is_alive() || window->kind() == WindowKind::Frame)
+    if (ignores_focus || !window || !window->is_alive() || window->kind() == WindowKind::Frame)
+        return;
+    if (control == window)
         return;
     if (widget->hasFocus())
         note_active(*window);
-    if (control != window)
-        window->focus_moved(*control);
+    window->focus_moved(*control);
 }
 
 Control* GetFocus() {

@@ -25,6 +25,8 @@ public:
     void note_active(Window& window);
     /// Raises `losefocus` and `getfocus` if the widget belongs to another control than the last one did.
     void focus_moved(const QWidget* widget);
+    /// Set while Qt moves the focus for reasons of its own.
+    bool ignores_focus = false;
 
 private:
     std::vector<std::unique_ptr<Window>> windows_;

@@ -111,6 +111,40 @@ void draw_scroll_bar(QPainter& painter, const QStyleOptionSlider& option, const 
     draw_box(painter, slider.adjusted(3, 3, -3, -3), colour, colour);
 }
 
+void draw_title_button(QPainter& painter, const QRect& area, QStyle::SubControl button) {
+    const int side = theme::scaled(8);
+    const QRect mark(area.center() - QPoint(side / 2, side / 2), QSize(side, side));
+    if (button == QStyle::SC_TitleBarCloseButton) {
+        painter.drawLine(mark.topLeft(), mark.bottomRight());
+        painter.drawLine(mark.bottomLeft(), mark.topRight());
+    } else if (button == QStyle::SC_TitleBarMinButton) {
+        painter.drawLine(mark.left(), area.center().y(), mark.right(), area.center().y());
+    } else {
+        painter.drawRect(mark.adjusted(0, 0, -1, -1));
+    }
+}
+
+void draw_title_bar(QPainter& painter, const QStyleOptionTitleBar& bar, const QStyle& style, const QWidget* widget) {
+    const auto area_of = [&](QStyle::SubControl part) { return style.subControlRect(QStyle::CC_TitleBar, &bar, part, widget); };
+    const bool active = bar.state & QStyle::State_Active;
+    const QColor ground = active ? theme::accent : theme::border;
+    painter.save();
+    painter.fillRect(bar.rect, ground);
+    painter.setPen(active ? theme::field : theme::text);
+    bar.icon.paint(&painter, area_of(QStyle::SC_TitleBarSysMenu));
+    painter.drawText(area_of(QStyle::SC_TitleBarLabel).adjusted(theme::scaled(4), 0, 0, 0), Qt::AlignVCenter, bar.text);
+    for (const QStyle::SubControl button : {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton,
+                                            QStyle::SC_TitleBarNormalButton, QStyle::SC_TitleBarCloseButton}) {
+        const QRect area = area_of(button);
+        if (!(bar.subControls & button) || !area.isValid())
+            continue;
+        if (bar.activeSubControls & button)
+            painter.fillRect(area, ground.darker(120));
+        draw_title_button(painter, area, button);
+    }
+    painter.restore();
+}
+
 } // namespace
 
 void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -172,6 +206,8 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         drawPrimitive(across ? PE_IndicatorArrowLeft : PE_IndicatorArrowUp, &arrow, painter, widget);
         arrow.rect = subControlRect(control, bar, SC_ScrollBarAddLine, widget);
         drawPrimitive(across ? PE_IndicatorArrowRight : PE_IndicatorArrowDown, &arrow, painter, widget);
+    } else if (const auto* title = qstyleoption_cast<const QStyleOptionTitleBar*>(option)) {
+        draw_title_bar(*painter, *title, *this, widget);
     } else if (control == CC_ComboBox) {
         draw_box(*painter, option->rect, option->palette.base(), edge_of(*option));
         draw_stroke(*painter, subControlRect(control, option, SC_ComboBoxArrow, widget),
