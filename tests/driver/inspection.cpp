@@ -26,7 +26,8 @@ int width_beside_caption(const QAbstractButton& button) {
     constexpr int gap = 4;
     if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button))
         return button.style()->pixelMetric(QStyle::PM_IndicatorWidth) + gap;
-    return button.icon().isNull() ? gap : button.iconSize().width() + gap;
+    // A push button leaves its picture out rather than cut its caption.
+    return gap;
 }
 
 QStringList clipped_texts(const Control& control) {
@@ -65,13 +66,17 @@ void find_overlaps(const Control& parent, QStringList& flaws) {
                 flaws << QString("%1 overlaps %2").arg((*one)->ClassName(), (*other)->ClassName());
 }
 
+void find_missing_pictures(const Control& control, QStringList& flaws) {
+    for (const QString& picture : control.picture_names())
+        if (!picture.isEmpty() && !pictures::exists(picture))
+            flaws << QString("%1 lacks the picture %2").arg(control.ClassName(), picture);
+}
+
 void find_flaws(const Control& parent, QStringList& flaws) {
     find_overlaps(parent, flaws);
     for (const Control* control : parent.Controls()) {
         const QString name = control->ClassName();
-        for (const QString& picture : control->picture_names())
-            if (!picture.isEmpty() && !pictures::exists(picture))
-                flaws << QString("%1 lacks the picture %2").arg(name, picture);
+        find_missing_pictures(*control, flaws);
         if (!control->Visible())
             continue;
         // A page that has never been shown has not heard of its size yet.
@@ -89,6 +94,7 @@ void find_flaws(const Control& parent, QStringList& flaws) {
 
 QStringList Screen::flaws() const {
     QStringList flaws;
+    find_missing_pictures(window(), flaws);
     find_flaws(window(), flaws);
     return flaws;
 }

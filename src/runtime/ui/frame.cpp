@@ -25,7 +25,15 @@ QRect tile(QSize room, Qt::Orientation direction, int index, int count) {
     const int length = direction == Qt::Horizontal ? room.width() : room.height();
     const int start = length * index / count;
     const int extent = length * (index + 1) / count - start;
-    return direction == Qt::Horizontal ? QRect(start, 0, extent, room.height()) : QRect(0, start, room.width(), extent);
+    return direction == Qt::Horizontal ? QRect(start, 0, extent, room.height())
+                                       : QRect(0, start, room.width(), extent);
+}
+
+QStringList toolbar_pictures(const MenuItem& item) {
+    QStringList names{item.entry().ToolbarItemName, item.entry().ToolbarItemDownName};
+    for (const MenuItem* inner : item.Item())
+        names += toolbar_pictures(*inner);
+    return names;
 }
 
 } // namespace
@@ -103,8 +111,10 @@ std::vector<Window*> Frame::sheets() const {
 
 void Frame::ArrangeSheets(Arrangement arrangement) {
     const bool cascade = arrangement == Arrangement::Cascade;
-    QList<QMdiSubWindow*> shown = parts_->work_space->subWindowList(cascade ? QMdiArea::StackingOrder : QMdiArea::CreationOrder);
-    shown.removeIf([](const QMdiSubWindow* sub_window) { return sub_window->isHidden() || sub_window->isMinimized(); });
+    QList<QMdiSubWindow*> shown =
+        parts_->work_space->subWindowList(cascade ? QMdiArea::StackingOrder : QMdiArea::CreationOrder);
+    shown.removeIf(
+        [](const QMdiSubWindow* sub_window) { return sub_window->isHidden() || sub_window->isMinimized(); });
     const QSize room = parts_->work_space->viewport()->size();
     const int count = static_cast<int>(shown.size());
     for (int index = 0; index < count; ++index) {
@@ -115,8 +125,13 @@ void Frame::ArrangeSheets(Arrangement arrangement) {
         if (cascade)
             sub_window.setGeometry({QPoint(step, step) * index, room - QSize(step, step) * (count - 1)});
         else
-            sub_window.setGeometry(tile(room, arrangement == Arrangement::SideBySide ? Qt::Horizontal : Qt::Vertical, index, count));
+            sub_window.setGeometry(tile(
+                room, arrangement == Arrangement::SideBySide ? Qt::Horizontal : Qt::Vertical, index, count));
     }
+}
+
+QStringList Frame::picture_names() const {
+    return parts_->menu ? toolbar_pictures(*parts_->menu) : QStringList();
 }
 
 Ref<Frame> main_frame() {

@@ -25,6 +25,8 @@ public:
     std::vector<Window*> sheets() const;
     void ArrangeSheets(Arrangement arrangement);
 
+    QStringList picture_names() const override;
+
 protected:
     /// The highlighted menu entry changed; null when the menu is left.
     virtual void menu_selected(MenuItem* /*item*/) {}
