@@ -9,6 +9,7 @@ namespace riri {
 
 /// The session that the shell would set up, for tests of the classes below it: a database of the test's own,
 /// `sqlca` connected to it, `gu_app_manager` with "admin" logged in, and an empty `gu_share_datastore`.
+/// A test program that meets the wait popups or the error window also uses `cm_tools`.
 ///
 ///     class Stations : public SessionTest {};                                   // the base rows
 ///     struct Payroll : SessionTest { Payroll() : SessionTest(sample_company()) {} };
