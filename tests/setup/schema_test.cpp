@@ -104,11 +104,11 @@ protected:
             VALUES ('wage', 'A1', 'Y'), ('tax', 'A1', 'N'), ('bonus', 'A2', 'Y'), ('pension', 'B1', 'Y'))");
     }
 
-    void add_run(const QString& id, const QString& unit, int year, int month) {
-        run_ = id;
+    void add_run(const QString& unit, int year, int month) {
+        run_ = next_id();
         db.execute("INSERT INTO hr_org_payroll (row_id, org_unit_id, year, month, closed_flg) "
                    "VALUES (:id, :unit, :year, :month, 'N')",
-                   {{"id", id}, {"unit", unit}, {"year", year}, {"month", month}});
+                   {{"id", run_}, {"unit", unit}, {"year", year}, {"month", month}});
     }
 
     void pay(const QString& employee, const Value& type, const Value& station,
@@ -133,17 +133,17 @@ private:
 };
 
 TEST_F(IncomeViews, CountIncomeItemsOnlyAndAnEmployeeOncePerUnitAndMonth) {
-    add_run("wages", "works", 2011, 3);
+    add_run("works", 2011, 3);
     pay("li", "worker", "welder", {{"wage", 1000.10_dec}, {"tax", 30}});
     pay("wang", {}, {}, {{"wage", 2000.20_dec}});
-    add_run("bonus", "works", 2011, 3);
+    add_run("works", 2011, 3);
     pay("li", "staff", {}, {{"bonus", 300.03_dec}});
-    add_run("elsewhere", "sales", 2011, 3);
+    add_run("sales", 2011, 3);
     pay("li", "worker", "welder", {{"wage", 50}});
-    add_run("december", "works", 2011, 12);
+    add_run("works", 2011, 12);
     pay("li", "worker", "welder", {{"wage", {}}, {"bonus", 7}});
     pay("wang", {}, {}, {{"pension", 900}});
-    add_run("next year", "works", 2012, 3);
+    add_run("works", 2012, 3);
     pay("li", "worker", "welder", {{"wage", {}}});
 
     EXPECT_EQ(
@@ -162,7 +162,7 @@ TEST_F(IncomeViews, CountIncomeItemsOnlyAndAnEmployeeOncePerUnitAndMonth) {
 }
 
 TEST_F(IncomeViews, AddUpExactly) {
-    add_run("wages", "works", 2011, 1);
+    add_run("works", 2011, 1);
     pay("li", {}, {}, std::vector<std::pair<QString, Value>>(8000, {"wage", 1234.57_dec}));
 
     EXPECT_EQ(db.value("SELECT sum(payroll_sum) FROM hr_payroll_year_stat_v"), 9876560);

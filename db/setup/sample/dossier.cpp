@@ -76,6 +76,7 @@ private:
               {"name", person_.name},
               {"sex_flg", person_.female ? "F" : "M"},
               {"birth_dt", person_.born},
+              {"age", company_.options.today.year() - person_.born.year()},
               {"idcard_num", identity_card_number(dice_, person_.born, person_.female)},
               {"nationality_id", usual_code("NATION", 10)},
               {"native_place", dice_.pick(company_.code_names["NATIVE"])},
