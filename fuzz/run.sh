@@ -11,11 +11,12 @@ target=$1
 seconds=$2
 cd "$(dirname "$0")/.."
 
-if ! command -v clang++ >/dev/null || ! ls "$(clang++ -print-runtime-dir)"/libclang_rt.fuzzer* >/dev/null 2>&1; then
+# Older versions cannot compile the standard library's ranges.
+if ! command -v clang++-16 >/dev/null || ! ls "$(clang++-16 -print-runtime-dir)"/libclang_rt.fuzzer* >/dev/null 2>&1; then
     as_root=
     [ "$(id -u)" -eq 0 ] || as_root=sudo
     $as_root apt-get update
-    $as_root apt-get install -y clang libclang-rt-dev
+    $as_root apt-get install -y clang-16 libclang-rt-16-dev
 fi
 
 cmake --preset fuzz >/dev/null

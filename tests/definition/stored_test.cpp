@@ -144,6 +144,8 @@ TEST(StoredObject, AMistakeNamesItsFileAndLine) {
         {"like = 'd_bad'", "like: these objects refer to each other"},
         {"data = 'd_bad'", "data: these objects refer to each other"},
         {"sort = = 1", "Error while parsing"},
+        {"sort = 'a'、", "Error while parsing"},
+        {"[=]", "Error while parsing"},
     };
     for (const auto& [line, complaint] : mistakes) {
         DefinitionStore store(Files{{"d_bad.toml", QByteArray("# a comment\n") + line}});

@@ -33,6 +33,8 @@ void read_general(Definition& definition, const Setting& settings) {
     definition.style = settings.find(u"form") ? Style::Form : Style::Grid;
     set_all(definition, definition_properties(), settings,
             {{"style", {"style"}}, {"color", {"color"}}, {"read_only", {"readonly"}}, {"zoom", {"zoom"}}});
+    if (const Setting* lines = settings.find(u"form"); lines && definition.style != Style::Form)
+        lines->fail("the style is not \"form\"");
     if (const Setting* print = settings.find(u"print")) {
         print->allow_only({u"document_name", u"orientation", u"paper", u"margins"});
         set_all(definition, definition_properties(), *print,
