@@ -105,6 +105,15 @@ Grid& Grid::widen(const QString& column, int pixels) {
     return *this;
 }
 
+Grid& Grid::split_after(const QString& column) {
+    const QPoint edge = control_->view().viewport()->mapToGlobal(aim(0, column + "_t").topRight());
+    QWidget* grip = control_->view().grip();
+    if (!grip || !grip->isVisible())
+        give_up(control_->ClassName() + " offers no split");
+    hands::drag(*grip, grip->rect().center(), grip->mapFromGlobal(edge));
+    return *this;
+}
+
 QString Grid::text(Row row, const QString& name) const {
     dwview::View& view = control_->view();
     const dw::Object& shown = object(name);

@@ -47,6 +47,8 @@ public:
     Grid& drag_heading(const QString& column, const QString& before);
     /// Drags the right edge of a column's heading.
     Grid& widen(const QString& column, int pixels);
+    /// Drags the grip beside the scroll bar, so that the columns up to this one stay in view.
+    Grid& split_after(const QString& column);
 
     /// What the cell or other object shows; for a pending entry, what was typed.
     QString text(Row row, const QString& object) const;

@@ -1,5 +1,9 @@
 #include "dwview/staff_sheet.h"
 
+#include "runtime/ui/dwview/view.h"
+
+#include <QCoreApplication>
+#include <QInputMethodQueryEvent>
 #include <QRegularExpression>
 
 namespace riri {
@@ -88,6 +92,25 @@ TEST_F(Editors, AListOffersItsFilteredRowsAndItsEmptyEntryClearsTheCell) {
 
     form.pick("nation_id", "[ 空 ]");
     EXPECT_TRUE(staff.dw_form.GetItem(1, "nation_id").is_null());
+}
+
+TEST_F(Editors, TheInputMethodIsToldWhatTheCellTakes) {
+    const auto ask = [&](Qt::InputMethodQuery query) {
+        QInputMethodQueryEvent question(query);
+        QCoreApplication::sendEvent(staff.dw_form.widget(), &question);
+        return question.value(query);
+    };
+    const auto prefers_latin = [&] { return (ask(Qt::ImHints).toInt() & Qt::ImhPreferLatin) != 0; };
+    form.click("wage");
+    EXPECT_TRUE(prefers_latin());
+    form.click("name");
+    EXPECT_TRUE(ask(Qt::ImEnabled).toBool());
+    EXPECT_FALSE(prefers_latin());
+    EXPECT_TRUE(
+        staff.dw_form.view().reveal(1, "name")->contains(ask(Qt::ImCursorRectangle).toRect().center()));
+
+    clerk.run([&] { staff.dw_form.set_chinese_input(false); });
+    EXPECT_TRUE(prefers_latin());
 }
 
 TEST_F(Editors, ReadOnlyCellsTakeNothing) {

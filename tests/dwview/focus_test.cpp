@@ -106,6 +106,17 @@ TEST_F(Focus, AScriptTakesKeysFirstAndMayTurnEnterIntoTab) {
     EXPECT_EQ(staff.dw_grid.GetItem(1, "code"), "B7");
 }
 
+TEST_F(Focus, EnterStoresTheEntryBeforeTheDefaultButtonActs) {
+    Value saved;
+    staff.cb_save.SetDefault(true);
+    staff.cb_save.on_clicked.extend([&] { saved = staff.dw_form.GetItem(1, "wage"); });
+    clerk.expect_box(HasSubstr("x"));
+    form.type("wage", "x\n");
+    EXPECT_TRUE(saved.is_null());
+    form.type("wage", "25\n");
+    EXPECT_EQ(saved, 25);
+}
+
 TEST_F(Focus, MouseEventsNameWhatLiesUnderThePointer) {
     grid.click(1, "name");
     events();

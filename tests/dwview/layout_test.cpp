@@ -57,6 +57,20 @@ TEST_F(Layout, ColumnsAreDraggedAndResizedWithoutBeingClicked) {
     EXPECT_THAT(events(), testing::IsEmpty());
 }
 
+TEST_F(Layout, ColumnsLeftOfTheSplitStayInViewAndTheRestScrollBesideThem) {
+    staff.dw_grid.SetHSplitScroll(true);
+    add_rows(staff.dw_grid, 30);
+    grid.widen("nation_id", 300).split_after("name").type(30, "wage", "7654321.55");
+    dwview::View& view = staff.dw_grid.view();
+    const QRect name = *view.reveal(30, "name");
+    EXPECT_GT(view.horizontalScrollBar()->value(), 0);
+    sheet.screenshot("dwview_split");
+
+    EXPECT_EQ(view.reveal(30, "nation_id")->left(), name.right() + 1);
+    EXPECT_EQ(grid.click(29, "secret").click(29, "code").current_column(), "code");
+    EXPECT_EQ(grid.text(29, "secret"), "Y");
+}
+
 TEST_F(Layout, GroupsAreClosedByTheirTrailers) {
     staff.dw_grid.SetDataObject("d_test_wage_report");
     staff.dw_grid.view().settle();

@@ -12,6 +12,7 @@ public:
     w_test_staff() : Window(WindowKind::Sheet) {
         SetTitle("职工");
         Resize(3000, 1900);
+        cb_save.SetText("保存");
         dw_grid.SetDataObject("d_test_staff_grid");
         dw_form.SetDataObject("d_test_staff_form");
         dw_grid.ShareData(dw_form);

@@ -75,6 +75,8 @@ public:
 
     /// For the run time and the tests' driver.
     dwview::View& view() const;
+    QStringList clipped_texts() const override;
+    QStringList picture_names() const override;
 
 private:
     void rows_changed() override;

@@ -14,6 +14,8 @@ using EditStyle = dw::Edit::Style;
 constexpr QChar password_dot(0x25cf);
 /// Objects that leave no more than this many units of their band free are meant to fill it.
 constexpr int band_slack = 40;
+/// A caption up to this much too wide is set smaller.
+constexpr double caption_give = 1.25;
 
 bool holds_value(const dw::Object& object) {
     return object.kind == Kind::Column || object.kind == Kind::Compute;
@@ -132,6 +134,14 @@ bool BandGeometry::is_figure(const dw::Object& object, Row row) const {
            !has_marks(object);
 }
 
+bool BandGeometry::is_cut_off(const dw::Object& caption) const {
+    const QFontMetrics metrics(scale_.font(caption.font));
+    const QRect place = scale_.rect(caption);
+    const int lines = std::max(1, place.height() / metrics.height());
+    const double give = caption.kind == Kind::Text && lines == 1 && !is_ruled(caption) ? caption_give : 1;
+    return metrics.size(0, caption.text).width() > place.width() * lines * give;
+}
+
 QString BandGeometry::text(const dw::Object& object, Row row) const {
     if (!holds_value(object))
         return object.text;
@@ -144,7 +154,8 @@ QString BandGeometry::text(const dw::Object& object, Row row) const {
 
 int BandGeometry::padding(const dw::Object& object) const {
     const bool framed = object.border != dw::Border::None && object.border != dw::Border::Underline;
-    return is_ruled(object) ? scale_.dots(5) : framed ? scale_.dots(4) : 0;
+    const bool in_table = store_.definition().style == dw::Style::Tabular;
+    return is_ruled(object) ? scale_.dots(5) : framed || in_table ? scale_.dots(4) : 0;
 }
 
 QRect BandGeometry::arrow_rect(const QRect& field) const {

@@ -54,6 +54,8 @@ public:
     bool is_ruled(const dw::Object& object) const;
     /// An amount or a date, which means something else when it is cut off.
     bool is_figure(const dw::Object& object, Row row) const;
+    /// A text or button whose caption cannot be shown whole.
+    bool is_cut_off(const dw::Object& caption) const;
     /// Of a text, a button, a column or a computed field.
     QString text(const dw::Object& object, Row row) const;
 

@@ -125,6 +125,8 @@ void BandPainter::paint_rules(const Item& item) {
     if (!on_screen())
         return paint_box(cell, Qt::black, Qt::NoBrush, false);
     const bool heading = item.object.band.kind == dw::Band::Kind::Header;
+    if (!heading && item.object.band.kind != dw::Band::Kind::Detail)
+        return;
     const QColor line = heading ? theme::border : theme::grid_line;
     painter_.fillRect(cell.right(), cell.top(), 1, cell.height(), line);
     painter_.fillRect(cell.left(), cell.bottom(), cell.width(), 1, line);
@@ -144,9 +146,14 @@ void BandPainter::paint_value(const Item& item) {
         paint_arrow(item);
         room.setRight(geometry_.arrow_rect(item.rect).left());
     }
-    for (const QRect& picture : pictures_)
-        if (object.band.kind == dw::Band::Kind::Header && picture.intersects(room))
-            room.setRight(picture.left() - 1);
+    if (object.band.kind == dw::Band::Kind::Header && !pictures_.empty()) {
+        const QRect lettering =
+            QFontMetrics(scale_.font(object.font))
+                .boundingRect(room, to_qt(object.alignment) | Qt::AlignVCenter, object.text);
+        for (const QRect& picture : pictures_)
+            if (picture.intersects(lettering))
+                room.setRight(picture.left() - 1);
+    }
 
     // Text in its own background colour is meant to be blank, whatever highlight lies behind it.
     const bool no_record =
@@ -180,7 +187,7 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
         if (metrics.horizontalAdvance(text) > room.width()) {
             // A caption or a figure gives up its padding and some size, rather than a character.
             const bool whole = figure || (object.kind == Kind::Text && !geometry_.is_ruled(object) &&
-                                          metrics.horizontalAdvance(text) <= item.rect.width() * 5 / 4);
+                                          !geometry_.is_cut_off(object));
             if (whole)
                 room = item.rect.adjusted(1, 0, -1, 0);
             shown = whole ? fit_figure(text, room.width(), font)

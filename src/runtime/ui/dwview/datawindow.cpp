@@ -61,8 +61,25 @@ dwview::View& DataWindow::view() const {
     return *widget_as<dwview::View>(*this);
 }
 
+QStringList DataWindow::clipped_texts() const {
+    view().settle();
+    QStringList texts;
+    for (const dw::Object& object : definition().objects)
+        if (object.visible && !object.text.isEmpty() && view().geometry().is_cut_off(object))
+            texts << object.text;
+    return texts;
+}
+
+QStringList DataWindow::picture_names() const {
+    QStringList names;
+    for (const dw::Object& object : definition().objects)
+        if (!object.filename.isEmpty())
+            names << object.filename;
+    return names;
+}
+
 void DataWindow::rows_changed() {
-    view().note_change();
+    view().note_new_rows();
 }
 
 void DataWindow::definition_changed() {

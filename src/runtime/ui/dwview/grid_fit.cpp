@@ -7,6 +7,9 @@ namespace {
 
 using BandKind = dw::Band::Kind;
 
+/// Characters; a longer entry is a slip of the hand, and is not given room.
+constexpr int longest_amount = 16;
+
 int width_for(const BandGeometry& geometry, const dw::Object& object, const QString& text) {
     const QFontMetrics metrics(geometry.scale().font(object.font));
     return metrics.size(0, text).width() + 2 * geometry.padding(object) + 2;
@@ -14,11 +17,23 @@ int width_for(const BandGeometry& geometry, const dw::Object& object, const QStr
 
 /// Digits are all as wide as each other, so the longest figure is the widest.
 QString longest_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
+    const DataStore& store = geometry.store();
     QString longest;
-    for (Row row = rows.first; row <= rows.last; ++row)
-        if (geometry.is_figure(object, row))
-            if (QString text = geometry.text(object, row); text.size() > longest.size())
-                longest = std::move(text);
+    const auto consider = [&](const QString& text) {
+        if (text.size() > longest.size())
+            longest = text;
+    };
+    for (Row row = rows.first; row <= rows.last; ++row) {
+        if (!geometry.is_figure(object, row))
+            continue;
+        consider(geometry.text(object, row));
+        // The editor shows every digit, where the format may round.
+        if (object.tab > 0 && object.kind == dw::Object::Kind::Column)
+            if (store.definition().columns[object.column - 1].type.is_number())
+                consider(row == store.GetRow() && object.name == store.GetColumnName()
+                             ? store.GetText().left(longest_amount)
+                             : store.GetItem(row, object.column).text());
+    }
     return longest;
 }
 

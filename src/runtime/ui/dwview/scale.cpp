@@ -49,9 +49,14 @@ int Scale::units_of_width(int pixels) const {
 }
 
 QRect Scale::rect(const dw::Object& object) const {
-    const QPoint corner(x(object.x), y(object.y));
-    if (object.kind == dw::Object::Kind::Picture)
+    QPoint corner(x(object.x), y(object.y));
+    if (object.kind == dw::Object::Kind::Picture) {
+        // A picture keeps its size, and its distance from the right edge of a widened cell.
+        for (const Stretch& stretch : stretches_)
+            if (object.x > stretch.left && object.x < stretch.right)
+                corner.setX(x(stretch.right) - width(stretch.right - object.x));
         return {corner, QSize(width(object.width), y(object.height))};
+    }
     return {corner, QSize(x(object.x + object.width) - corner.x(), y(object.y + object.height) - corner.y())};
 }
 

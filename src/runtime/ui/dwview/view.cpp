@@ -44,9 +44,14 @@ void View::note_change() {
     QMetaObject::invokeMethod(this, catch_up, Qt::QueuedConnection);
 }
 
+void View::note_new_rows() {
+    rows_stale_ = true;
+    note_change();
+}
+
 void View::note_new_definition() {
     definition_stale_ = true;
-    note_change();
+    note_new_rows();
 }
 
 void View::note_focus_move() {
@@ -146,8 +151,13 @@ bool View::event(QEvent* event) {
 bool View::viewportEvent(QEvent* event) {
     if (!owner_)
         return false;
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
+        // A scroll bar that appears must not cover the row that was just scrolled to.
+        const int bottom = static_cast<QResizeEvent*>(event)->oldSize().height() - footer_height_;
+        const std::optional<Strip> current = detail_strip(owner_->GetRow());
+        focus_moved_ |= current && current->top >= header_height_ && current->bottom() <= bottom;
         note_new_definition();
+    }
     return handle_mouse(*event) || QAbstractScrollArea::viewportEvent(event);
 }
 
@@ -172,8 +182,10 @@ void View::lay_out() {
     const Row current = owner_->GetRow();
     header_height_ = bands.height({BandKind::Header}, current);
     footer_height_ = bands.height({BandKind::Footer}, current);
-    stack_ = is_form() ? BandStack(std::max(current, 0), bands.height({BandKind::Detail}, current))
-                       : BandStack(bands);
+    if (is_form())
+        stack_ = BandStack(current, bands.height({BandKind::Detail}, current));
+    else if (std::exchange(rows_stale_, false))
+        stack_ = BandStack(bands);
     set_scroll_ranges();
 }
 

@@ -36,6 +36,7 @@ public:
     void detach() { owner_ = nullptr; }
 
     void note_change();
+    void note_new_rows();
     void note_new_definition();
     void note_focus_move();
     /// A script refused the row that the clerk chose.
@@ -61,6 +62,8 @@ public:
     CellEditor& editor() { return editor_; }
     /// Null unless a list is open.
     DropDown* drop_down() const;
+    /// Null unless a split is offered.
+    QWidget* grip() const { return grip_; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -137,6 +140,7 @@ private:
     void take_focus(Qt::FocusReason reason);
     QStringList stops_in(Row row) const;
     bool has_open_cell(Row row) const;
+    void go_to_row(Row row);
     void step_sideways(bool right);
 
     // view_entry.cpp
@@ -171,6 +175,7 @@ private:
     QString hovered_;
 
     bool stale_ = true;
+    bool rows_stale_ = true;
     bool definition_stale_ = true;
     bool focus_moved_ = false;
     bool settle_queued_ = false;

@@ -78,11 +78,11 @@ bool View::navigate(const QKeyEvent& event) {
         return false;
 
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && plain && !editor_.wants_arrows())
-        owner_->ScrollToRow(owner_->GetRow() + (key == Qt::Key_Up ? -1 : 1));
+        go_to_row(owner_->GetRow() + (key == Qt::Key_Up ? -1 : 1));
     else if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && plain)
         turn_page(key == Qt::Key_PageUp ? -1 : 1);
     else if ((key == Qt::Key_Home || key == Qt::Key_End) && (control || !editor_.is_open()))
-        owner_->ScrollToRow(key == Qt::Key_Home ? 1 : owner_->RowCount());
+        go_to_row(key == Qt::Key_Home ? 1 : owner_->RowCount());
     else if ((key == Qt::Key_Left || key == Qt::Key_Right) && plain &&
              editor_.is_at_edge(key == Qt::Key_Right))
         step_sideways(key == Qt::Key_Right);
@@ -178,6 +178,12 @@ bool View::has_open_cell(Row row) const {
            std::ranges::any_of(definition.objects, [&](const dw::Object& object) {
                return object.tab > 0 && !object.edit.display_only && owner_->can_edit(row, object.name);
            });
+}
+
+/// Down on the last row moves nowhere, yet stores the entry as it does on any other.
+void View::go_to_row(Row row) {
+    if (leave_cell())
+        owner_->ScrollToRow(row);
 }
 
 /// To the neighbouring cell while editing; otherwise the view scrolls.

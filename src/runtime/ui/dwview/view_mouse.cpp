@@ -45,7 +45,9 @@ void View::offer_split(bool offered) {
 }
 
 bool View::eventFilter(QObject* watched, QEvent* event) {
-    if (!owner_ || watched != grip_ || event->type() != QEvent::MouseMove || !geometry().is_grid())
+    if (watched == grip_ && event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (!owner_ || watched != grip_ || event->type() != QEvent::MouseMove || is_form())
         return QAbstractScrollArea::eventFilter(watched, event);
     const int x = viewport()->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition()).x();
     frozen_cells_ = cells_before(std::min(x, viewport()->width() * 2 / 3));
@@ -74,6 +76,7 @@ bool View::handle_mouse(QEvent& event) {
     case QEvent::MouseButtonRelease:
         return handle(&View::release);
     case QEvent::Leave:
+        pointer_ = {-1, -1};
         hover({});
         return false;
     case QEvent::ToolTip:
