@@ -16,16 +16,19 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// Breaks in the middle of a save.
+/// An inner script breaks while a save is under way and holds the database.
 struct w_faulty : Window {
     w_faulty() : Window(WindowKind::Sheet) {
-        cb_save.on_clicked.extend([] {
+        cb_save.on_clicked.extend([this] {
             TransactionGuard save(sqlca);
             ASSERT_TRUE(sqlca.execute("UPDATE cd_org_unit SET name = '半途'"));
-            throw ScriptError("除数为零");
+            run_script([this] { cb_check.on_clicked(); });
+            EXPECT_FALSE(save.commit());
         });
+        cb_check.on_clicked.extend([] { throw ScriptError("除数为零"); });
     }
     Placed<CommandButton> cb_save{this, "cb_save", {20, 20}, "保存"};
+    Placed<CommandButton> cb_check{this, "cb_check", {20, 200}, "检查"};
 };
 
 struct RecordingApplication : Application {
@@ -59,7 +62,7 @@ TEST_F(SystemError, IsLoggedStoredAndShownAndEndsTheProgram) {
     const QString report = db.value("SELECT ser_mess FROM sc_error").text();
     EXPECT_THAT(report.toStdString(),
                 testing::MatchesRegex("[0-9-]{10} [0-9:]{8}   An application error occured:\r\n-{62}\r\n"
-                                      "  Window ：w_faulty\r\n  Object ：cb_save\r\n   Event ：clicked\r\n"
+                                      "  Window ：w_faulty\r\n  Object ：cb_check\r\n   Event ：clicked\r\n"
                                       "    Line ：[0-9]+\r\n  Script ：除数为零"));
     EXPECT_EQ(log(), "earlier\r\n" + report + "\r\n\r\n");
     EXPECT_EQ(db.lines("SELECT ser_app_id, ser_user_id, ser_unit_name FROM sc_error"),
