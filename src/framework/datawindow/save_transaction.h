@@ -26,4 +26,7 @@ class u_cm_dw;
 /// as the others follow from it.
 void report_after_transaction(std::function<void()> report);
 
+/// Whether the running `save_in_transaction` has checked that control.
+bool is_checked_for_save(const u_cm_dw& control);
+
 } // namespace riri

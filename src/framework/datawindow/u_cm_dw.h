@@ -3,6 +3,8 @@
 #include "base/datawindow/column_info.h"
 #include "runtime/ui/datawindow.h"
 
+#include <chrono>
+
 namespace riri {
 
 class m_cm_pop_copy_data;
@@ -183,8 +185,8 @@ public:
 private:
     /// Makes that record current, clearing a filter that hides it. False if it is deleted or gone.
     bool show_record(RowId record);
-    void install_select(const QString& select);
     void close_progress();
+    void mark_current_field();
 
     bool ib_autosetrowidvalue = false;
     bool ib_multilineselection = false;
@@ -192,13 +194,18 @@ private:
     bool ib_issortarrow = false;
     bool ib_ischinesemode = false;
     bool ib_ispopmenu = false;
-    QString is_tablename;
     QStringList is_col;
     QString is_old_column;
     QString is_ordercol;
     bool sorts_ascending_ = true;
     std::unique_ptr<m_cm_pop_copy_data> im_popmenu;
-    Ref<Window> progress_;
+
+    struct Progress {
+        Ref<Window> window;
+        std::chrono::steady_clock::time_point next_pause;
+    };
+    /// There while a retrieve shows its progress.
+    std::optional<Progress> progress_;
 };
 
 } // namespace riri
