@@ -64,10 +64,14 @@ private:
 
 } // namespace
 
+bool hold_all_units(Transaction& transaction) {
+    return transaction.hold_rows("cd_org_unit", "row_id IS NOT NULL ORDER BY row_id");
+}
+
 bool CD_REFRESH_UNIT_LEVEL(Transaction& transaction) {
     TransactionGuard work(transaction);
     // Two clerks who change the tree at once must number it one after the other.
-    if (!transaction.hold_rows("cd_org_unit", "row_id IS NOT NULL"))
+    if (!hold_all_units(transaction))
         return false;
     const auto rows = transaction.select_all("SELECT row_id, par_org_unit_id, name, level_seq, level_num "
                                              "FROM cd_org_unit ORDER BY org_unit_cd NULLS FIRST, row_id");

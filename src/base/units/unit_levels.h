@@ -11,4 +11,8 @@ namespace riri {
 /// levels are failures, which `SQLErrText` explains like any other.
 [[nodiscard]] bool CD_REFRESH_UNIT_LEVEL(Transaction& transaction = sqlca);
 
+/// Holds every unit until the open guard ends, always in the same order. A save that changes units and then
+/// numbers them does this first.
+[[nodiscard]] bool hold_all_units(Transaction& transaction = sqlca);
+
 } // namespace riri
