@@ -63,13 +63,14 @@ void u_cm_dw::itemfocuschanged(Row, const QString& column) {
 }
 
 void u_cm_dw::mark_current_field() {
-    const auto paint = [this](const QString& field, dw::Color color) {
-        if (takes_typing(definition().object(field)))
-            Modify(field + ".background.color=" + QString::number(color));
+    const auto paint = [this](dw::Color color) {
+        if (!is_old_column.isEmpty())
+            Modify(is_old_column + ".background.color=" + QString::number(color));
     };
-    paint(is_old_column, left_field);
-    is_old_column = GetColumnName();
-    paint(is_old_column, entered_field);
+    // The marked field loses its mark even if it has become read-only meanwhile.
+    paint(left_field);
+    is_old_column = takes_typing(definition().object(GetColumnName())) ? GetColumnName() : QString();
+    paint(entered_field);
 }
 
 void u_cm_dw::uf_addchinesemodecolumn(const QStringList& columns) {
