@@ -1,0 +1,39 @@
+#include "framework/sheets/w_cm_sheet.h"
+
+#include "base/windows/centring.h"
+#include "framework/frame/microhelp.h"
+#include "framework/rights/priv_manager.h"
+
+namespace riri {
+
+w_cm_sheet::w_cm_sheet(const QString& title) : Window(WindowKind::Sheet) {
+    SetTitle(title);
+    Resize(3269, 1616);
+}
+
+void w_cm_sheet::open() {
+    toolbar.arrange();
+    gf_cm_center_window_inmdi(*this);
+    if (gu_priv_manager)
+        gu_priv_manager->uf_set_sheet_right(*this);
+}
+
+void w_cm_sheet::close() {
+    setmicrohelp({});
+}
+
+void w_cm_sheet::wf_set_button_right(Control& button, const QString& right_name) {
+    if (const QChar flag = gu_priv_manager->uf_get_right(right_name); flag != right_flag::unknown)
+        apply_right(button, flag == right_flag::granted);
+}
+
+void w_cm_sheet::wf_set_object_status(Control& button, bool enabled) {
+    button.SetEnabled(enabled && button.Tag != button_disabled);
+}
+
+void w_cm_sheet::click_if_usable(Button& button) {
+    if (button.Enabled() && button.Visible())
+        button.on_clicked();
+}
+
+} // namespace riri
