@@ -1,0 +1,145 @@
+#include "common/calendar/u_cm_calendar.h"
+
+#include "runtime/value/format.h"
+
+#include <QLocale>
+
+namespace riri {
+namespace {
+
+constexpr Size folded_size{420, 88};
+constexpr Size unfolded_size{640, 720};
+constexpr int cell_count = 42;
+constexpr int months_in_year = 12;
+constexpr dw::Color navy = 0x800000;
+constexpr dw::Color yellow = 0x00ffff;
+
+QString object_at_pointer(const DataWindow& grid) {
+    return grid.GetObjectAtPointer().section('\t', 0, 0);
+}
+
+} // namespace
+
+u_cm_calendar::u_cm_calendar() {
+    st_2.SetBackColor(dw::color::button_face);
+    st_today.SetBackColor(navy);
+    st_today.SetTextColor(yellow);
+    dw_cal.SetScrollBars(false);
+    pb_dropdown.SetTabOrder(0);
+    min_me();
+
+    sle_date.on_modified.extend([this] { on_ue_modified.post(); });
+    sle_date.on_getfocus.extend([this] { min_me(); });
+    pb_dropdown.on_clicked.extend([this] { visible_dw ? min_me() : max_me(); });
+    dw_cal.on_losefocus.extend([this] { min_me(); });
+    dw_cal.on_mousemove.extend(this, &u_cm_calendar::follow_pointer);
+    dw_cal.on_lbuttonup.extend(this, &u_cm_calendar::button_released);
+}
+
+void u_cm_calendar::constructor() {
+    const QDate today = QDate::currentDate();
+    set_date(today);
+    st_today.SetText(format_value(today, u"yyyy年mm月dd日"));
+}
+
+DateTime u_cm_calendar::get_date() const {
+    return {sle_date.GetData().date()};
+}
+
+void u_cm_calendar::set_date(const Value& date) {
+    sle_date.SetText(format_value(date, u"yyyy-mm-dd"));
+}
+
+void u_cm_calendar::max_me() {
+    draw_month(get_date().date);
+    set_unfolded(true);
+    BringToTop();
+    dw_cal.SetFocus();
+}
+
+void u_cm_calendar::min_me() {
+    set_unfolded(false);
+}
+
+int u_cm_calendar::get_month_number(const QString& abbreviation) {
+    for (int month = 1; month <= months_in_year; ++month)
+        if (QLocale::c().monthName(month, QLocale::ShortFormat) == abbreviation)
+            return month;
+    return 0;
+}
+
+QString u_cm_calendar::get_month_string(int month) {
+    return QLocale::c().monthName(month);
+}
+
+void u_cm_calendar::set_unfolded(bool unfolded) {
+    visible_dw = unfolded;
+    pb_dropdown.SetPictureName(unfolded ? "res\\upme.bmp" : "res\\downme.bmp");
+    for (Control* part : std::initializer_list<Control*>{&dw_cal, &st_2, &st_today})
+        part->SetVisible(unfolded);
+    const Size size = unfolded ? unfolded_size : folded_size;
+    Resize(size.width, size.height);
+}
+
+void u_cm_calendar::draw_month(QDate chosen) {
+    chosen_ = chosen;
+    hovered_day_ = 0;
+    dw_cal.modify(
+        [&](Definition& grid) { grid.object(u"st_month")->text = format_value(chosen, u"yyyy年m月"); });
+    enter_day_numbers();
+    mark_cells();
+}
+
+int u_cm_calendar::first_cell() const {
+    return QDate(chosen_.year(), chosen_.month(), 1).dayOfWeek();
+}
+
+void u_cm_calendar::enter_day_numbers() {
+    for (int cell = 1, day = 2 - first_cell(); cell <= cell_count; ++cell, ++day)
+        dw_cal.SetItem(1, cell, day >= 1 && day <= chosen_.daysInMonth() ? QString::number(day) : "");
+}
+
+void u_cm_calendar::mark_cells() {
+    dw_cal.modify([this](Definition& grid) {
+        for (dw::Object& cell : grid.objects) {
+            if (cell.kind != dw::Object::Kind::Column)
+                continue;
+            const int day = cell.column - first_cell() + 1;
+            const bool hovered = hovered_day_ > 0 && day == hovered_day_;
+            cell.opaque = true;
+            cell.background = hovered || day == chosen_.day() ? dw::color::window : grid.color;
+            cell.border = hovered ? Border::Underline : Border::None;
+        }
+    });
+}
+
+int u_cm_calendar::day_in(const QString& object) const {
+    return object.startsWith("cell") ? dw_cal.GetItem(1, object).text().toInt() : 0;
+}
+
+void u_cm_calendar::follow_pointer() {
+    const int day = day_in(object_at_pointer(dw_cal));
+    if (day > 0 && std::exchange(hovered_day_, day) != day)
+        mark_cells();
+}
+
+void u_cm_calendar::button_released() {
+    const QString object = object_at_pointer(dw_cal);
+    if (object.isEmpty())
+        min_me();
+    else if (object == "p_prior")
+        draw_month(chosen_.addMonths(-1));
+    else if (object == "p_next")
+        draw_month(chosen_.addMonths(1));
+    else if (const int day = day_in(object))
+        pick(day);
+}
+
+void u_cm_calendar::pick(int day) {
+    const QDate date(chosen_.year(), chosen_.month(), day);
+    sle_date.SetText(format_value(date, is_dateformat.isEmpty() ? "yyyy-mm-dd" : is_dateformat));
+    min_me();
+    on_ue_modified.post();
+}
+
+} // namespace riri

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "runtime/ui/controls.h"
+#include "runtime/ui/datawindow.h"
+
+namespace riri {
+
+/// A date field with a month that drops down over its neighbours. It starts on today. Place it without a
+/// size, and leave 640 × 720 of its parent for the month.
+class u_cm_calendar : public UserObject {
+public:
+    u_cm_calendar();
+
+    /// The midnight of the date in the field; 1900-01-01 if that is empty.
+    DateTime get_date() const;
+    void set_date(const Value& date);
+    /// The display format in which a picked day is handed to the field.
+    void set_date_format(const QString& format) { is_dateformat = format; }
+
+    /// Drops the month down, at the date in the field.
+    void max_me();
+    void min_me();
+
+    /// 1 for "Jan" and so on; 0 for any other text.
+    static int get_month_number(const QString& abbreviation);
+    /// "January" for 1 and so on; "" for any other number.
+    static QString get_month_string(int month);
+
+    /// Posted when the clerk has typed a date or picked a day.
+    virtual void ue_modified() {}
+    RIRI_EVENT(u_cm_calendar, ue_modified);
+
+    void constructor() override;
+
+private:
+    void set_unfolded(bool unfolded);
+    void draw_month(QDate chosen);
+    void enter_day_numbers();
+    void mark_cells();
+    /// The number of the cell that holds the first of the month.
+    int first_cell() const;
+    /// The day that an object of the grid shows; 0 if it shows none.
+    int day_in(const QString& object) const;
+    void follow_pointer();
+    void button_released();
+    void pick(int day);
+
+    /// The month on show, and its marked day.
+    QDate chosen_;
+    int hovered_day_ = 0;
+    bool visible_dw = false;
+    QString is_dateformat;
+
+    Placed<EditMask> sle_date{this, "sle_date", {0, 0, 348, 84}, "yyyy-mm-dd"};
+    Placed<PictureButton> pb_dropdown{this, "pb_dropdown", {344, 0, 76, 84}};
+    Placed<DataWindow> dw_cal{this, "dw_cal", {0, 88, 631, 544}, "d_cm_calendar"};
+    Placed<StaticText> st_2{this, "st_2", {0, 632, 192, 84}, "今天：", Alignment::Center};
+    Placed<StaticText> st_today{this, "st_today", {192, 632, 439, 84}, "", Alignment::Center};
+};
+
+} // namespace riri
