@@ -42,10 +42,13 @@ bool run_and_commit(RunningSave& save, const std::function<bool()>& work) {
 
 } // namespace
 
-bool save_in_transaction(const std::vector<u_cm_dw*>& controls, const std::function<bool()>& work) {
+bool save_in_transaction(const std::vector<u_cm_dw*>& controls, const std::function<bool()>& work,
+                         const std::function<bool()>& last_check) {
     for (u_cm_dw* control : controls)
         if (!is_checked_for_save(*control) && !control->accept_and_check())
             return false;
+    if (last_check && !last_check())
+        return false;
 
     RunningSave save{controls, running_save, {}};
     const bool committed = run_and_commit(save, work);

@@ -10,7 +10,8 @@ namespace riri {
 class u_cm_dw;
 
 /// Accepts and checks each of `controls`, then runs `work` as one transaction of `sqlca`, which is committed
-/// if that answers true. The `ue_save` of those controls does not check them a second time.
+/// if that answers true. The `ue_save` of those controls does not check them a second time. `last_check`
+/// comes between the two: it may still show boxes, and false from it ends the save.
 ///
 /// When it fails, everything is rolled back and the clerk is then told why: by the first report that was held
 /// back, or else by the error in `sqlca`, if there is one. The update flags are the caller's to reset.
@@ -19,7 +20,8 @@ class u_cm_dw;
 ///     if (save_in_transaction({&dw_form}, [&] { return dw_form.on_ue_save() == 1; }))
 ///         dw_form.ResetUpdate();
 [[nodiscard]] bool save_in_transaction(const std::vector<u_cm_dw*>& controls,
-                                       const std::function<bool()>& work);
+                                       const std::function<bool()>& work,
+                                       const std::function<bool()>& last_check = {});
 
 /// Runs `report` at once if no transaction is open. Otherwise it waits for the end of `save_in_transaction`
 /// or, under a plain `TransactionGuard`, of the running script. Only the first of those waiting is shown,

@@ -128,6 +128,7 @@ protected:
     virtual u_cm_dw& master() = 0;
     /// Answers the row, or 0.
     virtual Row append_row() = 0;
+    virtual bool can_modify() const { return true; }
     /// Puts the caret where the clerk starts typing.
     virtual void start_typing() = 0;
     /// The controls that are checked before the transaction begins.
@@ -135,13 +136,15 @@ protected:
     /// While a deletion or a restore moves rows about. `rows_settled` follows, outside any transaction.
     bool are_rows_moving() const { return rows_moving_; }
     virtual void rows_settled() {}
+    static Row append_to(u_cm_dw& control);
+    static void go_to_first_column(u_cm_dw& control);
 
 private:
-    void post_if_still_enabled(Control& button, const QString& event);
     bool write_changes();
     bool remove_doomed_row();
     bool store_edits();
     bool store_deletion();
+    void move_rows(const std::function<void()>& movement);
 
     std::vector<DataStore*> joined_;
     RowId doomed_ = 0;

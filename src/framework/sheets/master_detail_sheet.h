@@ -55,11 +55,10 @@ protected:
 
 private:
     std::vector<u_cm_dw*> all_details();
-    bool is_master_hidden() const;
 
     QString no_details_text_;
-    /// The record of the list whose details are shown.
-    RowId master_ = 0;
+    /// The list left the master while that was being edited, and the details have yet to follow.
+    bool list_has_moved_ = false;
 };
 
 } // namespace riri

@@ -23,8 +23,6 @@ public:
     RIRI_EVENT(w_cm_single_tab, ue_viewline);
 
     void ue_postopen() override;
-    /// Does nothing while the list is empty.
-    void ue_modify() override;
     void ue_set_button_status(const QString& status) override;
 
 protected:
@@ -44,8 +42,11 @@ protected:
     u_cm_dw& list() override { return *dw_mgrid; }
     u_cm_dw& master() override { return *dw_mform; }
     Row append_row() override;
+    bool can_modify() const override { return dw_mgrid->RowCount() > 0; }
     void start_typing() override;
     void rows_settled() override;
+    /// The record of the form that the clerk is locked into, even if a filter hides it; otherwise 0.
+    RowId locked_record() const;
 
     Placed<DataTab> tab_single{this, "tab_single"};
     Placed<TabPage> tabpage_line{&tab_single, "tabpage_line", {}, "浏览", "table"};
@@ -65,6 +66,8 @@ protected:
 
 private:
     void follow(u_cm_dw& follower, Row row) const;
+
+    RowId edited_record_ = 0;
 };
 
 } // namespace riri
