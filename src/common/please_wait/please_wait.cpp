@@ -1,25 +1,23 @@
 // The two popups that a long script shows while it works. Only that script closes them.
 
-#include "base/windows/centring.h"
+#include "framework/dialogs/w_cm_popup.h"
 #include "runtime/ui/controls.h"
-#include "runtime/ui/window.h"
 
 namespace riri {
 
 /// The popup of `gf_cm_openmessage`.
-class w_cm_message : public Window {
+class w_cm_message : public w_cm_popup {
 public:
-    w_cm_message() : Window(WindowKind::Popup) {
+    w_cm_message() : w_cm_popup({}, {1500, 280}) {
         SetTitleBar(false);
         SetControlMenu(false);
-        Resize(1500, 280);
         outline.SetBorder(Border::Box);
     }
 
 protected:
     void open() override {
         st_message.SetText(message.text);
-        gf_cm_center_window(*this);
+        w_cm_popup::open();
     }
 
 private:
@@ -36,17 +34,13 @@ private:
 };
 
 /// Shows the text that it is opened with.
-class w_cm_waiting : public Window {
+class w_cm_waiting : public w_cm_popup {
 public:
-    w_cm_waiting() : Window(WindowKind::Popup) {
-        SetTitle("等待");
-        SetControlMenu(false);
-        Resize(1300, 344);
-    }
+    w_cm_waiting() : w_cm_popup("等待", {1300, 344}) { SetControlMenu(false); }
 
 protected:
     void open() override {
-        gf_cm_center_window(*this);
+        w_cm_popup::open();
         st_message.SetText(message.text.isNull() ? "正在运行，请等待..." : message.text);
     }
 
