@@ -1,0 +1,117 @@
+#include "common/search_bar/u_cm_fastsite.h"
+#include "session/test_session.h"
+
+#include <QElapsedTimer>
+
+namespace riri {
+namespace {
+
+struct w_searched : Window {
+    w_searched() : Window(WindowKind::Sheet) {
+        Resize(2400, 1300);
+        dw_list.on_rowfocuschanged.extend([this](Row row) { announced = row; });
+        uo_1.on_ue_select.extend([this] { ++selections; });
+    }
+
+    Placed<DataWindow> dw_list{this, "dw_list", {20, 20, 2320, 780}, "d_searched_staff"};
+    Placed<u_cm_fastsite> uo_1{this, "uo_1", {20, 820}, dw_list, "name"};
+    Placed<u_cm_fastsite_small> uo_unbound{this, "uo_unbound", {1340, 820}};
+    Row announced = -1;
+    int selections = 0;
+};
+
+class SearchBar : public SessionTest {
+protected:
+    SearchBar() {
+        int number = 0;
+        for (const char* name : {"王明", "Mary Ann", "O'Neil \"~\"", "李明", "a_b", "AB"}) {
+            const Row row = list.control().InsertRow();
+            list.control().SetItem(row, "emp_num", QString("E%1").arg(++number));
+            list.control().SetItem(row, "name", name);
+            list.control().SetItem(row, "sex_flg", number == 2 ? "F" : "M");
+        }
+    }
+
+    QStringList search(const QString& text) {
+        bar.type(1, "srm", text);
+        return list.texts("emp_num");
+    }
+
+    Screen sheet = clerk.open_window<w_searched>();
+    w_searched& window = sheet.window<w_searched>();
+    Grid list = sheet.grid("dw_list");
+    Grid bar = sheet.form("uo_1.dw_editfilter");
+};
+
+TEST_F(SearchBar, KeepsTheRowsThatShowTheText) {
+    const QStringList everybody = list.texts("emp_num");
+    const std::pair<QString, QStringList> cases[] = {
+        {"明", {"E1", "E4"}}, {"  rY a ", {"E2"}}, {"'n", {"E3"}},   {"\"~", {"E3"}},      {"a%b", {"E6"}},
+        {"_", {"E5"}},        {"\\", {}},          {" %", everybody}, {"' or ''='", {}}, {"", everybody},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(search(text), expected) << text.toStdString();
+
+    search("李");
+    EXPECT_EQ(window.announced, 1);
+    sheet.inspect();
+    search("无此人");
+    EXPECT_EQ(window.announced, 0);
+    sheet.press(Key::Escape);
+    EXPECT_EQ(list.row_count(), 6);
+
+    sheet.form("uo_unbound.dw_editfilter").type(1, "srm", "明");
+    sheet.press(Key::Down).press(Key::PageDown, {.control = true});
+    EXPECT_EQ(list.row_count(), 6);
+}
+
+TEST_F(SearchBar, KeysMoveThroughTheRowsAndTheOfferedColumns) {
+    search("明");
+    sheet.press(Key::Down).press(Key::Up, {.shift = true}).press(Key::Enter);
+    EXPECT_EQ(list.text("name"), "李明");
+    EXPECT_EQ(window.selections, 1);
+    sheet.press(Key::PageUp);
+    EXPECT_EQ(list.text("name"), "王明");
+
+    for (const char* heading : {"性别", "编号", "姓名", "性别"}) {
+        sheet.press(Key::PageDown, {.control = true});
+        EXPECT_EQ(bar.text(1, "colname"), heading);
+    }
+    EXPECT_EQ(list.row_count(), 2);
+    EXPECT_EQ(search("女"), QStringList{"E2"});
+    EXPECT_EQ(search("F"), QStringList{});
+
+    clerk.run([&] {
+        EXPECT_EQ(window.uo_1.uf_setcolname("remark"), -1);
+        EXPECT_EQ(window.uo_1.uf_editchanged("1", "wage"), -1);
+        EXPECT_EQ(window.uo_1.uf_editchanged("e5", "emp_num"), 1);
+    });
+    EXPECT_EQ(list.texts("name"), QStringList{"a_b"});
+}
+
+TEST_F(SearchBar, AKeystrokeCostsFarLessThanRetrieving) {
+    db.execute("CREATE TABLE searched_staff AS "
+               "WITH RECURSIVE counted (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counted WHERE n < 20000) "
+               "SELECT row_id, created, created_by, last_upd, last_upd_by, modification_num, "
+               "'E' || n AS emp_num, '王明' || n AS name, n AS wage, 'M' AS sex_flg, name AS remark, "
+               "row_id AS unit_id FROM counted, cd_org_unit");
+    // The best of several runs, because other programs share the processor.
+    const auto cost = [](const std::function<void()>& work) {
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            work();
+            least = std::min(least, timer.nsecsElapsed());
+        }
+        return least;
+    };
+    const qint64 retrieving = cost([&] { clerk.run([&] { window.dw_list.Retrieve(); }); });
+    search("明");
+    ASSERT_EQ(list.row_count(), 20'000);
+    const qint64 typing = cost([&] { sheet.type_keys("1"); });
+    EXPECT_LE(typing, retrieving / 4);
+}
+
+} // namespace
+} // namespace riri

@@ -1,0 +1,67 @@
+#include "common/tree/u_cm_treeview.h"
+#include "session/test_session.h"
+
+namespace riri {
+namespace {
+
+struct w_tree : Window {
+    w_tree() : Window(WindowKind::Sheet) { Resize(1200, 1200); }
+
+    Placed<u_cm_treeview> tv_1{this, "tv_1", {20, 20, 1100, 1000}};
+};
+
+class Tree : public SessionTest {
+protected:
+    /// One source for each of these parent columns.
+    void show(const QStringList& parent_columns) {
+        std::vector<st_cm_treeview_parm> sources;
+        for (const QString& column : parent_columns)
+            sources.push_back({.datastore = &rows, .pid_col = column, .code_col = "code"});
+        clerk.run([&] {
+            tree.DeleteItem(0);
+            tree.uf_init_tree(sources, "根");
+        });
+    }
+
+    QStringList all_items() {
+        clerk.run([&] { tree.ExpandAll(0); });
+        return sheet.items("tv_1");
+    }
+
+    DataStore rows{"d_tree_rows"};
+    Screen sheet = clerk.open_window<w_tree>();
+    u_cm_treeview& tree = sheet.window<w_tree>().tv_1;
+};
+
+TEST_F(Tree, TakesItsShapeFromItsSources) {
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{"parent"}, {"根", "一厂[01]", "车间[0101]", "班组[010101]", "二厂[]"}},
+        {{""}, {"根", "一厂[01]", "车间[0101]", "二厂[]", "班组[010101]"}},
+        {{"parent", "parent"}, {"根", "一厂[01]", "车间[0101]", "二厂[]"}},
+        {{"no_such_column"}, {"根"}},
+    };
+    for (const auto& [parent_columns, items] : cases) {
+        show(parent_columns);
+        EXPECT_EQ(all_items(), items);
+    }
+}
+
+TEST_F(Tree, PublishesItsSelectionAndCatchesUpAfterARefresh) {
+    show({"parent"});
+    EXPECT_EQ(sheet.text("tv_1"), "根");
+    sheet.click_item("tv_1", "一厂 > 车间");
+    EXPECT_EQ((QStringList{tree.is_row_id, tree.is_item_code, tree.is_item_name}),
+              (QStringList{"2", "0101", "车间"}));
+
+    sheet.expand("tv_1", "二厂").click_item("tv_1", "二厂");
+    rows.SetItem(2, "parent", "3");
+    clerk.run([&] { tree.uf_refresh_data(); });
+    sheet.click_item("tv_1", "一厂");
+    EXPECT_EQ(sheet.items("tv_1"), (QStringList{"根", "一厂[01]", "二厂[]", "车间[0101]"}));
+
+    sheet.click_item("tv_1", "根");
+    EXPECT_EQ(tree.is_row_id + tree.is_item_code + tree.is_item_name, "");
+}
+
+} // namespace
+} // namespace riri
