@@ -26,6 +26,7 @@ endfunction()
 
 # riri_library(name [WIDGETS] [USES public...] [PRIVATE private...])
 # A shared library. Its .toml files are DataWindow objects. WIDGETS is for the one that draws.
+# The global property RIRI_LIBRARIES lists them all, for the tests of the whole application.
 function(riri_library name)
   cmake_parse_arguments(arg "WIDGETS" "" "USES;PRIVATE" ${ARGN})
   add_library(${name} SHARED)
@@ -37,6 +38,7 @@ function(riri_library name)
   endif()
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
   install(TARGETS ${name} LIBRARY DESTINATION ${RIRI_LIBRARY_DIR})
+  set_property(GLOBAL APPEND PROPERTY RIRI_LIBRARIES ${name})
 endfunction()
 
 # riri_program(name [USES libraries...])

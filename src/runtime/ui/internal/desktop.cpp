@@ -117,7 +117,8 @@ Ref<Window> Open(const QString& name) {
     const auto found = registry().find(name.toLower());
     if (found != registry().end())
         return Open(found->first, found->second);
-    MessageBox("系统错误", QString("找不到窗口 %1，它所在的模块可能没有安装。").arg(name), Icon::StopSign);
+    MessageBox("系统提示", QString("此功能所在的模块尚未安装，请与系统管理员联系。\n(%1)").arg(name),
+               Icon::StopSign);
     return {};
 }
 
