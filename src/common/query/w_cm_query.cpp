@@ -1,0 +1,159 @@
+#include "common/query/w_cm_query.h"
+
+#include "base/datawindow/add_where.h"
+#include "base/messages/messages.h"
+#include "base/shared_data/lookups.h"
+
+namespace riri {
+namespace {
+
+using query::Operator;
+
+Operator operator_named(const QString& name) {
+    static const QHash<QString, Operator> operators{{"前面象", Operator::BeginsWith},
+                                                    {"后面象", Operator::EndsWith},
+                                                    {"象", Operator::Contains},
+                                                    {"介于", Operator::Between}};
+    return operators.value(name, Operator::Equals);
+}
+
+bool can_be_queried(const st_cm_dw_colinfo& column) {
+    return column.dbname.contains('.') && column.lable != column.name;
+}
+
+} // namespace
+
+w_cm_query::w_cm_query() : column_dialog("请选择查询条件", {3218, 1360}) {
+    lv_1.on_doubleclicked.extend(this, &w_cm_query::add_condition);
+    dw_filter.on_key.extend(this, &w_cm_query::ue_keydown);
+    dw_filter.on_rowfocuschanged.extend([this](Row row) {
+        if (const QString column = cell(row, "colname"); !column.isEmpty())
+            wf_setwhere(column);
+    });
+    dw_filter.on_buttonclicked.extend([this](Row row, const QString&) {
+        if (row > 0 && dw_filter.ScrollToRow(row) == row)
+            wf_getvalues();
+    });
+}
+
+void w_cm_query::ue_postopen() {
+    for (const st_cm_dw_colinfo& column : columns()) {
+        if (!can_be_queried(column))
+            continue;
+        lv_1.add(column);
+        dw_filter.offer(column);
+    }
+}
+
+void w_cm_query::add_condition(int index) {
+    const auto item = lv_1.GetItem(index);
+    if (!item)
+        return;
+    const st_cm_dw_colinfo& column =
+        *std::ranges::find(columns(), item->Data.text(), &st_cm_dw_colinfo::name);
+    const Row row = dw_filter.append(column.name);
+    dw_filter.SetItem(row, "dbname", column.dbname);
+    dw_filter.SetItem(row, "editstyle", column.editstyle);
+    dw_filter.SetItem(row, "dwname", idw_dw->DataObject());
+    wf_setwhere(column.name);
+    dw_filter.ScrollToRow(row);
+    dw_filter.SetFocus();
+    dw_filter.SetColumn("where");
+}
+
+int w_cm_query::ue_keydown(Key pressed, KeyFlags) {
+    const Row row = dw_filter.GetRow();
+    if (row < 1 || (pressed != Key::F9 && pressed != Key::Enter))
+        return 0;
+    const bool is_range = operator_named(cell(row, "where")) == Operator::Between;
+    if (pressed == Key::F9)
+        on_ue_ok();
+    else if (dw_filter.GetColumnName() == (is_range ? "colvalue2" : "colvalue1"))
+        lv_1.SetFocus();
+    else
+        dw_filter.tab_forward();
+    return 1;
+}
+
+void w_cm_query::wf_setwhere(const QString& column) {
+    DataStore& operators = *dw_filter.GetChild("where");
+    operators.SetFilter(type_of(column) == dw::ColumnType::Kind::Char ? "ischar <> '1'" : "ischar <> '0'");
+    operators.Filter();
+}
+
+void w_cm_query::wf_getvalues() {
+    if (dw_filter.GetColumnName() != "colvalue2")
+        dw_filter.SetColumn("colvalue1");
+    dw_filter.AcceptText();
+    const Row row = dw_filter.GetRow();
+    const QString column = cell(row, "colname");
+    DataStore* list = idw_dw->filled_child(column);
+    if (!list)
+        return;
+    const dw::Edit edit = idw_dw->definition().object(column)->edit;
+    DataStore offered(edit.list_object);
+    list->RowsCopy(1, list->RowCount(), Buffer::Primary, offered, 1);
+    OpenWithParm("w_cm_fastfind", st_cm_fastfind_parm{.id_col = edit.data_column,
+                                                      .name_col = edit.display_column,
+                                                      .ds_data = &offered});
+    if (const QString code = message.get<st_cm_fastfind_parm>()->id_col; !code.isEmpty())
+        dw_filter.SetItem(row, dw_filter.GetColumnName(), code);
+}
+
+void w_cm_query::ue_ok() {
+    if (!idw_dw || dw_filter.AcceptText() != 1)
+        on_ue_cancel();
+    else if (const auto select = wf_buildselect())
+        finish(*select);
+}
+
+std::optional<QString> w_cm_query::wf_buildselect() {
+    const auto sql = query::to_sql(conditions());
+    if (const auto* bad = std::get_if<query::BadValue>(&sql)) {
+        show_notice(bad->message);
+        dw_filter.SetFocus();
+        dw_filter.ScrollToRow(bad->line);
+        dw_filter.SetColumn("colvalue" + QString::number(bad->value));
+        return std::nullopt;
+    }
+    const QString& where = std::get<QString>(sql);
+    if (where.isEmpty() &&
+        !confirm(notice_title, "尚未选择任何查询条件，如果继续查询将查询所有数据，\r是否继续？"))
+        return std::nullopt;
+    return gf_cm_addwhere(idw_dw->is_sqlselect, where).trimmed();
+}
+
+QString w_cm_query::wf_buildfilter() {
+    return dw_filter.AcceptText() == 1 ? query::to_filter(conditions()) : u_cm_dw::dialog_cancelled;
+}
+
+void w_cm_query::wf_save_where() {
+    std::vector<std::vector<Value>> rows(dw_filter.RowCount());
+    for (Row row = 1; row <= dw_filter.RowCount(); ++row)
+        for (int column = 1; column <= dw_filter.column_count(); ++column)
+            rows[row - 1].emplace_back(dw_filter.GetItem(row, column).text());
+    if (!rows.empty())
+        dw_filter.modify([&](Definition& grid) { grid.rows = std::move(rows); });
+}
+
+std::vector<query::Condition> w_cm_query::conditions() const {
+    std::vector<query::Condition> all;
+    for (Row row = 1; row <= dw_filter.RowCount(); ++row)
+        all.push_back({.column = cell(row, "colname"),
+                       .db_name = cell(row, "dbname"),
+                       .type = type_of(cell(row, "colname")),
+                       .comparison = operator_named(cell(row, "where")),
+                       .value1 = cell(row, "colvalue1"),
+                       .value2 = cell(row, "colvalue2"),
+                       .or_next = cell(row, "and_or") == "OR"});
+    return all;
+}
+
+dw::ColumnType::Kind w_cm_query::type_of(const QString& column) const {
+    const auto type = dw::ColumnType::parse(idw_dw->Describe(column + ".coltype"));
+    return type.value_or(dw::ColumnType{}).kind;
+}
+
+RIRI_WINDOW(w_cm_query);
+
+} // namespace riri

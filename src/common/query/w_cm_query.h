@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/columns/column_dialog.h"
+#include "common/query/conditions.h"
+
+namespace riri {
+
+/// Lets the clerk put conditions on a control's columns, and closes with its `is_sqlselect` narrowed by them.
+class w_cm_query : public column_dialog {
+public:
+    w_cm_query();
+
+    void ue_ok() override;
+
+    /// The conditions as a filter for rows already retrieved; "!" if an entry is refused.
+    QString wf_buildfilter();
+    /// Makes the conditions the stored rows of the grid's object.
+    void wf_save_where();
+
+private:
+    void ue_postopen() override;
+
+    void add_condition(int index);
+    int ue_keydown(Key pressed, KeyFlags flags);
+    void wf_setwhere(const QString& column);
+    void wf_getvalues();
+
+    /// Nothing if the clerk has yet to correct a value, or to give a condition.
+    std::optional<QString> wf_buildselect();
+    std::vector<query::Condition> conditions() const;
+    QString cell(Row row, const QString& name) const { return dw_filter.GetItem(row, name).text(); }
+    dw::ColumnType::Kind type_of(const QString& column) const;
+
+    Placed<column_list> lv_1{this, "lv_1", {24, 24, 716, 1048}, "列(鼠标双击选择)"};
+    Placed<column_lines> dw_filter{this, "dw_filter", {763, 24, 2403, 1048}, "d_cm_queryedit"};
+};
+
+} // namespace riri
