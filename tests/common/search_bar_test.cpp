@@ -46,7 +46,7 @@ protected:
 TEST_F(SearchBar, KeepsTheRowsThatShowTheText) {
     const QStringList everybody = list.texts("emp_num");
     const std::pair<QString, QStringList> cases[] = {
-        {"明", {"E1", "E4"}}, {"  rY a ", {"E2"}}, {"'n", {"E3"}},   {"\"~", {"E3"}},      {"a%b", {"E6"}},
+        {"明", {"E1", "E4"}}, {"  rY a ", {"E2"}}, {"'n", {"E3"}},    {"\"~", {"E3"}},   {"a%b", {"E6"}},
         {"_", {"E5"}},        {"\\", {}},          {" %", everybody}, {"' or ''='", {}}, {"", everybody},
     };
     for (const auto& [text, expected] : cases)
@@ -59,6 +59,14 @@ TEST_F(SearchBar, KeepsTheRowsThatShowTheText) {
     EXPECT_EQ(window.announced, 0);
     sheet.press(Key::Escape);
     EXPECT_EQ(list.row_count(), 6);
+
+    search("李");
+    clerk.run([&] {
+        window.dw_list.SetFilter("");
+        window.dw_list.Filter();
+        window.dw_list.ScrollToRow(2);
+    });
+    EXPECT_EQ(bar.text(1, "srm"), "");
 
     sheet.form("uo_unbound.dw_editfilter").type(1, "srm", "明");
     sheet.press(Key::Down).press(Key::PageDown, {.control = true});

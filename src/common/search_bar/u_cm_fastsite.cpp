@@ -20,7 +20,8 @@ u_cm_fastsite::u_cm_fastsite() {
     Resize(1298, 136);
     dw_editfilter.SetBorder(false);
     dw_editfilter.SetScrollBars(false);
-    dw_editfilter.on_editchanged.extend([this](Row, const QString&, const QString& text) { filter_target(text); });
+    dw_editfilter.on_editchanged.extend(
+        [this](Row, const QString&, const QString& text) { filter_target(text); });
     dw_editfilter.on_getfocus.extend([this] { dw_editfilter.SetColumn("srm"); });
     dw_editfilter.on_key.extend(this, &u_cm_fastsite::ue_keypress);
 }
@@ -33,6 +34,11 @@ u_cm_fastsite::u_cm_fastsite(DataWindow& target, const QString& column) : u_cm_f
 }
 
 void u_cm_fastsite::uf_init(DataWindow& target) {
+    if (idw_dwfilter.get() != &target)
+        target.on_rowfocuschanged.extend([bar = Ref(this)] {
+            if (bar)
+                bar->drop_lifted_search();
+        });
     idw_dwfilter = &target;
     uf_setcolumns();
     uf_setcolname(is_columns.value(0));
@@ -45,7 +51,8 @@ void u_cm_fastsite::uf_setcolumns() {
     for (const dw::Object& cell : shown.objects) {
         if (!cell.visible || cell.band.kind != dw::Band::Kind::Detail || !is_text_column(cell.name))
             continue;
-        if (const dw::Object* heading = shown.object(QString(cell.name + "_t")); heading && !heading->text.isEmpty()) {
+        if (const dw::Object* heading = shown.object(QString(cell.name + "_t"));
+            heading && !heading->text.isEmpty()) {
             is_columns << cell.name;
             is_colnamedisplay << QString(heading->text).remove('\r').remove('\n');
         }
@@ -87,11 +94,21 @@ void u_cm_fastsite::filter_target(const QString& typed) {
     if (!is_text_column(is_colname))
         return;
     DataWindow& target = *idw_dwfilter;
-    target.SetFilter(search_condition(is_colname, typed));
+    is_filter = search_condition(is_colname, typed);
+    target.SetFilter(is_filter);
     target.Filter();
     target.ScrollToRow(target.GetRow());
     // Even if the same record stays current, whatever follows the target has to learn its new number.
     target.on_rowfocuschanged(target.GetRow());
+}
+
+/// A save lifts the filter to show a hidden row that failed a check. The text would then be misleading.
+void u_cm_fastsite::drop_lifted_search() {
+    if (is_filter.isEmpty() || !idw_dwfilter || !idw_dwfilter->definition().filter.isEmpty())
+        return;
+    is_filter.clear();
+    dw_editfilter.discard_entry();
+    dw_editfilter.SetItem(1, "srm", Value());
 }
 
 int u_cm_fastsite::ue_keypress(Key pressed, KeyFlags flags) {

@@ -39,13 +39,14 @@ public:
     void constructor() override { on_ue_postopen.post(); }
 
 protected:
-    Placed<StaticText> st_1{this, "st_1", {0, 30, 400, 76}, "过滤查找(&C)：", Alignment::Right};
+    Placed<StaticText> st_1{this, "st_1", {0, 24, 400, 84}, "过滤查找(&C)：", Alignment::Right};
     Placed<DataWindow> dw_editfilter{this, "dw_editfilter", {407, 20, 869, 96}, "d_cm_findedit"};
 
 private:
     void uf_setcolumns();
     bool is_text_column(const QString& column) const;
     void filter_target(const QString& typed);
+    void drop_lifted_search();
     int ue_keypress(Key pressed, KeyFlags flags);
     void step_column(int step);
 
@@ -53,6 +54,8 @@ private:
     QStringList is_columns;
     QStringList is_colnamedisplay;
     QString is_colname;
+    /// The condition that the bar last gave its target.
+    QString is_filter;
 };
 
 /// The same bar with its caption above it, 1015 wide and 200 high.

@@ -46,6 +46,7 @@ void u_cm_treeview::uf_create_tree(const QString& root_caption) {
                                                .Data = st_cm_id_name{"", "", ""},
                                                .PictureIndex = root_level,
                                                .Children = true});
+    SetLinesAtRoot(false);
     ExpandItem(root);
     Post([this, root] { SelectItem(root); });
 }

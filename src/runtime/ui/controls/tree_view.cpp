@@ -209,6 +209,10 @@ void TreeView::SetPictures(QStringList pictures) {
         tree().dress(*static_cast<Branch*>(*branch));
 }
 
+void TreeView::SetLinesAtRoot(bool shown) {
+    tree().setRootIsDecorated(shown);
+}
+
 QStringList TreeView::picture_names() const {
     return tree().pictures;
 }

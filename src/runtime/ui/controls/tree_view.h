@@ -46,6 +46,8 @@ public:
     explicit TreeView(QStringList pictures = {});
 
     void SetPictures(QStringList pictures);
+    /// Whether the roots have arrows, as at first. Without them the labels have more room.
+    void SetLinesAtRoot(bool shown);
 
     /// -1 if there is no such parent.
     TreeHandle InsertItemLast(TreeHandle parent, TreeViewItem item);
