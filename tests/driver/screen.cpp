@@ -36,7 +36,8 @@ void give_up(const QString& reason) {
     throw std::logic_error("The clerk gives up: " + reason.toStdString());
 }
 
-Screen::Screen(Ref<Window> window) : window_(std::move(window)), name_(window_ ? window_->ClassName() : "the window") {}
+Screen::Screen(Ref<Window> window)
+    : window_(std::move(window)), name_(window_ ? window_->ClassName() : "the window") {}
 
 Control& Screen::find(const QString& path) const {
     Control* found = &window();
@@ -96,7 +97,7 @@ QString Screen::focused() const {
 QString Screen::screenshot(const QString& name) const {
     const QDir folder(RIRI_SCREENSHOT_DIR);
     const QString path = folder.filePath((name.isEmpty() ? name_ : name) + ".png");
-    if (!folder.mkpath(".") || !outer_widget(window()).grab().save(path))
+    if (!folder.mkpath(QFileInfo(path).path()) || !outer_widget(window()).grab().save(path))
         give_up("cannot save " + path);
     return path;
 }

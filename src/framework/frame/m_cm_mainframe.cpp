@@ -1,0 +1,137 @@
+#include "framework/frame/m_cm_mainframe.h"
+
+#include "base/errors/debug.h"
+#include "framework/rights/priv_manager.h"
+#include "runtime/ui/frame.h"
+#include "runtime/ui/printer_setup.h"
+
+namespace riri {
+namespace {
+
+/// The entry "m_cm_shortcut_<suffix>" posts the sheet's event "ue_cm_shortcut_<suffix>".
+struct SheetKey {
+    const char* suffix;
+    Shortcut shortcut;
+    const char* text;
+};
+
+constexpr SheetKey sheet_keys[] = {
+    {"f1", {Key::F1}, "在线帮助(&H)\tF1"},
+    {"f2", {Key::F2}, "保存(&S)\tF2"},
+    {"f3", {Key::F3}, "还原(&U)\tF3"},
+    {"f4", {Key::F4}, "cm_shortcut_f4\tF4"},
+    {"f5", {Key::F5}, "添加(&A)\tF5"},
+    {"f6", {Key::F6}, "修改&D)\tF6"},
+    {"f7", {Key::F7}, "cm_shortcut_f7\tF7"},
+    {"f8", {Key::F8}, "表单查询(&Q)\tF8"},
+    {"f9", {Key::F9}, "辅助查询(&F)\tF9"},
+    {"f11", {Key::F11}, "cm_shortcut_f11\tF11"},
+    {"f12", {Key::F12}, "cm_shortcut_f12\tF12"},
+    {"ctrl_a", {.key = Key('A'), .control = true}, "cm_shortcut_ctrl_a\tCtrl+A"},
+};
+
+MenuEntry with_button(MenuEntry entry, const QString& picture, const QString& tip) {
+    entry.ToolbarItemName = picture;
+    entry.ToolbarItemText = tip;
+    return entry;
+}
+
+MenuEntry after_gap(MenuEntry entry) {
+    entry.ToolbarItemSpace = 1;
+    return entry;
+}
+
+MenuEntry at_toolbar_end(MenuEntry entry) {
+    entry.ToolbarItemOrder = 1;
+    return after_gap(std::move(entry));
+}
+
+} // namespace
+
+m_cm_mainframe::m_cm_mainframe() {
+    add_system_group();
+    add_shortcut_group();
+    add_window_group();
+}
+
+void m_cm_mainframe::mf_sendmessage(const QString& event, const MenuItem& module) {
+    debug_assert(bool(ParentWindow()), "Invalid parent window");
+    ParentWindow()->PostEvent(event);
+    gu_priv_manager->uf_set_module_id(module.ClassName().toLower());
+}
+
+void m_cm_mainframe::mf_postshortcut(const QString& event) {
+    debug_assert(bool(ParentWindow()), "Invalid parent window");
+    if (const Ref<Window> sheet = ParentWindow()->GetActiveSheet())
+        sheet->PostEvent(event);
+}
+
+void m_cm_mainframe::add_command(MenuItem& group, MenuEntry entry, const QString& event) {
+    MenuItem& item = group.add(std::move(entry));
+    item.on_clicked.extend([this, event, &item] { mf_sendmessage(event, item); });
+}
+
+void m_cm_mainframe::add_system_group() {
+    MenuItem& group = add({"m_system", "系统(&S)", "进行系统级的操作"});
+    group.add(with_button({"m_cm_printer_setup", "打印机设置(&P)...", "打印机设置"}, "Print!", "打印机设置"),
+              PrintSetup);
+    group.add_separator("m_system_1");
+    add_command(group,
+                after_gap(with_button({"m_cm_refresh_share_data", "共享数据刷新(&F)", "数据刷新"}, "Watcom!",
+                                      "数据刷新")),
+                "ue_cm_refresh_share_data");
+    group.add(after_gap(with_button({"m_cm_change_password", "口令变更(&C)...", "改变当前用户的口令"},
+                                    "CreateIndex!", "口令变更")),
+              [] { Open("w_cm_change_passwd"); });
+    add_command(group, with_button({"m_cm_relogin", "重新登录(&R)...", "重新登录"}, "Continue!", "重新登录"),
+                "ue_cm_relogin");
+    group.add_separator("m_system_2");
+    group.add({"m_cm_about", "关于系统(&A)...", "关于本系统"}, [] { Open("w_cm_about"); });
+    group.add_separator("m_system_3");
+    MenuEntry lock_entry =
+        with_button({"m_cm_locksystem", "锁定(&L)", "锁定当前系统"}, "res\\unlockme.bmp", "锁定");
+    lock_entry.ToolbarItemDownName = "res\\lockme.bmp";
+    group.add(at_toolbar_end(lock_entry), [this] { lock(); });
+    group.add_separator("m_system_4");
+    group.add(at_toolbar_end(with_button({"m_cm_exit", "退出系统(&X)", "退出系统"}, "Exit!", "退出系统")),
+              [this] { ParentWindow()->Close(); });
+}
+
+void m_cm_mainframe::add_shortcut_group() {
+    MenuItem& group = add({.name = "m_cm_action", .Text = "操作(&A)", .Visible = false});
+    for (const SheetKey& key : sheet_keys) {
+        const QString name = QString("cm_shortcut_") + key.suffix;
+        group.add({.name = "m_" + name, .Text = key.text, .Shortcut = key.shortcut},
+                  [this, name] { mf_postshortcut("ue_" + name); });
+    }
+}
+
+void m_cm_mainframe::add_window_group() {
+    MenuItem& group =
+        add({.name = "m_cm_window", .Text = "窗口(W)", .MicroHelp = "窗口", .ShiftToRight = true});
+    const auto arrange = [this](Arrangement how) {
+        return [this, how] { ParentWindow()->ArrangeSheets(how); };
+    };
+    group.add(after_gap(with_button({"m_cm_window_title", "横向排列窗口(&T)", "横向排列窗口"}, "Horizontal!",
+                                    "横向排列窗口")),
+              arrange(Arrangement::SideBySide));
+    group.add(
+        with_button({"m_cm_window_horizontal", "纵向排列窗口(&H)", "纵向排列窗口"}, "Tile!", "纵向排列窗口"),
+        arrange(Arrangement::Stacked));
+    group.add(with_button({"m_cm_cascade", "层叠窗口(&C)", "层叠窗口"}, "Cascade!", "层叠窗口"),
+              arrange(Arrangement::Cascade));
+}
+
+void m_cm_mainframe::lock() {
+    MenuItem& entry = *find_item("m_cm_locksystem");
+    const Ref<Frame> frame = ParentWindow();
+    const WindowState state = frame->State();
+    entry.SetToolbarItemDown(true);
+    frame->SetState(WindowState::Minimized);
+    Open("w_cm_locksystem");
+    entry.SetToolbarItemDown(false);
+    frame->SetState(state);
+    frame->SetFocus();
+}
+
+} // namespace riri

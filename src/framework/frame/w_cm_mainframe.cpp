@@ -1,0 +1,70 @@
+#include "framework/frame/w_cm_mainframe.h"
+
+#include "base/errors/debug.h"
+#include "base/messages/messages.h"
+#include "base/session/app_manager.h"
+#include "base/shared_data/share_datastore.h"
+#include "framework/login/login.h"
+#include "runtime/ui/application.h"
+
+namespace riri {
+
+w_cm_mainframe::w_cm_mainframe(std::unique_ptr<m_cm_mainframe> menu) {
+    SetMenu(std::move(menu));
+    SetStatusBar(dw_frame_status_bar);
+}
+
+void w_cm_mainframe::open() {
+    gu_app_manager->iw_app_mdi = this;
+    on_ue_cm_postopen.post();
+}
+
+int w_cm_mainframe::closequery() {
+    if (!gb_debug && !confirm(notice_title, "真的退出系统吗?"))
+        return 1;
+    return wf_cm_closesheet();
+}
+
+void w_cm_mainframe::menu_selected(MenuItem* item) {
+    const bool welcome = !item || item == MenuID()->Item().front();
+    setmicrohelp(welcome ? "欢迎使用 " + Title() + "系统" : item->MicroHelp());
+}
+
+void w_cm_mainframe::ue_cm_postopen() {
+    SetTitle(gu_app_manager->is_app_name);
+    if (gf_cm_login() != 1)
+        Halt();
+    if (gu_share_datastore)
+        gu_share_datastore->uf_refresh_all_mute();
+}
+
+void w_cm_mainframe::ue_cm_refresh_share_data() {
+    show_hourglass();
+    if (gu_share_datastore)
+        gu_share_datastore->uf_refresh_all();
+}
+
+void w_cm_mainframe::ue_cm_show_username() {
+    dw_frame_status_bar.show_user(gu_app_manager->user(), QDate::currentDate());
+}
+
+void w_cm_mainframe::ue_cm_relogin() {
+    if (wf_cm_closesheet() == 0 && gf_cm_login() == 1)
+        on_ue_cm_relogin_success.post();
+}
+
+int w_cm_mainframe::wf_cm_closesheet() {
+    while (const Ref<Window> sheet = GetActiveSheet())
+        if (!sheet->Close() || sheet)
+            return 1;
+    return 0;
+}
+
+void gf_cm_setprocess(int percent) {
+    if (!gu_app_manager || !gu_app_manager->iw_app_mdi)
+        return;
+    message.put(percent);
+    gu_app_manager->iw_app_mdi->TriggerEvent("ue_cm_setprocess");
+}
+
+} // namespace riri

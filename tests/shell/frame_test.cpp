@@ -1,0 +1,81 @@
+#include "app/app_test.h"
+#include "base/session/app_manager.h"
+#include "framework/frame/microhelp.h"
+#include "framework/frame/w_cm_mainframe.h"
+#include "shell/module_menu.h"
+
+#include <QFile>
+
+namespace riri {
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAreArray;
+
+class MainFrame : public AppTest {};
+
+QStringList entry_names(const std::vector<ModuleEntry>& lines) {
+    QStringList names;
+    for (const ModuleEntry& line : lines)
+        names += line.event.isEmpty() ? entry_names(line.lines) : QStringList(line.name);
+    return names;
+}
+
+TEST_F(MainFrame, EveryMenuEntryIsAModuleOnWhichRightsAreGranted) {
+    const QStringList entries = entry_names(module_groups());
+    EXPECT_EQ(entries.size(), 70);
+    EXPECT_THAT(db.lines("SELECT smodule_object FROM sg_module WHERE sapp_id = 'HM'"),
+                UnorderedElementsAreArray(entries));
+
+    add_user("A01", {});
+    for (const QString user : {"A01", "admin"}) {
+        log_in_again(user);
+        for (const QString& entry : entries)
+            EXPECT_EQ(main_frame()->MenuID()->find_item(entry)->Enabled(), user == "admin")
+                << entry.toStdString();
+    }
+}
+
+TEST_F(MainFrame, ASheetOpensOnceAndAMissingModuleSaysSo) {
+    clerk.frame().press(Key::F2);
+    clerk.open("公用资料", "组织机构");
+    clerk.open("公用资料", "组织机构");
+    clerk.frame().inspect();
+
+    clerk.expect_box(HasSubstr("尚未安装")).choose("工资保险", "职工月工资");
+    EXPECT_FALSE(clerk.can_choose("管理", "财务接口关系定义"));
+    clerk.expect_box(HasSubstr("w_ei_payroll_glflex")).post("ue_ei_payroll_glflex");
+    clerk.expect_system_dialog().choose("系统", "打印机设置");
+    EXPECT_EQ(main_frame()->sheets().size(), 1);
+}
+
+TEST_F(MainFrame, TheStatusBarShowsTextsAsTheyStand) {
+    const auto bar = clerk.frame().form("dw_frame_status_bar");
+    auto& control = dynamic_cast<StatusBar&>(bar.control());
+    const QString text = R"(a" st_unitname.text="b~t&c)";
+    clerk.run([&] {
+        control.show_user({.is_unit_name = "\"一厂\""}, QDate(2024, 3, 9));
+        setmicrohelp(text);
+        gf_cm_setprocess(50);
+    });
+    EXPECT_EQ(bar.text(1, "st_mess"), text);
+    EXPECT_EQ(bar.text(1, "st_unitname"), "\"一厂\"");
+    EXPECT_EQ(bar.text(1, "day") + bar.text(1, "weekname"), "2024年3月9日星期六");
+    EXPECT_EQ(control.Describe("st_process.width"), "164");
+    clerk.run([] { gf_cm_setprocess(0); });
+    EXPECT_FALSE(bar.is_shown("st_process"));
+
+    auto about = clerk.open("系统", "关于系统");
+    EXPECT_EQ(bar.text(1, "st_mess"), "欢迎使用 RIRI 人力资源系统");
+    EXPECT_EQ(about.text("st_user"), gu_app_manager->is_unit_name);
+}
+
+TEST_F(MainFrame, ASystemErrorIsLoggedAndEndsTheApplication) {
+    clerk.run([] { throw ScriptError("意外"); });
+    clerk.dialog().click("cb_close");
+    EXPECT_TRUE(clerk.has_ended());
+    EXPECT_TRUE(QFile::exists("SYSTEM.LOG"));
+}
+
+} // namespace
+} // namespace riri
