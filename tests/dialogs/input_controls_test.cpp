@@ -1,0 +1,90 @@
+#include "common/calendar/u_cm_calendar.h"
+#include "common/dates/date_functions.h"
+#include "common/keypad/u_cm_calc_edit.h"
+#include "driver/clerk.h"
+
+namespace riri {
+namespace {
+
+class w_test_inputs : public Window {
+public:
+    w_test_inputs() : Window(WindowKind::Sheet) {
+        Resize(2000, 1420);
+        uo_date.on_ue_modified.extend([this] { heard << Value(uo_date.get_date().date).text(); });
+        uo_edit.on_ue_clicked.extend([this] { heard << uo_edit.is_clicked_text; });
+    }
+
+    QStringList heard;
+    Placed<u_cm_calendar> uo_date{this, "uo_date", {40, 40}};
+    Placed<SingleLineEdit> sle_below{
+        this, "sle_below", {40, 200, 860, 88}, "日历下面的内容，在它的右边露出来"};
+    Placed<u_cm_calc_edit> uo_edit{this, "uo_edit", {980, 20}};
+};
+
+class w_test_getdate : public Window {
+public:
+    w_test_getdate() : Window(WindowKind::Response) {}
+    static inline QString answer;
+
+private:
+    void open() override { CloseWithReturn(answer.isEmpty() ? message.text : answer); }
+};
+
+TEST(Calendar, ADayIsPickedAcrossMonthsOrTyped) {
+    Clerk clerk;
+    Screen sheet = clerk.open_window<w_test_inputs>();
+    auto& window = sheet.window<w_test_inputs>();
+    EXPECT_EQ(window.uo_date.get_date().date, QDate::currentDate());
+
+    window.uo_date.set_date(QDate(2023, 12, 31));
+    sheet.click("pb_dropdown");
+    Grid month = sheet.grid("dw_cal");
+    EXPECT_EQ(month.text("cell4") + month.text("cell5") + month.text("cell35"), "131");
+    month.click("p_next").click("p_next").point_at(1, "cell10");
+    EXPECT_EQ(month.text("st_month"), "2024年2月");
+    EXPECT_EQ(month.text("cell32") + month.text("cell33"), "29");
+    sheet.screenshot("calendar_unfolded");
+
+    month.click("cell1").click("st_month").click("p_prior");
+    EXPECT_EQ(sheet.text("sle_date"), "2023-12-31");
+    month.click("cell15");
+    EXPECT_FALSE(sheet.is_visible("dw_cal"));
+
+    sheet.click("pb_dropdown").click("sle_date");
+    EXPECT_FALSE(sheet.is_visible("dw_cal"));
+    sheet.enter("sle_date", "2011-03-09");
+    EXPECT_EQ(window.heard, (QStringList{"2024-01-15", "2011-03-09"}));
+}
+
+TEST(Keypad, EachClickHandsItsCaptionOver) {
+    Clerk clerk;
+    Screen sheet = clerk.open_window<w_test_inputs>().inspect();
+    sheet.click("cb_23").click("cb_23").click("cb_30").click("cb_31").click("pb_1");
+    EXPECT_EQ(
+        sheet.window<w_test_inputs>().heard,
+        (QStringList{"7", "7", "<>", "if( b, t, f )", "case( x when a then b when c then d... else e)"}));
+}
+
+TEST(DateFunctions, MonthsHaveTheirLengthsAndTheirNamesInExpressionsToo) {
+    EXPECT_EQ(gf_cm_days_in_month(2000, 2), 29);
+    EXPECT_EQ(gf_cm_days_in_month(2100, 2), 28);
+    EXPECT_EQ(gf_cm_days_in_month(2003, 13), 31);
+
+    const DataStore data("dddw_test_nations");
+    for (const auto& [month, name] :
+         {std::pair{"1", "一月"}, {"12", "十二月"}, {"0", ""}, {"13", ""}, {"null", ""}})
+        EXPECT_EQ(data.evaluate(QString("gf_cm_get_monthname(%1)").arg(month), 1), name) << month;
+}
+
+TEST(DateFunctions, TheDateDialogIsOpenedByNameAndMayBeCancelled) {
+    Clerk clerk;
+    register_window("w_cm_getdate", [] { return std::make_unique<w_test_getdate>(); });
+    clerk.run([] {
+        EXPECT_EQ(gf_cm_getdate(QDate(2004, 3, 15)), QDate(2004, 3, 15));
+        w_test_getdate::answer = "CANCEL";
+        EXPECT_TRUE(gf_cm_getdate(QDate(2004, 3, 15)).is_null());
+    });
+}
+
+} // namespace
+} // namespace riri
