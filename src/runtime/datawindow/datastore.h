@@ -36,6 +36,8 @@ struct PagePlace {
     RowRange rows;
 };
 
+enum class SaveAsType { Snapshot, DBase3, Excel5, Text };
+
 /// What `dberror` is told.
 struct DbError {
     static constexpr int connection_lost = -1;
@@ -245,6 +247,15 @@ public:
     /// Becomes that copy, without reading the database, and stops sharing.
     int SetFullState(const FullState& state);
 
+    // Files
+
+    /// Writes the stored values of every result column, whole or not at all. `headings` puts a line of them
+    /// first in a text or a workbook. A snapshot also holds the layout, the lists and the nested reports.
+    [[nodiscard]] int SaveAs(const QString& path, SaveAsType type, bool headings) const;
+    /// Becomes what a snapshot holds, with its path as `DataObject`. A damaged one changes nothing. No SQL
+    /// comes from the file: the rows can be saved only if the present object has the same columns.
+    [[nodiscard]] int open_snapshot(const QString& path);
+
     // Selection
 
     /// Row 0 is every row.
@@ -328,6 +339,8 @@ protected:
     /// ("datawindow.firstrowonpage").
     virtual std::optional<QString> view_property(const QString& /*name*/) const { return std::nullopt; }
     virtual bool set_view_property(const QString& /*name*/, const QString& /*value*/) { return false; }
+    /// For `Evaluate`: the page on which a row stands, while the view shows pages.
+    virtual std::optional<PagePlace> page_of(Row /*row*/) const { return std::nullopt; }
 
     // The engine raises every event through these, so that a control can add its window's scripts.
 

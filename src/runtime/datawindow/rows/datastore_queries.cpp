@@ -15,7 +15,8 @@ QString format_of(const DataStore& store, const dw::Object& object, const Value&
     if (!object.expressions.empty())
         if (const QString expression = object.expression_of("format"); !expression.isEmpty())
             return store.evaluate(expression, row).text();
-    const bool is_general = object.format.isEmpty() || object.format.compare(u"[general]", Qt::CaseInsensitive) == 0;
+    const bool is_general =
+        object.format.isEmpty() || object.format.compare(u"[general]", Qt::CaseInsensitive) == 0;
     const bool is_masked = object.edit.style == dw::Edit::Style::EditMask && !value.is_text();
     return is_general && is_masked ? object.edit.mask : object.format;
 }
@@ -109,7 +110,10 @@ Value DataStore::evaluate(const QString& text, Row row, const PagePlace* page) c
 }
 
 QString DataStore::Evaluate(const QString& text, Row row) const {
-    return has_object() ? core_->formulas.remembered(text).evaluate_text(dw::RowsView(*core_), row) : "!";
+    if (!has_object())
+        return "!";
+    const std::optional<PagePlace> page = page_of(row);
+    return core_->formulas.remembered(text).evaluate_text(dw::RowsView(*core_, page ? &*page : nullptr), row);
 }
 
 QString DataStore::lookup_display(const ColumnRef& column, const Value& value) const {
