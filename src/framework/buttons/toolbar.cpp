@@ -3,8 +3,6 @@
 namespace riri {
 namespace {
 
-/// The buttons come after the sheet's other numbered controls.
-constexpr int first_tab_order = 1000;
 constexpr int right_margin = 48;
 
 /// The measures along the line in which the buttons stand.
@@ -85,7 +83,7 @@ void Toolbar::arrange() {
     const int group_gap = std::clamp(spare / std::max(gaps, 1), 0, line.group_gap);
 
     int position = line.start;
-    int tab_order = first_tab_order;
+    int tab_order = Control::late_tab_order;
     for (const Group& group : shown) {
         const bool is_at_end = shown.size() > 1 && &group == &shown.back();
         if (is_at_end)

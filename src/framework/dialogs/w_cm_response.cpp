@@ -7,15 +7,14 @@ namespace riri {
 w_cm_response::w_cm_response(const QString& title, Size size) : Window(WindowKind::Response) {
     constexpr Size margin{55, 40};
     constexpr int spacing = 37;
-    constexpr int last_in_tab_order = 1000;
 
     SetTitle(title);
     Resize(size.width, size.height);
     pb_cancel.Move(WorkSpaceWidth() - margin.width - pb_cancel.Width(),
                    WorkSpaceHeight() - margin.height - pb_cancel.Height());
     pb_ok.Move(pb_cancel.X() - spacing - pb_ok.Width(), pb_cancel.Y());
-    pb_ok.SetTabOrder(last_in_tab_order);
-    pb_cancel.SetTabOrder(last_in_tab_order + 1);
+    pb_ok.SetTabOrder(late_tab_order);
+    pb_cancel.SetTabOrder(late_tab_order + 1);
     pb_ok.on_clicked.extend([this] { on_ue_ok(); });
     pb_cancel.on_clicked.extend([this] { on_ue_cancel(); });
 }

@@ -11,7 +11,7 @@
 namespace riri {
 namespace {
 
-constexpr int unnumbered = std::numeric_limits<int>::max();
+constexpr int unnumbered = Control::late_tab_order - 1;
 
 QHash<const QWidget*, Control*>& controls_by_widget() {
     static QHash<const QWidget*, Control*> controls;
@@ -130,10 +130,11 @@ void Control::place_in(Control& parent, const QString& name, Place place) {
     state_->parent = &parent;
     parent.state_->children.push_back(this);
     if (!parent.state_->resizing)
-        parent.state_->resizing = std::make_unique<Watcher>(*parent.client(), QEvent::Resize, [&parent](QEvent&) {
-            parent.arrange_controls();
-            return false;
-        });
+        parent.state_->resizing =
+            std::make_unique<Watcher>(*parent.client(), QEvent::Resize, [&parent](QEvent&) {
+                parent.arrange_controls();
+                return false;
+            });
     parent.hold(*this);
     place.width = place.width ? place.width : state_->place.width;
     place.height = place.height ? place.height : state_->place.height;
@@ -248,7 +249,8 @@ void Control::SetFocus() {
     std::vector<QWidget*> stops;
     if (widget()->focusPolicy() == Qt::NoFocus && !widget()->focusProxy())
         collect_tab_stops(stops);
-    const auto inner = std::ranges::find_if(stops, [this](QWidget* stop) { return stop->isEnabled() && stop->isVisibleTo(widget()); });
+    const auto inner = std::ranges::find_if(
+        stops, [this](QWidget* stop) { return stop->isEnabled() && stop->isVisibleTo(widget()); });
     QWidget* target = inner == stops.end() ? widget() : *inner;
     target->setFocus();
     // Qt tells only of the active window, and a wait popup may be that just now.

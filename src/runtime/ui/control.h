@@ -63,6 +63,8 @@ public:
     virtual void SetFocus();
     /// Tab visits the controls of a parent by rising number, then those without one; 0 is left out.
     void SetTabOrder(int order);
+    /// Numbers from here on come even after the controls without one.
+    static constexpr int late_tab_order = 1000;
 
     /// Raised once the whole window is declared, before its `open`; a parent's comes after its controls'.
     virtual void constructor() {}
