@@ -10,9 +10,9 @@ TEST_F(Columns, RowsAreSortedBySeveralKeysAndADropDownByWhatItShows) {
     clerk.run([this] { people().on_ue_sort(); });
     Screen dialog = clerk.dialog();
     Grid keys = dialog.grid("dw_filter");
-    for (const char* column : {"姓名", "民族", "工资", "民族"})
+    for (const char* column : {"姓名", "排序号", "民族", "工资", "民族"})
         dialog.double_click_item("lv_1", column);
-    keys.double_click(1, "colname").pick(2, "asc_desc", "降");
+    keys.double_click(1, "colname").double_click(1, "colname").pick(2, "asc_desc", "降");
     EXPECT_EQ(keys.texts("colname"), (QStringList{"民族", "工资"}));
     dialog.inspect().click("pb_ok");
     EXPECT_EQ(ids(), "3541267");

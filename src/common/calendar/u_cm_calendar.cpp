@@ -22,6 +22,7 @@ QString object_at_pointer(const DataWindow& grid) {
 
 u_cm_calendar::u_cm_calendar() {
     st_2.SetBackColor(dw::color::button_face);
+    st_2.SetBorder(Border::Box);
     st_today.SetBackColor(navy);
     st_today.SetTextColor(yellow);
     dw_cal.SetScrollBars(false);

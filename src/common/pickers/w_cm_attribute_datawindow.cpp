@@ -12,6 +12,7 @@ class w_cm_attribute_datawindow : public w_cm_response {
 public:
     w_cm_attribute_datawindow() : w_cm_response("值选择", {1362, 1648}) {
         pb_ok.SetDefault(true);
+        dw_1.SetBorder(true);
         dw_1.on_doubleclicked.extend([this] { on_ue_ok(); });
     }
 

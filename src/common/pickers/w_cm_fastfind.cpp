@@ -11,6 +11,7 @@ class w_cm_fastfind : public w_cm_response {
 public:
     w_cm_fastfind() : w_cm_response("查找窗口", {2158, 1640}) {
         pb_ok.SetDefault(true);
+        dw_data.SetBorder(true);
         dw_data.SetHSplitScroll(true);
         uo_edit.on_ue_select.extend([this] { on_ue_ok(); });
         dw_data.on_doubleclicked.extend([this] { on_ue_ok(); });

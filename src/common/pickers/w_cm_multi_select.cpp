@@ -9,6 +9,7 @@ namespace riri {
 
 w_cm_multi_select::w_cm_multi_select() : w_cm_response("多选窗口", {1486, 1776}) {
     pb_ok.SetDefault(true);
+    dw_data.SetBorder(true);
     uo_edit.on_ue_select.extend([this] { dw_data.TriggerEvent("doubleclicked"); });
     dw_data.on_ue_post_constructor.extend([this] {
         dw_data.uf_setmultilineselection(true);

@@ -7,6 +7,8 @@ class w_cm_sort : public column_dialog {
 public:
     w_cm_sort() : column_dialog("请选择排序方式", {1800, 1360}) {
         lv_1.on_doubleclicked.extend(this, &w_cm_sort::add_key);
+        // A click in the current cell opens its list, so the next double-click there would delete nothing.
+        dw_filter.on_doubleclicked.extend([this] { dw_filter.SetColumn("asc_desc"); });
     }
 
     void ue_ok() override { finish(wf_buildsort()); }
