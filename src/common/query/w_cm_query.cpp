@@ -2,7 +2,6 @@
 
 #include "base/datawindow/add_where.h"
 #include "base/messages/messages.h"
-#include "base/shared_data/lookups.h"
 
 namespace riri {
 namespace {
@@ -86,17 +85,7 @@ void w_cm_query::wf_getvalues() {
         dw_filter.SetColumn("colvalue1");
     dw_filter.AcceptText();
     const Row row = dw_filter.GetRow();
-    const QString column = cell(row, "colname");
-    DataStore* list = idw_dw->filled_child(column);
-    if (!list)
-        return;
-    const dw::Edit edit = idw_dw->definition().object(column)->edit;
-    DataStore offered(edit.list_object);
-    list->RowsCopy(1, list->RowCount(), Buffer::Primary, offered, 1);
-    OpenWithParm("w_cm_fastfind", st_cm_fastfind_parm{.id_col = edit.data_column,
-                                                      .name_col = edit.display_column,
-                                                      .ds_data = &offered});
-    if (const QString code = message.get<st_cm_fastfind_parm>()->id_col; !code.isEmpty())
+    if (const QString code = idw_dw->pick_from_list(cell(row, "colname")); !code.isEmpty())
         dw_filter.SetItem(row, dw_filter.GetColumnName(), code);
 }
 

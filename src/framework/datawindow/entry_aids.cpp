@@ -41,18 +41,6 @@ dw::Object button_over(const dw::Object& heading) {
             .text = heading.text};
 }
 
-/// The data value of the entry that the clerk picks from a drop-down's list; empty for none.
-QString pick_from_list(const dw::Edit& edit, DataStore& list) {
-    DataStore offered(edit.list_object);
-    offered.Reset();
-    list.RowsCopy(1, list.RowCount(), Buffer::Primary, offered, 1);
-    OpenWithParm("w_cm_fastfind", st_cm_fastfind_parm{.id_col = edit.data_column,
-                                                      .name_col = edit.display_column,
-                                                      .ds_data = &offered});
-    const auto* chosen = message.get<st_cm_fastfind_parm>();
-    return chosen ? chosen->id_col : QString();
-}
-
 } // namespace
 
 void u_cm_dw::itemfocuschanged(Row, const QString& column) {
@@ -98,13 +86,25 @@ void u_cm_dw::rbuttondown(Row, const QString& object) {
     im_popmenu->m_pop_copy.PopMenu();
 }
 
+QString u_cm_dw::pick_from_list(const QString& column) const {
+    DataStore* list = filled_child(column);
+    if (!list)
+        return {};
+    const dw::Edit edit = definition().object(column)->edit;
+    DataStore offered(edit.list_object);
+    offered.Reset();
+    list->RowsCopy(1, list->RowCount(), Buffer::Primary, offered, 1);
+    OpenWithParm("w_cm_fastfind", st_cm_fastfind_parm{.id_col = edit.data_column,
+                                                      .name_col = edit.display_column,
+                                                      .ds_data = &offered});
+    const auto* chosen = message.get<st_cm_fastfind_parm>();
+    return chosen ? chosen->id_col : QString();
+}
+
 void u_cm_dw::uf_get_dddwvalues() {
     const Row row = GetRow();
     const QString column = GetColumnName();
-    DataStore* list = row > 0 ? filled_child(column) : nullptr;
-    if (!list)
-        return;
-    const Value chosen = pick_from_list(definition().object(column)->edit, *list);
+    const Value chosen = row > 0 ? pick_from_list(column) : QString();
     if (chosen.is_empty())
         return;
     const QString type = short_column_type(*this, column);

@@ -115,6 +115,8 @@ public:
 
     // Finding
 
+    /// Offers a drop-down's list in the find window. Answers the chosen data value; "" for none.
+    QString pick_from_list(const QString& column) const;
     /// Lets the clerk search the current drop-down's list, and stores the choice in the cell.
     void uf_get_dddwvalues();
     /// Lays the button "cb_find" over a column's heading, or takes it away.
