@@ -223,6 +223,13 @@ TEST_F(Courses, ADescendantsStepsAreAPartOfTheOneTransaction) {
     EXPECT_EQ(window.lessons.ModifiedCount(), 0);
 
     db.execute("DELETE FROM test_lesson");
+    sheet.click("pb_modify");
+    window.lessons.SetItem(1, "name", "绪论");
+    save_refused(sheet, "已被修改或删除");
+    restore(sheet);
+    EXPECT_EQ(window.lessons.ModifiedCount(), 0);
+
+    window.noted();
     window.refusing = "after";
     remove_refused(sheet, "不行");
     EXPECT_EQ(courses(), first_courses + " D|新课程");

@@ -18,6 +18,7 @@ w_cm_master_detail_tab::w_cm_master_detail_tab(const QString& title, const QStri
     split_work_area(whole_work_area, master_percent, dw_dgrid1);
     if (!detail_object.isEmpty())
         dw_dgrid1.SetDataObject(detail_object);
+    dw_dgrid1.SetBorder(true);
     dw_dgrid1.SetTabOrder(20);
     dw_dgrid1.uf_setautosetrowidvalue(true);
 }

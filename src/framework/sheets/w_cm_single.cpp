@@ -5,6 +5,7 @@ namespace riri {
 w_cm_single::w_cm_single(const QString& title, const QString& grid_object) : maintenance_sheet(title) {
     if (!grid_object.isEmpty())
         dw_mgrid.SetDataObject(grid_object);
+    dw_mgrid.SetBorder(true);
     dw_mgrid.SetTabOrder(10);
     dw_mgrid.SetRowFocusIndicator(row_arrow);
     dw_mgrid.uf_setautosetrowidvalue(true);

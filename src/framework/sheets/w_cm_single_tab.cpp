@@ -23,7 +23,6 @@ w_cm_single_tab::w_cm_single_tab(const QString& title, const QString& grid_objec
 
     if (!form_object.isEmpty())
         dw_form.SetDataObject(form_object);
-    dw_form.SetBorder(false);
     dw_form.uf_setautosetrowidvalue(true);
     dw_form.on_rowfocuschanging.extend(this, &w_cm_single_tab::dw_form_rowfocuschanging);
     dw_form.on_rowfocuschanged.extend([this](Row row) {

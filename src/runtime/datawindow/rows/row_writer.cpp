@@ -34,7 +34,8 @@ RowWriter::RowWriter(StoreCore& core)
             placeholders << ":v" + QString::number(number);
         }
     }
-    insert_ = "INSERT INTO " + table_ + " (" + inserted.join(", ") + ") VALUES (" + placeholders.join(", ") + ")";
+    insert_ =
+        "INSERT INTO " + table_ + " (" + inserted.join(", ") + ") VALUES (" + placeholders.join(", ") + ")";
 }
 
 std::optional<DbError> RowWriter::write() {
@@ -48,8 +49,13 @@ std::optional<DbError> RowWriter::write() {
 
     TransactionGuard work(*core_.transaction);
     for (size_t done = 0; done < all.size(); done += statements_per_batch)
-        if (auto error = send(std::span(all).subspan(done, std::min(statements_per_batch, all.size() - done))))
+        if (auto error =
+                send(std::span(all).subspan(done, std::min(statements_per_batch, all.size() - done)))) {
+            // The database saw nothing wrong, and a store without a screen has no other way to tell.
+            if (error->sqldbcode == DbError::row_changed)
+                work.refuse(error->sqlerrtext);
             return error;
+        }
     if (!work.commit())
         return core_.database_error("COMMIT");
     return std::nullopt;
@@ -90,7 +96,8 @@ std::optional<DbError> RowWriter::send(std::span<const Change> changes) {
         return std::nullopt;
     if (!result.failed_entry)
         return core_.database_error({});
-    return blame(core_.database_error(batch_.entries()[*result.failed_entry].sql), *senders_[*result.failed_entry]);
+    return blame(core_.database_error(batch_.entries()[*result.failed_entry].sql),
+                 *senders_[*result.failed_entry]);
 }
 
 DbError RowWriter::blame(DbError error, const Record& record) const {
@@ -116,7 +123,8 @@ void RowWriter::add_update(const Record& record) {
     std::vector<int> guards = keys_;
     if (version_column_ > 0 && record.is_changed(version_column_))
         guards.push_back(version_column_);
-    const QString sql = "UPDATE " + table_ + " SET " + assignments.join(", ") + where_original(record, guards, values);
+    const QString sql =
+        "UPDATE " + table_ + " SET " + assignments.join(", ") + where_original(record, guards, values);
     add(record, sql, std::move(values));
 }
 
@@ -128,11 +136,13 @@ void RowWriter::add_insert(const Record& record) {
     add(record, insert_, std::move(values));
 }
 
-QString RowWriter::where_original(const Record& record, const std::vector<int>& columns, SqlRow& values) const {
+QString RowWriter::where_original(const Record& record, const std::vector<int>& columns,
+                                  SqlRow& values) const {
     QStringList conditions;
     for (const int column : columns) {
         const Value original = record.original(column);
-        conditions << fields_[column] + (original.is_empty() ? QString(" IS NULL") : " = " + bind(values, original));
+        conditions << fields_[column] +
+                          (original.is_empty() ? QString(" IS NULL") : " = " + bind(values, original));
     }
     return " WHERE " + conditions.join(" AND ");
 }
