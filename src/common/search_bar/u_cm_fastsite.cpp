@@ -81,6 +81,13 @@ void u_cm_fastsite::uf_setfocus() {
     dw_editfilter.SetFocus();
 }
 
+void u_cm_fastsite::clear() {
+    dw_editfilter.discard_entry();
+    dw_editfilter.SetItem(1, "srm", Value());
+    if (idw_dwfilter && !idw_dwfilter->definition().filter.isEmpty())
+        filter_target({});
+}
+
 int u_cm_fastsite::uf_editchanged(const QString& text, const QString& column) {
     if (!is_text_column(column))
         return -1;

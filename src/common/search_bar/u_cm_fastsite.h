@@ -24,6 +24,8 @@ public:
     /// -1, and no change, for a column that is not offered. The rows follow when the text next changes.
     int uf_setcolname(const QString& column);
     void uf_setfocus();
+    /// Empties the text, and has the target show all its rows again.
+    void clear();
     /// Posts a search in any text column, without showing the text. -1 for another kind of column.
     int uf_editchanged(const QString& text, const QString& column);
     /// Acts as if the key were pressed in the bar.

@@ -92,8 +92,10 @@ std::vector<u_cm_dw*> master_detail_sheet::checked_controls() {
 
 int master_detail_sheet::check_before_save() {
     const auto is_empty = [](const u_cm_dw* grid) { return grid->RowCount() + grid->FilteredCount() == 0; };
-    if (!is_editing() || std::ranges::none_of(detail_grids(), is_empty))
-        return 1;
+    return is_editing() && std::ranges::any_of(detail_grids(), is_empty) ? refuse_empty_details() : 1;
+}
+
+int master_detail_sheet::refuse_empty_details() const {
     Beep();
     return refuse(no_details_text_);
 }

@@ -34,6 +34,7 @@ protected:
 
     /// Refuses a detail grid without rows.
     int check_before_save() override;
+    [[nodiscard]] int refuse_empty_details() const;
     void discard_changes() override;
     void dw_grid_rowfocuschanged(Row currentrow) override;
     std::vector<u_cm_dw*> checked_controls() override;

@@ -1,0 +1,39 @@
+#include "payroll/monthly/calculation.h"
+
+#include "payroll/formula/formula.h"
+
+namespace riri {
+namespace {
+
+constexpr int cent_places = 2;
+
+/// Nothing is stored until every row is worked out: a change to any cell would have the formula's totals
+/// added up again, and would alter a total of the item itself half-way down.
+void calculate_column(DataStore& grid, int column, const Expression& formula) {
+    std::vector<Decimal> results;
+    results.reserve(grid.RowCount());
+    for (Row row = 1; row <= grid.RowCount(); ++row)
+        results.push_back(grid.evaluate(formula, row).decimal().rounded(cent_places));
+    for (Row row = 1; const Decimal& result : results)
+        grid.SetItem(row++, column, result);
+}
+
+} // namespace
+
+QStringList calculate_formulas(DataStore& grid, const DataStore& items) {
+    QStringList failed;
+    for (Row item = 1; item <= items.RowCount(); ++item) {
+        const QString text = items.GetItem(item, "calc_formula").text();
+        if (text.isEmpty())
+            continue;
+        const QString code = items.GetItem(item, "payroll_item_cd").text();
+        const QString name = items.GetItem(item, "payroll_item_name").text();
+        if (const std::optional<Expression> formula = compile_formula(grid, text))
+            calculate_column(grid, grid.column_number(code), *formula);
+        else
+            failed << (name.isEmpty() ? code : name);
+    }
+    return failed;
+}
+
+} // namespace riri

@@ -1,0 +1,73 @@
+// From a unit and a month to their runs, and from a run to the edit grid.
+
+#include "base/messages/messages.h"
+#include "payroll/monthly/w_pr_month_payroll.h"
+
+namespace riri {
+
+void w_pr_month_payroll::take_month() {
+    const Value month = em_month.GetData();
+    ii_year = month.is_null() ? 0 : month.date().year();
+    ii_month = month.is_null() ? 0 : month.date().month();
+    ue_parm_changed();
+}
+
+void w_pr_month_payroll::ue_parm_changed() {
+    dw_mgrid->Retrieve(is_unit_id, is_payroll_tye, ii_year, ii_month);
+}
+
+/// The list is read again as well, because what failed may have been another clerk's change to the run.
+void w_pr_month_payroll::discard_changes() {
+    w_cm_master_detail_tab::discard_changes();
+    ue_parm_changed();
+    dw_mgrid->SetRow(dw_mgrid->find_row(is_id_field, is_org_payroll_id));
+}
+
+bool w_pr_month_payroll::retrieve_or_report(DataStore& list, std::vector<Value> arguments) {
+    if (list.Retrieve(std::move(arguments)) >= 0)
+        return true;
+    show_database_error(list.transaction());
+    return false;
+}
+
+void w_pr_month_payroll::load_details(Row row) {
+    is_org_payroll_id = dw_mgrid->GetItem(row, is_id_field).text();
+    const bool loaded = !is_org_payroll_id.isEmpty() && dw_payroll_emp.Retrieve(is_org_payroll_id) >= 0 &&
+                        dw_dgrid1.Retrieve(is_org_payroll_id) >= 0 &&
+                        retrieve_or_report(dw_item, {is_org_payroll_id});
+    // A part of a run must not pass for the whole: it could be saved without its caps.
+    if (!loaded) {
+        dw_payroll_emp.Reset();
+        dw_dgrid1.Reset();
+        dw_item.Reset();
+    }
+    ue_rebuild_edit();
+    ue_get_value();
+}
+
+void w_pr_month_payroll::ue_rebuild_edit() {
+    uo_1.clear();
+    grid_is_built_ = iuo_dw_convert.rebuild();
+    dw_edit.uf_setreadonly(!is_editing());
+}
+
+void w_pr_month_payroll::ue_get_value() {
+    if (!grid_is_built_)
+        return;
+    append_rows(dw_edit, dw_payroll_emp,
+                {{"emp_id", "emp_id"}, {"emp_cd", "hr_emp_emp_num"}, {"emp_name", "hr_emp_name"}});
+    dw_edit.Sort();
+    amounts().fill();
+    dw_edit.ScrollToRow(1);
+}
+
+AmountGrid w_pr_month_payroll::amounts() {
+    return {.grid = dw_edit,
+            .items = dw_item,
+            .values = dw_dgrid1,
+            .item_id = "payroll_item_id",
+            .item_code = "payroll_item_cd",
+            .value_item_id = "payroll_item_id"};
+}
+
+} // namespace riri

@@ -1,0 +1,164 @@
+// Storing and deleting a run, each in one transaction, and the two wage caps that a run must keep.
+
+#include "base/messages/messages.h"
+#include "framework/datawindow/save_transaction.h"
+#include "payroll/monthly/w_pr_month_payroll.h"
+
+namespace riri {
+namespace {
+
+/// Capped for each employee, by their own station wage or else by that of their station.
+const QString station_wage_item = "P0101";
+/// Capped in total, by the unit's monthly budget.
+const QString basic_wage_item = "P0134";
+
+/// "1500.26 元不能大于 1500.25 元 "
+QString excess_text(const Value& amount, const Value& limit) {
+    return amount.decimal().truncated(2).to_string() + " 元不能大于 " + limit.text() + " 元 ";
+}
+
+/// 0 if the run lacks the item. Codes must match exactly here, though a column's name has no case.
+int column_of_item(const DataStore& grid, const DataStore& items, const QString& code) {
+    return items.find_row("payroll_item_cd", code) > 0 ? grid.column_number(code) : 0;
+}
+
+struct WageLimit {
+    QString employee_name;
+    /// Null for none.
+    Value amount;
+};
+
+/// By employee, for all those who are stored in the run. Nothing after a database error.
+std::optional<QHash<Value, WageLimit>> read_wage_limits(const Value& run_id) {
+    const auto rows = sqlca.select_all(
+        R"(SELECT hr_emp.row_id, hr_emp.name, hr_emp.station_wage, station.station_month_wage
+           FROM hr_emp_payroll
+           JOIN hr_emp ON hr_emp.row_id = hr_emp_payroll.emp_id
+           LEFT JOIN cd_emp_lov station ON station.row_id = hr_emp.station_id AND station.type_cd = 'STATION'
+           WHERE hr_emp_payroll.org_payroll_id = :run)",
+        {{"run", run_id}});
+    if (!rows)
+        return std::nullopt;
+    QHash<Value, WageLimit> limits;
+    for (const SqlRow& row : *rows)
+        limits.insert(row[0], {row[1].text(), row[2].is_null() ? row[3] : row[2]});
+    return limits;
+}
+
+} // namespace
+
+bool w_pr_month_payroll::show_whole_run() {
+    uo_1.clear();
+    if (!grid_is_built_)
+        show_notice("薪资项目代码有误，不能计算或保存。", Icon::Exclamation);
+    return grid_is_built_;
+}
+
+std::vector<u_cm_dw*> w_pr_month_payroll::checked_controls() {
+    std::vector<u_cm_dw*> controls = w_cm_master_detail_tab::checked_controls();
+    controls.insert(controls.end(), {&dw_edit, &dw_payroll_emp});
+    return controls;
+}
+
+int w_pr_month_payroll::check_before_save() {
+    if (!show_whole_run() || w_cm_master_detail_tab::check_before_save() != 1)
+        return -1;
+    dw_edit.SelectRow(0, false);
+    return dw_payroll_emp.RowCount() > 0 ? 1 : refuse_empty_details();
+}
+
+int w_pr_month_payroll::before_updates() {
+    if (is_window_status == isinsert)
+        return 1;
+    // The header's version stands for the whole run, so it is raised even if only an amount has changed.
+    if (!is_deleting())
+        dw_mform->SetItemStatus(dw_mform->GetRow(), 0, Buffer::Primary, ItemStatus::DataModified);
+    return hold_open_run();
+}
+
+/// Another clerk may have passed the run since it was read. From here on, they wait for this transaction.
+int w_pr_month_payroll::hold_open_run() {
+    const SqlArguments run{{"run", master_key()}};
+    if (!sqlca.hold_rows("hr_org_payroll", "row_id = :run", run))
+        return -1;
+    if (sqlca.select_value("SELECT closed_flg FROM hr_org_payroll WHERE row_id = :run", run) ==
+        run_state::passed)
+        return refuse(passed_refusal(is_deleting() ? Change::Delete : Change::Modify));
+    return sqlca.SQLCode == Transaction::failed ? -1 : 1;
+}
+
+/// The employees go first, so that one query finds their limits, and the many amounts only if the caps hold.
+int w_pr_month_payroll::ue_detail_save() {
+    if (is_deleting())
+        return 1;
+    link_to_master(dw_payroll_emp);
+    if (send_changes(dw_payroll_emp) != 1 || check_station_wages() != 1 || check_unit_budget() != 1)
+        return -1;
+    amounts().store();
+    return w_cm_master_detail_tab::ue_detail_save();
+}
+
+int w_pr_month_payroll::check_station_wages() {
+    const int column = column_of_item(dw_edit, dw_item, station_wage_item);
+    if (column == 0)
+        return 1;
+    const auto limits = read_wage_limits(master_key());
+    if (!limits)
+        return -1;
+
+    const int employee = dw_edit.column_number("emp_id");
+    for (Row row = 1; row <= dw_edit.RowCount(); ++row) {
+        const WageLimit limit = limits->value(dw_edit.GetItem(row, employee));
+        if (const Value wage = dw_edit.GetItem(row, column); wage > limit.amount) {
+            dw_edit.SelectRow(row, true);
+            dw_edit.report_cell("员工(" + limit.employee_name + ")的标准岗资" +
+                                    excess_text(wage, limit.amount) + ",请修改该员工的数据!",
+                                row, dw_edit.column_name(column));
+            return -1;
+        }
+    }
+    return 1;
+}
+
+int w_pr_month_payroll::check_unit_budget() {
+    const int column = column_of_item(dw_edit, dw_item, basic_wage_item);
+    Decimal total;
+    for (Row row = 1; column > 0 && row <= dw_edit.RowCount(); ++row)
+        total += dw_edit.GetItem(row, column).decimal();
+
+    const Value budget = sqlca.select_value("SELECT month_station FROM cd_org_unit WHERE row_id = :unit",
+                                            {{"unit", is_unit_id}});
+    if (sqlca.SQLCode == Transaction::failed)
+        return -1;
+    if (Value(total) > budget)
+        return refuse("该部门月度基本工资总额" + excess_text(total, budget) + ",请修改数据!");
+    return 1;
+}
+
+/// Whatever it was before, a run that has been changed waits for its audit.
+int w_pr_month_payroll::after_updates() {
+    if (is_deleting() || sqlca.execute("UPDATE hr_org_payroll SET closed_flg = :state WHERE row_id = :run",
+                                       {{"state", run_state::saved}, {"run", master_key()}}))
+        return 1;
+    report_after_transaction([] { MessageBox("提示", "保存失败"); });
+    return -1;
+}
+
+void w_pr_month_payroll::after_commit(Change change) {
+    if (change != Change::Delete) {
+        is_org_payroll_id = master_key().text();
+        dw_mform->SetItem(dw_mform->GetRow(), "closed_flg", run_state::saved);
+        dw_mform->ResetUpdate();
+    }
+    MessageBox("提示", "保存成功");
+}
+
+/// By the run's id and not row by row, so that rows which another clerk has added since go too.
+int w_pr_month_payroll::ue_delete_all_detail() {
+    for (const QString table : {"hr_emp_payroll", "hr_emp_payroll_item"})
+        if (!sqlca.execute("DELETE FROM " + table + " WHERE org_payroll_id = :run", {{"run", master_key()}}))
+            return -1;
+    return 1;
+}
+
+} // namespace riri

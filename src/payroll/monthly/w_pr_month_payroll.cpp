@@ -1,0 +1,129 @@
+// The sheet's layout and statuses, the guards of a passed run, the calculation and the audit.
+
+#include "payroll/monthly/w_pr_month_payroll.h"
+
+#include "base/datawindow/printing.h"
+#include "base/messages/messages.h"
+#include "framework/datawindow/save_transaction.h"
+#include "framework/frame/microhelp.h"
+#include "payroll/monthly/calculation.h"
+
+namespace riri {
+
+w_pr_month_payroll::w_pr_month_payroll()
+    : w_cm_master_detail_tab("在职职工月工资", "d_pr_org_payroll_grid", "d_pr_org_payroll_form_a",
+                             "d_pr_emp_payroll_item_grid") {
+    arrange_controls_of_run();
+
+    is_field = "org_payroll_id";
+    wf_add_detaildw({&dw_payroll_emp, &dw_dgrid1});
+    dw_payroll_emp.uf_setautosetrowidvalue(true);
+    iuo_dw_convert.uf_register_dw(dw_item, dw_edit, "payroll_item_cd", "payroll_item_name");
+
+    // A run's number is its place in the list, so the list must keep its order.
+    dw_grid.uf_setshowsortarrow(false);
+    dw_grid.on_ue_post_constructor.extend([this] { dw_grid.uf_setselectedcurrentrow(false); });
+    dw_edit.on_ue_post_constructor.extend([this] { dw_edit.uf_setpopmenu(true); });
+
+    tv_1.steer(*this, [this] {
+        is_unit_id = tv_1.is_row_id;
+        ue_parm_changed();
+    });
+    em_month.on_modified.extend(this, &w_pr_month_payroll::take_month);
+    pb_calc.on_clicked.extend([this] { on_ue_calc(); });
+    pb_audit.on_clicked.extend([this] { on_ue_audit(); });
+}
+
+void w_pr_month_payroll::arrange_controls_of_run() {
+    tab_single.SetPlace({736, 132, 2454, 424, anchor::wide});
+    tabpage_line.SetPictureName({});
+    tabpage_page.Hide();
+    dw_dgrid1.Hide();
+    dw_payroll_emp.Hide();
+    em_month.SetSpin();
+    dw_edit.SetBorder(true);
+    dw_edit.SetHSplitScroll(true);
+    dw_edit.SetRowFocusIndicator(row_arrow);
+
+    tv_1.SetTabOrder(1);
+    em_month.SetTabOrder(2);
+    dw_edit.SetTabOrder(30);
+    uo_1.SetTabOrder(40);
+
+    pb_calc.SetText("计算 ");
+    pb_audit.SetText("审核 ");
+    toolbar.set({{&pb_calc, &pb_audit},
+                 {&pb_add, &pb_delete, &pb_modify},
+                 {&pb_save, &pb_restore},
+                 {&pb_print, &pb_exit}});
+}
+
+void w_pr_month_payroll::ue_set_button_status(const QString& status) {
+    w_cm_master_detail_tab::ue_set_button_status(status);
+    dw_edit.uf_setreadonly(!is_editing());
+    pb_calc.SetEnabled(is_editing());
+    em_month.SetEnabled(!is_editing());
+}
+
+int w_pr_month_payroll::tab_single_selectionchanging(int, int newindex) {
+    return newindex == ppage ? 1 : 0;
+}
+
+void w_pr_month_payroll::start_typing() {
+    go_to_first_column(dw_edit);
+}
+
+bool w_pr_month_payroll::is_passed() const {
+    return dw_mform->GetItem(dw_mform->GetRow(), "closed_flg") == run_state::passed;
+}
+
+QString w_pr_month_payroll::passed_refusal(Change change) const {
+    return is_payroll_name + (change == Change::Delete ? "已审核，不可删除。" : "已审核，不可修改。");
+}
+
+int w_pr_month_payroll::ue_premodify() {
+    return is_passed() ? refuse(passed_refusal(Change::Modify)) : 1;
+}
+
+int w_pr_month_payroll::ue_predelete() {
+    return is_passed() ? refuse(passed_refusal(Change::Delete)) : 1;
+}
+
+void w_pr_month_payroll::ue_print() {
+    gf_cm_dw_printpreview(dw_edit);
+}
+
+void w_pr_month_payroll::ue_calc() {
+    if (dw_edit.AcceptText() != 1)
+        return dw_edit.SetFocus();
+    if (!show_whole_run())
+        return;
+
+    setmicrohelp("正在计算……");
+    const QStringList failed = calculate_formulas(dw_edit, dw_item);
+    setmicrohelp(failed.isEmpty() ? "计算完毕。" : "");
+    if (!failed.isEmpty())
+        show_notice("以下项目的公式有误，未能计算：" + failed.join("、"), Icon::Exclamation);
+}
+
+void w_pr_month_payroll::ue_audit() {
+    if (is_editing())
+        return show_notice("请先保存或还原，再进行审核。");
+    const Row run = dw_mform->GetRow();
+    if (run < 1)
+        return show_notice("无数据须审核");
+    if (!confirm(notice_title, "审核后将不可修改，确定是否需要进行审核？", Answer::No))
+        return;
+    const bool passes = MessageBox("提示", "审核是否通过", Icon::Information, Buttons::YesNo) == Answer::Yes;
+
+    dw_mform->SetItem(run, "closed_flg", passes ? run_state::passed : run_state::rejected);
+    if (!save_in_transaction({dw_mform}, [this] { return dw_mform->on_ue_save() == 1; }))
+        return dw_mform->uf_restore();
+    dw_mform->ResetUpdate();
+    if (passes)
+        show_notice("审核通过!");
+}
+
+RIRI_WINDOW(w_pr_month_payroll);
+
+} // namespace riri
