@@ -3,6 +3,7 @@
 #include "base/session/app_manager.h"
 #include "base/shared_data/share_datastore.h"
 #include "framework/rights/priv_manager.h"
+#include "lookups/column_picker/u_cm_select_treeview.h"
 #include "lookups/lists/shared_lists.h"
 #include "runtime/ui/application.h"
 #include "shell/w_zkhm_mainframe.h"
@@ -19,6 +20,7 @@ protected:
         gu_app_manager->is_app_version = RIRI_VERSION;
         gu_priv_manager = std::make_unique<u_cm_priv_manager>();
         gu_priv_manager->is_app_id = application_id;
+        gu_select_tree = std::make_unique<u_cm_select_treeview>();
 
         // It tells the user of a failure itself. An outdated client may go on working.
         gu_app_manager->uf_connect_database();

@@ -1,0 +1,54 @@
+#include "employees/master/row_checks.h"
+
+#include "framework/datawindow/u_cm_dw.h"
+#include "runtime/db/transaction.h"
+#include "runtime/value/gbk.h"
+
+namespace riri {
+namespace {
+
+int check_changed_rows(const DataStore& rows, const std::function<bool(Row, Buffer)>& passes) {
+    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
+        for (Row row = rows.GetNextModified(0, buffer); row > 0; row = rows.GetNextModified(row, buffer))
+            if (!passes(row, buffer))
+                return -1;
+    return 1;
+}
+
+QString in_cents(const Value& amount) {
+    return amount.decimal().truncated(2).to_string();
+}
+
+} // namespace
+
+int check_identity_cards(u_cm_dw& form, const QString& column) {
+    constexpr int old_length = 15;
+    constexpr int present_length = 18;
+    return check_changed_rows(form, [&](Row row, Buffer buffer) {
+        const QString number = form.GetItem(row, column, buffer).text();
+        const auto length = gbk::length(number.trimmed());
+        if (length == 0 || length == old_length || length == present_length)
+            return true;
+        form.report_cell("身份证号(" + number + ")输入有误,请重新输入!", row, form.GetColumnName(), buffer);
+        return false;
+    });
+}
+
+int check_station_wages(u_cm_dw& form) {
+    return check_changed_rows(form, [&](Row row, Buffer buffer) {
+        const Value wage = form.GetItem(row, "station_wage", buffer);
+        const Value limit = sqlca.select_value(
+            "SELECT station_month_wage FROM cd_emp_lov WHERE type_cd = 'STATION' AND row_id = :station",
+            {{"station", form.GetItem(row, "station_id", buffer)}});
+        if (sqlca.SQLCode == Transaction::failed)
+            return false;
+        const bool is_too_high = wage > limit;
+        if (is_too_high)
+            form.report_cell(QString("岗位工资(%1)不能大于该岗位的工资限额(%2),请修改数据!")
+                                 .arg(in_cents(wage), in_cents(limit)),
+                             row, "station_wage", buffer);
+        return !is_too_high;
+    });
+}
+
+} // namespace riri
