@@ -30,7 +30,7 @@ private:
     Placed<p_cm_login> p_1{this, "p_1", {73, 56, 1539, 284}, "res\\splash.bmp"};
     Placed<StaticText> st_app_name{this, "st_app_name", {73, 392, 1060, 76}};
     Placed<StaticText> st_version{this, "st_version", {1150, 400, 462, 64}, "版本号：", Alignment::Right};
-    Placed<StaticText> st_user{this, "st_user", {73, 508, 1539, 192}};
+    Placed<StaticText> st_user{this, "st_user", {73, 508, 1539, 192}, "", Alignment::Center};
     Placed<Line> ln_1{this, "ln_1", {73, 748, 1539, 4}};
 };
 

@@ -20,8 +20,8 @@ bool is_shown(const MenuItem& item) {
 }
 
 void update_entry(QAction& action, const MenuItem& item) {
-    action.setText(item.Text());
     action.setSeparator(item.Text() == "-");
+    action.setText(action.isSeparator() ? QString() : item.Text());
     action.setVisible(item.Visible());
     action.setEnabled(item.Enabled());
 }
