@@ -3,6 +3,7 @@
 #include "driver/hands.h"
 #include "driver/stage.h"
 #include "runtime/ui/application.h"
+#include "runtime/ui/printer_setup.h"
 #include "runtime/ui/frame.h"
 #include "runtime/ui/internal/bridge.h"
 #include "runtime/ui/internal/desktop.h"
@@ -70,7 +71,10 @@ struct Clerk::State {
     Stage stage;
 };
 
-Clerk::Clerk() : state_(std::make_unique<State>()) {}
+Clerk::Clerk() : state_(std::make_unique<State>()) {
+    // No test may reach a real printer.
+    choose_printer({});
+}
 
 Clerk::~Clerk() = default;
 

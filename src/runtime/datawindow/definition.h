@@ -79,6 +79,8 @@ struct Band {
     /// For a group's header or trailer.
     int group = 0;
 
+    /// Shown once for each row or group.
+    bool follows_rows() const { return kind == Kind::Detail || group > 0; }
     /// "detail", "header.1", "trailer.2", ...
     QString text() const;
     static std::optional<Band> parse(QStringView text);

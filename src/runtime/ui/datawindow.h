@@ -31,13 +31,23 @@ public:
     void SetRowFocusIndicator(const QString& picture);
     void SetRedraw(bool on) override;
 
-    /// Moves the view and the current row by a screenful. Answers the new current row, or -1.
+    /// Moves the view and the current row by a screenful, or a previewed page. Answers the new current row, or -1.
     Row ScrollNextPage();
     Row ScrollPriorPage();
     /// Does what the Tab key does: on to the next open cell, and after the last one to the next control.
     void tab_forward();
     /// Asks the system's input method for Chinese (as at first) or for the plain keyboard.
     void set_chinese_input(bool chinese);
+
+    /// Prints the range and copies that the object's print settings ask for. Answers 1, or -1 if that failed.
+    /// Without a printer it asks for the name of a PDF file, and answers 0 if the clerk gives none.
+    [[nodiscard]] int Print();
+    // While the print setting `preview` is on, the control shows one page at a time, and `scrollvertical`
+    // tells of another. Without it there is one page.
+    int page_count() const;
+    int page_in_view() const;
+    /// Also makes the page's first row the current one, and answers that.
+    Row show_page(int page);
 
     /// The object's name, a TAB and the row; "" where there is none.
     QString GetObjectAtPointer() const;
@@ -84,6 +94,7 @@ private:
     void focus_changed() override;
     void entry_changed() override;
     void show_message(const QString& title, const QString& text) override;
+    std::optional<PagePlace> page_of(Row row) const override;
 
     void raise_rowfocuschanged(Row currentrow) override;
     int raise_rowfocuschanging(Row currentrow, Row newrow) override;

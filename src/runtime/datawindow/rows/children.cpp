@@ -163,7 +163,7 @@ bool Children::retrieve_reports() {
     for (const Object& object : core_.definition.objects) {
         if (object.kind != Object::Kind::Report)
             continue;
-        const Row rows = object.band.kind == Band::Kind::Detail ? core_.rows().count() : 1;
+        const Row rows = object.band.follows_rows() ? core_.rows().count() : 1;
         for (Row row = 1; row <= rows; ++row) {
             if (const Report* store = report_for(object, row); store && store->contents == Report::Contents::Failed) {
                 core_.report_error(store->failure);

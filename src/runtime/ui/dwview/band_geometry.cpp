@@ -1,6 +1,7 @@
 #include "runtime/ui/dwview/band_geometry.h"
 
 #include "runtime/datawindow/properties.h"
+#include "runtime/ui/dwview/nested_report.h"
 
 #include <QFontMetrics>
 
@@ -33,8 +34,17 @@ bool has_marks(const dw::Object& object) {
            (object.edit.style == EditStyle::CheckBox || object.edit.style == EditStyle::RadioButtons);
 }
 
-BandGeometry::BandGeometry(const DataStore& store, const Scale& scale, const PagePlace* page)
-    : store_(store), scale_(scale), page_(page) {}
+BandGeometry::BandGeometry(const DataStore& store, const Scale& scale, const PagePlace* page, int depth)
+    : store_(store), scale_(scale), page_(page), depth_(depth) {
+    for (const dw::Object& object : store.definition().objects)
+        if (object.kind == Kind::Report && object.visible)
+            reports_.push_back(&object);
+    std::ranges::stable_sort(reports_, {}, &dw::Object::y);
+}
+
+bool BandGeometry::has_report(dw::Band band) const {
+    return std::ranges::find(reports_, band, &dw::Object::band) != reports_.end();
+}
 
 bool BandGeometry::is_grid() const {
     const dw::Style style = store_.definition().style;
@@ -43,9 +53,9 @@ bool BandGeometry::is_grid() const {
 
 int BandGeometry::height(dw::Band band, Row row) const {
     const dw::BandFormat* format = store_.definition().band(band);
-    if (!format)
+    if (!format || (format->height == 0 && !format->auto_height))
         return 0;
-    int growth = 0;
+    int growth = pushed(pushes(band, row), std::numeric_limits<int>::max());
     if (format->auto_height)
         for (const dw::Object& object : store_.definition().objects)
             if (object.band == band && object.auto_height && object.visible)
@@ -58,7 +68,11 @@ int BandGeometry::right_edge() const {
     for (const dw::Object& object : store_.definition().objects)
         if (object.visible && object.band.kind != BandKind::Foreground)
             edge = std::max(edge, object.x + object.width);
-    return scale_.x(edge);
+    edge = scale_.x(edge);
+    for (const dw::Object* object : reports_)
+        if (const auto report = NestedReport::of(*this, *object, 1))
+            edge = std::max(edge, report->geometry().right_edge());
+    return edge;
 }
 
 int BandGeometry::lower_edge(dw::Band band) const {
@@ -79,10 +93,11 @@ int BandGeometry::headings_top() const {
 
 void BandGeometry::for_each(const Strip& strip, int left, int right,
                             const std::function<void(const dw::Object&, const QRect&)>& visit) const {
+    const std::vector<Push> below = pushes(strip.band, strip.row);
     const auto offer = [&](const dw::Object& object) {
         if (!object.visible)
             return;
-        const QRect place = rect(object, strip);
+        const QRect place = rect(object, strip, below);
         if (std::max(place.left(), place.right() + 1) >= left &&
             std::min(place.left(), place.right()) <= right)
             visit(object, place);
@@ -113,7 +128,7 @@ std::optional<Spot> BandGeometry::spot_of(const Strip& strip, const QString& nam
     const dw::Object shown = in_row(*object, strip.row);
     if (!shown.visible)
         return {};
-    return Spot{shown, rect(shown, strip)};
+    return Spot{shown, rect(shown, strip, pushes(strip.band, strip.row))};
 }
 
 bool BandGeometry::is_ruled(const dw::Object& object) const {
@@ -174,9 +189,29 @@ dw::Object BandGeometry::in_row(const dw::Object& object, Row row) const {
     return dw::for_row(object, [&](const QString& text) { return store_.evaluate(text, row, page_); });
 }
 
-QRect BandGeometry::rect(const dw::Object& object, const Strip& strip) const {
-    QRect place = scale_.rect(object);
-    if (object.auto_height)
+std::vector<BandGeometry::Push> BandGeometry::pushes(dw::Band band, Row row) const {
+    std::vector<Push> found;
+    for (const dw::Object* object : reports_)
+        if (const auto report = object->band == band ? NestedReport::of(*this, *object, row) : nullptr) {
+            const int growth = std::max(0, report->height() - scale_.rect(*object).height());
+            found.push_back({object->y + object->height, pushed(found, object->y) + growth});
+        }
+    return found;
+}
+
+int BandGeometry::pushed(const std::vector<Push>& pushes, int y) {
+    int pixels = 0;
+    for (const Push& push : pushes)
+        if (y >= push.edge)
+            pixels = std::max(pixels, push.pixels);
+    return pixels;
+}
+
+QRect BandGeometry::rect(const dw::Object& object, const Strip& strip, const std::vector<Push>& pushes) const {
+    QRect place = scale_.rect(object).translated(0, pushed(pushes, object.y));
+    if (const auto report = NestedReport::of(*this, object, strip.row))
+        place.setSize({report->geometry().right_edge() - place.left(), report->height()});
+    else if (object.auto_height)
         place.setHeight(std::max(place.height(), text_height(object, strip.row)));
     if (const dw::BandFormat* format = store_.definition().band(strip.band); format && is_ruled(object)) {
         if (strip.is_detail() || object.y <= band_slack)

@@ -25,14 +25,18 @@ struct Spot {
 /// Where the objects of a band lie, and what kind of thing each is to the eye. It knows no widget.
 class BandGeometry {
 public:
-    /// `page` is for expressions about the page; without one, all rows are one page.
-    BandGeometry(const DataStore& store, const Scale& scale, const PagePlace* page = nullptr);
+    /// `page` is for expressions about the page; without one, all rows are one page. `depth` counts the
+    /// reports that this one lies in.
+    BandGeometry(const DataStore& store, const Scale& scale, const PagePlace* page = nullptr, int depth = 0);
 
     const DataStore& store() const { return store_; }
     const Scale& scale() const { return scale_; }
+    const PagePlace* page() const { return page_; }
+    int depth() const { return depth_; }
     bool is_grid() const;
+    bool has_report(dw::Band band) const;
 
-    /// 0 for a band that the object lacks.
+    /// 0 for a band that the object lacks. A nested report makes it as much taller as it needs.
     int height(dw::Band band, Row row) const;
     /// The right edge of the rightmost object, and the lower edge of a band's lowest.
     int right_edge() const;
@@ -67,12 +71,23 @@ public:
     QRect choice_rect(const dw::Object& object, const QRect& field, int index) const;
 
 private:
-    QRect rect(const dw::Object& object, const Strip& strip) const;
+    /// A nested report has outgrown its place: what lies below `edge`, in units, moves down.
+    struct Push {
+        int edge;
+        int pixels;
+    };
+
+    std::vector<Push> pushes(dw::Band band, Row row) const;
+    static int pushed(const std::vector<Push>& pushes, int y);
+    QRect rect(const dw::Object& object, const Strip& strip, const std::vector<Push>& pushes) const;
     int text_height(const dw::Object& object, Row row) const;
 
     const DataStore& store_;
     const Scale& scale_;
     const PagePlace* page_;
+    int depth_;
+    /// The visible nested reports, from top to bottom.
+    std::vector<const dw::Object*> reports_;
 };
 
 /// A drop-down of either kind.

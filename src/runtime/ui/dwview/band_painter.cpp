@@ -1,5 +1,6 @@
 #include "runtime/ui/dwview/band_painter.h"
 
+#include "runtime/ui/dwview/nested_report.h"
 #include "runtime/ui/look/pictures.h"
 #include "runtime/ui/look/theme.h"
 
@@ -21,17 +22,17 @@ bool is_plain(const QColor& colour) {
     return colour.alpha() == 0 || colour == theme::field || colour == theme::face;
 }
 
-/// The text in a font that fits `width`, or else hashes: never a part of it.
-QString fit_figure(const QString& text, int width, QFont& font) {
+/// Leaves the font alone if no size will do.
+bool shrink_to_fit(const QString& text, int width, QFont& font) {
     const int smallest = qRound(font.pixelSize() * smallest_figure);
     for (QFont smaller = font; smaller.pixelSize() >= std::max(smallest, 2);
          smaller.setPixelSize(smaller.pixelSize() - 1)) {
         if (QFontMetrics(smaller).horizontalAdvance(text) <= width) {
             font = smaller;
-            return text;
+            return true;
         }
     }
-    return "###";
+    return false;
 }
 
 } // namespace
@@ -52,16 +53,74 @@ BandPainter::BandPainter(QPainter& painter, const BandGeometry& geometry, Medium
 
 void BandPainter::paint(const Strip& strip, int left, int right, const Activity& activity) {
     const DataStore& store = geometry_.store();
-    if (const dw::BandFormat* format = store.definition().band(strip.band))
-        if (const QColor colour = theme::colour(format->color); !is_plain(colour))
-            painter_.fillRect(left, strip.top, right - left + 1, strip.height, colour);
-
+    paint_band_colour(strip, left, right);
     const bool takes_entries = on_screen() && strip.is_detail() && strip.row > 0 && !activity.locked;
     geometry_.for_each(strip, left, right, [&](const dw::Object& object, const QRect& rect) {
         const bool open =
             takes_entries && object.kind == Kind::Column && store.can_edit(strip.row, object.name);
-        paint({object, rect, strip.row, activity, open});
+        const Item item{object, rect, strip.row, activity, open};
+        if (object.kind != Kind::Report)
+            return paint(item);
+        const QRect seen = painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect() : rect;
+        paint_report(item, seen.top(), seen.bottom() + 1, [&](BandPainter& nested, const Strip& inner) {
+            nested.paint(inner, left, right, {.locked = true});
+        });
     });
+}
+
+void BandPainter::print(const Strip& strip, const Cutout& cutout) {
+    const QRect& part = cutout.part;
+    const Activity nothing;
+    paint_band_colour(strip, part.left(), std::min(part.right(), geometry_.right_edge()));
+    geometry_.for_each(strip, part.left(), part.right(), [&](const dw::Object& object, const QRect& rect) {
+        const Item item{object, rect, strip.row, nothing, false};
+        if (object.kind == Kind::Report)
+            paint_report(item, part.top(), part.bottom() + 1,
+                         [&](BandPainter& nested, const Strip& inner) { nested.print(inner, cutout); });
+        else if (const std::optional<QRect> place = place_on_paper(item, cutout))
+            paint({object, *place, strip.row, nothing, false});
+    });
+}
+
+/// A title across several sheets stands on each. What reaches over the paper's edge is narrowed, or moved in.
+std::optional<QRect> BandPainter::place_on_paper(const Item& item, const Cutout& cutout) const {
+    const QRect& part = cutout.part;
+    QRect place = item.rect;
+    if (item.object.kind == Kind::Line)
+        return place;
+    const bool is_wide = place.width() > cutout.paper_width;
+    if (place.top() > part.bottom() || place.bottom() < part.top() ||
+        (is_wide ? place.right() : place.left()) < part.left() ||
+        (item.object.kind == Kind::Button && !cutout.with_buttons))
+        return std::nullopt;
+    if (!is_wide && place.right() < cutout.paper_end)
+        return place;
+
+    place.setLeft(std::max(place.left(), part.left()));
+    place.setRight(std::min(place.right(), is_wide ? part.right() : cutout.paper_end - 1));
+    const int needed = QFontMetrics(scale_.font(item.object.font)).size(0, geometry_.text(item.object, item.row)).width() +
+                       2 * geometry_.padding(item.object) + scale_.dots(1);
+    place.setWidth(std::min(std::max(place.width(), needed), cutout.paper_width));
+    place.moveRight(std::min(place.right(), cutout.paper_end - 1));
+    return place;
+}
+
+void BandPainter::paint_band_colour(const Strip& strip, int left, int right) {
+    if (const dw::BandFormat* format = geometry_.store().definition().band(strip.band))
+        if (const QColor colour = theme::colour(format->color); !is_plain(colour))
+            painter_.fillRect(left, strip.top, right - left + 1, strip.height, colour);
+}
+
+void BandPainter::paint_report(const Item& item, int top, int bottom,
+                               const std::function<void(BandPainter&, const Strip&)>& draw) {
+    const auto report = NestedReport::of(geometry_, item.object, item.row);
+    if (!report)
+        return;
+    BandPainter nested(painter_, report->geometry(), medium_);
+    for (Strip strip : report->strips(top - item.rect.top(), bottom - item.rect.top())) {
+        strip.top += item.rect.top();
+        draw(nested, strip);
+    }
 }
 
 void BandPainter::paint(const Item& item) {
@@ -190,8 +249,9 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
                                           !geometry_.is_cut_off(object));
             if (whole)
                 room = item.rect.adjusted(1, 0, -1, 0);
-            shown = whole ? fit_figure(text, room.width(), font)
-                          : metrics.elidedText(text, Qt::ElideRight, room.width());
+            // Paper has no tooltip, so there every text tries a smaller size.
+            if (!((whole || !on_screen()) && shrink_to_fit(text, room.width(), font)))
+                shown = whole ? "###" : metrics.elidedText(text, Qt::ElideRight, room.width());
         }
     }
     painter_.setFont(font);

@@ -23,6 +23,16 @@ struct Activity {
     bool shade_closed = false;
 };
 
+/// What one sheet of paper shows of a strip.
+struct Cutout {
+    /// An object belongs to the sheet on which it begins; one that is wider than the paper, to all it crosses.
+    QRect part;
+    /// Where the paper ends, which may be further than the part.
+    int paper_end = 0;
+    int paper_width = 0;
+    bool with_buttons = false;
+};
+
 /// Draws the objects of a band with any painter. On the screen, columns look like fields and lines are
 /// quiet; on paper, there is only ink.
 class BandPainter {
@@ -33,6 +43,8 @@ public:
 
     /// The objects between two x positions, over the band's own colour.
     void paint(const Strip& strip, int left, int right, const Activity& activity = {});
+    /// Nothing is drawn outside the cutout, so a PDF holds no text that cannot be seen.
+    void print(const Strip& strip, const Cutout& cutout);
     /// Keeps the text of headings clear of these pictures, which lie over them.
     void keep_clear(std::vector<QRect> pictures) { pictures_ = std::move(pictures); }
 
@@ -49,7 +61,12 @@ private:
         bool is(const QString& name) const { return object.name == name; }
     };
 
+    void paint_band_colour(const Strip& strip, int left, int right);
     void paint(const Item& item);
+    /// Calls `draw(painter, strip)` for the strips of a nested report that lie between two heights.
+    void paint_report(const Item& item, int top, int bottom,
+                      const std::function<void(BandPainter&, const Strip&)>& draw);
+    std::optional<QRect> place_on_paper(const Item& item, const Cutout& cutout) const;
     void paint_ground(const Item& item);
     void paint_border(const Item& item);
     void paint_rules(const Item& item);

@@ -3,6 +3,8 @@
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/dwview/view.h"
 #include "runtime/ui/internal/bridge.h"
+#include "runtime/ui/printing/preview.h"
+#include "runtime/ui/printing/print_job.h"
 
 namespace riri {
 
@@ -37,11 +39,39 @@ void DataWindow::SetRedraw(bool on) {
 }
 
 Row DataWindow::ScrollNextPage() {
-    return view().turn_page(1);
+    return view().preview() ? show_page(page_in_view() + 1) : view().turn_page(1);
 }
 
 Row DataWindow::ScrollPriorPage() {
-    return view().turn_page(-1);
+    return view().preview() ? show_page(page_in_view() - 1) : view().turn_page(-1);
+}
+
+int DataWindow::Print() {
+    return printing::print(*this);
+}
+
+int DataWindow::page_count() const {
+    const printing::Preview* preview = view().preview();
+    return preview ? preview->pages().count() : 1;
+}
+
+int DataWindow::page_in_view() const {
+    const printing::Preview* preview = view().preview();
+    return preview ? preview->page() : 1;
+}
+
+Row DataWindow::show_page(int page) {
+    printing::Preview* preview = view().preview();
+    if (!preview)
+        return -1;
+    preview->show_page(page);
+    const RowRange rows = preview->pages().place(preview->page()).rows;
+    return rows.first <= rows.last ? ScrollToRow(rows.first) : GetRow();
+}
+
+std::optional<PagePlace> DataWindow::page_of(Row row) const {
+    const printing::Preview* preview = view().preview();
+    return preview ? std::optional(preview->pages().place(preview->pages().page_of(row))) : std::nullopt;
 }
 
 void DataWindow::tab_forward() {

@@ -15,6 +15,64 @@ int width_for(const BandGeometry& geometry, const dw::Object& object, const QStr
     return metrics.size(0, text).width() + 2 * geometry.padding(object) + 2;
 }
 
+/// What may be widened, from left to right and without overlaps.
+std::vector<const dw::Object*> cells_of(const BandGeometry& geometry) {
+    const Definition& definition = geometry.store().definition();
+    if (geometry.is_grid())
+        return definition.grid_cells();
+    std::vector<const dw::Object*> amounts, cells;
+    for (const dw::Object& object : definition.objects)
+        if (definition.style == dw::Style::Tabular && object.visible && object.band.kind == BandKind::Detail &&
+            geometry.is_figure(object, 1) && object.kind == dw::Object::Kind::Column &&
+            definition.columns[object.column - 1].type.kind == dw::ColumnType::Kind::Decimal)
+            amounts.push_back(&object);
+    std::ranges::stable_sort(amounts, {}, &dw::Object::x);
+    for (const dw::Object* amount : amounts)
+        if (cells.empty() || amount->x >= cells.back()->x + cells.back()->width)
+            cells.push_back(amount);
+    return cells;
+}
+
+/// The name of the cell that the object is, or stands above or below; empty if there is none.
+QString cell_of(const BandGeometry& geometry, const std::vector<const dw::Object*>& cells,
+                const dw::Object& object) {
+    if (geometry.is_grid())
+        return !geometry.is_ruled(object) ? QString() : object.grid_cell.isEmpty() ? object.name : object.grid_cell;
+    const auto found = std::ranges::lower_bound(cells, object.x, {}, &dw::Object::x);
+    return found != cells.end() && (*found)->x == object.x && (*found)->width == object.width ? (*found)->name
+                                                                                              : QString();
+}
+
+/// Of many rows, only those with the lowest and the highest value are worth formatting.
+std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows) {
+    constexpr int screenful = 100;
+    std::vector<Row> telling;
+    if (rows.last - rows.first < screenful) {
+        for (Row row = rows.first; row <= rows.last; ++row)
+            telling.push_back(row);
+        return telling;
+    }
+    const bool is_column = object.kind == dw::Object::Kind::Column;
+    if (is_column ? store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char
+                  : object.kind != dw::Object::Kind::Compute)
+        return {};
+    const Expression formula = is_column ? Expression() : store.compile(object.expression);
+    Value lowest, highest;
+    telling = {rows.first, rows.first};
+    for (Row row = rows.first; row <= rows.last; ++row) {
+        const Value value = is_column ? store.GetItem(row, object.column) : store.evaluate(formula, row);
+        if (lowest.is_null() || value < lowest) {
+            lowest = value;
+            telling.front() = row;
+        }
+        if (highest.is_null() || value > highest) {
+            highest = value;
+            telling.back() = row;
+        }
+    }
+    return telling;
+}
+
 /// Digits are all as wide as each other, so the longest figure is the widest.
 QString longest_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
     const DataStore& store = geometry.store();
@@ -23,7 +81,7 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
         if (text.size() > longest.size())
             longest = text;
     };
-    for (Row row = rows.first; row <= rows.last; ++row) {
+    for (const Row row : telling_rows(store, object, rows)) {
         if (!geometry.is_figure(object, row))
             continue;
         consider(geometry.text(object, row));
@@ -39,15 +97,25 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
 
 } // namespace
 
+std::vector<Scale::Stretch> GridFit::for_all_rows(const BandGeometry& geometry) {
+    GridFit fit;
+    fit.measure_headings(geometry, 0);
+    fit.measure_figures(geometry, {1, geometry.store().RowCount()});
+    return fit.stretches(geometry);
+}
+
 void GridFit::measure_headings(const BandGeometry& geometry, int spare) {
     headings_.clear();
+    const auto cells = cells_of(geometry);
     for (const dw::Object& object : geometry.store().definition().objects) {
-        if (object.band.kind != BandKind::Header || object.kind != dw::Object::Kind::Text ||
-            !geometry.is_ruled(object) || object.text.isEmpty() || chosen_.contains(object.grid_cell))
+        const QString cell = cell_of(geometry, cells, object);
+        const bool is_heading = object.band.kind == BandKind::Header || !geometry.is_grid();
+        if (!is_heading || object.kind != dw::Object::Kind::Text || cell.isEmpty() || object.text.isEmpty() ||
+            chosen_.contains(cell))
             continue;
         const int line_height = QFontMetrics(geometry.scale().font(object.font)).height();
         const bool wraps = geometry.scale().y(object.height) >= 2 * line_height;
-        int& needed = headings_[object.grid_cell];
+        int& needed = headings_[cell];
         needed = std::max(needed,
                           wraps ? width_for(geometry, object, object.text.left((object.text.size() + 1) / 2))
                                 : width_for(geometry, object, object.text) + spare);
@@ -56,14 +124,16 @@ void GridFit::measure_headings(const BandGeometry& geometry, int spare) {
 
 void GridFit::measure_figures(const BandGeometry& geometry, RowRange rows) {
     const Row count = geometry.store().RowCount();
+    const auto cells = cells_of(geometry);
     for (const dw::Object& object : geometry.store().definition().objects) {
-        if (!object.visible || !geometry.is_ruled(object))
+        const QString cell = cell_of(geometry, cells, object);
+        if (!object.visible || cell.isEmpty())
             continue;
         const bool once = object.band.kind == BandKind::Summary || object.band.kind == BandKind::Footer;
         const QString text = longest_figure(geometry, object, once ? RowRange{count, count} : rows);
         if (text.isEmpty())
             continue;
-        int& needed = figures_[object.grid_cell.isEmpty() ? object.name : object.grid_cell];
+        int& needed = figures_[cell];
         needed = std::max(needed, width_for(geometry, object, text));
     }
 }
@@ -75,7 +145,7 @@ void GridFit::leave_to_clerk(const QString& cell) {
 
 std::vector<Scale::Stretch> GridFit::stretches(const BandGeometry& geometry) const {
     std::vector<Scale::Stretch> stretches;
-    for (const dw::Object* cell : geometry.store().definition().grid_cells()) {
+    for (const dw::Object* cell : cells_of(geometry)) {
         const int needed = std::max(headings_.value(cell->name), figures_.value(cell->name));
         if (const int extra = needed - geometry.scale().width(cell->width); extra > 0 && cell->width > 0)
             stretches.push_back({cell->x, cell->x + cell->width, extra});

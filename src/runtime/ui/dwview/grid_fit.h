@@ -8,9 +8,12 @@
 namespace riri::dwview {
 
 /// Widens a grid's cells, in the drawing only, until their headings and figures fit. A cell does not shrink
-/// again, so the grid holds still while it scrolls.
+/// again, so the grid holds still while it scrolls. In a tabular report it does so for the columns of amounts.
 class GridFit {
 public:
+    /// For paper, where all rows are in view.
+    static std::vector<Scale::Stretch> for_all_rows(const BandGeometry& geometry);
+
     /// Leaves `spare` pixels beside each heading, for a sort arrow.
     void measure_headings(const BandGeometry& geometry, int spare);
     /// The figures of these rows, and the totals.

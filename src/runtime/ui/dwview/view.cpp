@@ -1,5 +1,7 @@
 #include "runtime/ui/dwview/view.h"
 
+#include "runtime/ui/printing/preview.h"
+
 #include <QApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
@@ -29,6 +31,11 @@ View::View(DataWindow* owner) : owner_(owner), editor_(*this, *viewport(), [this
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void View::detach() {
+    owner_ = nullptr;
+    delete std::exchange(preview_, nullptr);
 }
 
 void View::note_change() {
@@ -66,6 +73,12 @@ void View::settle() {
         return;
     const QScopedValueRollback guard(settling_, true);
     stale_ = false;
+    if (owner_->definition().print.preview)
+        return follow_preview();
+    if (preview_) {
+        preview_->hide();
+        std::exchange(preview_, nullptr)->deleteLater();
+    }
     lay_out();
     if (std::exchange(focus_moved_, false))
         follow_focus();
@@ -73,6 +86,26 @@ void View::settle() {
     place_editor();
     if (redraw_)
         viewport()->update();
+}
+
+printing::Preview* View::preview() {
+    if (preview_ || owner_->definition().print.preview)
+        settle();
+    return preview_;
+}
+
+void View::follow_preview() {
+    editor_.close();
+    const bool stale = std::exchange(rows_stale_, false);
+    if (!preview_) {
+        preview_ = new printing::Preview(*this, *owner_,
+                                         {.catch_up = [this] { settle(); },
+                                          .page_turned = [this] { owner_->on_scrollvertical.post(); }});
+    } else if (stale) {
+        preview_->paginate();
+    }
+    if (std::exchange(focus_moved_, false))
+        preview_->show_row(owner_->GetRow());
 }
 
 void View::set_redraw(bool on) {
@@ -114,7 +147,13 @@ bool View::event(QEvent* event) {
     if (!owner_)
         return QWidget::event(event);
     switch (event->type()) {
+    case QEvent::Resize:
+        if (preview_)
+            preview_->setGeometry(rect());
+        break;
     case QEvent::KeyPress: {
+        if (preview())
+            return preview_->handle_key(static_cast<QKeyEvent&>(*event)) || QWidget::event(event);
         bool used = true;
         run_script([&] { used = handle_key(static_cast<QKeyEvent&>(*event)); });
         event->setAccepted(used);
@@ -149,7 +188,7 @@ bool View::event(QEvent* event) {
 }
 
 bool View::viewportEvent(QEvent* event) {
-    if (!owner_)
+    if (!owner_ || preview_)
         return false;
     if (event->type() == QEvent::Resize) {
         // A scroll bar that appears must not cover the row that was just scrolled to.
@@ -204,14 +243,12 @@ void View::choose_scale() {
     } else if (!indicator_.isEmpty()) {
         scale_.set_margin(scale_.dots(indicator_margin));
     }
-    if (geometry().is_grid()) {
-        fit_.measure_headings(geometry(), scale_.dots(sort_arrow_room));
-        scale_.set_stretches(fit_.stretches(geometry()));
-    }
+    fit_.measure_headings(geometry(), geometry().is_grid() ? scale_.dots(sort_arrow_room) : 0);
+    scale_.set_stretches(fit_.stretches(geometry()));
 }
 
 void View::fit_cells() {
-    if (!geometry().is_grid())
+    if (is_form())
         return;
     fit_.measure_figures(geometry(), rows_in_view());
     scale_.set_stretches(fit_.stretches(geometry()));

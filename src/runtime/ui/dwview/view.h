@@ -9,6 +9,10 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
+namespace riri::printing {
+class Preview;
+}
+
 namespace riri::dwview {
 
 class DropDown;
@@ -33,7 +37,7 @@ public:
 
     explicit View(DataWindow* owner);
     /// The control's store is about to go; the widget outlives it for a moment.
-    void detach() { owner_ = nullptr; }
+    void detach();
 
     void note_change();
     void note_new_rows();
@@ -60,6 +64,8 @@ public:
     std::optional<QRect> reveal(Row row, const QString& object);
     BandGeometry geometry() const { return {*owner_, scale_}; }
     CellEditor& editor() { return editor_; }
+    /// Null unless the object is in preview mode. It covers the view, which then only passes keys on.
+    printing::Preview* preview();
     /// Null unless a list is open.
     DropDown* drop_down() const;
     /// Null unless a split is offered.
@@ -89,6 +95,7 @@ private:
 
     // view.cpp: layout and scrolling
     bool is_form() const;
+    void follow_preview();
     void lay_out();
     void choose_scale();
     void fit_cells();
@@ -161,6 +168,7 @@ private:
     CellEditor editor_;
     QPointer<QWidget> list_;
     QWidget* grip_ = nullptr;
+    printing::Preview* preview_ = nullptr;
     QString indicator_;
     int header_height_ = 0;
     int footer_height_ = 0;

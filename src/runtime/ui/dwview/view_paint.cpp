@@ -21,6 +21,8 @@ bool scrolls(const Strip& strip) {
 
 void View::paintEvent(QPaintEvent*) {
     settle();
+    if (preview_)
+        return;
     QPainter painter(viewport());
     const QRect all = viewport()->rect();
     const QColor own = theme::colour(owner_->definition().color);

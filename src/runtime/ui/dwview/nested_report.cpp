@@ -1,0 +1,51 @@
+#include "runtime/ui/dwview/nested_report.h"
+
+#include "runtime/ui/dwview/grid_fit.h"
+
+namespace riri::dwview {
+namespace {
+
+using BandKind = dw::Band::Kind;
+
+/// A report may name itself.
+constexpr int deepest = 3;
+
+} // namespace
+
+std::unique_ptr<NestedReport> NestedReport::of(const BandGeometry& parent, const dw::Object& object, Row row) {
+    if (object.kind != dw::Object::Kind::Report || parent.depth() >= deepest)
+        return nullptr;
+    const DataStore* store = parent.store().nested_report(object.name, object.band.follows_rows() ? row : 1);
+    return store ? std::make_unique<NestedReport>(parent, *store, parent.scale().x(object.x)) : nullptr;
+}
+
+NestedReport::NestedReport(const BandGeometry& parent, const DataStore& store, int left)
+    : scale_(parent.scale()), page_(parent.page() ? *parent.page() : PagePlace()),
+      geometry_(store, scale_, &page_, parent.depth() + 1) {
+    page_.rows = {1, store.RowCount()};
+    scale_.set_margin(left);
+    scale_.set_stretches({});
+    scale_.set_stretches(GridFit::for_all_rows(geometry_));
+    stack_ = BandStack(geometry_);
+    header_height_ = geometry_.height({BandKind::Header}, 1);
+    footer_height_ = geometry_.height({BandKind::Footer}, page_.rows.last);
+}
+
+std::vector<Strip> NestedReport::strips(int top, int bottom) const {
+    std::vector<Strip> strips;
+    const auto add = [&](const Strip& strip) {
+        if (strip.height > 0 && strip.top < bottom && strip.bottom() > top)
+            strips.push_back(strip);
+    };
+    add({{BandKind::Background}, 1, 0, height()});
+    add({{BandKind::Header}, 1, 0, header_height_});
+    for (Strip strip : stack_.between(top - header_height_, bottom - header_height_)) {
+        strip.top += header_height_;
+        add(strip);
+    }
+    add({{BandKind::Footer}, page_.rows.last, height() - footer_height_, footer_height_});
+    add({{BandKind::Foreground}, 1, 0, height()});
+    return strips;
+}
+
+} // namespace riri::dwview

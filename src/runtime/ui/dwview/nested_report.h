@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/ui/dwview/band_stack.h"
+
+namespace riri::dwview {
+
+/// The report within a report object: its header, rows and footer, each once, from y = 0.
+class NestedReport {
+public:
+    /// Null if the object has nothing to show.
+    static std::unique_ptr<NestedReport> of(const BandGeometry& parent, const dw::Object& object, Row row);
+
+    NestedReport(const BandGeometry& parent, const DataStore& store, int left);
+    NestedReport(const NestedReport&) = delete;
+
+    const BandGeometry& geometry() const { return geometry_; }
+    int header_height() const { return header_height_; }
+    int height() const { return header_height_ + stack_.height() + footer_height_; }
+    /// Those that reach into the range, in painting order, the layers included.
+    std::vector<Strip> strips(int top, int bottom) const;
+
+private:
+    Scale scale_;
+    PagePlace page_;
+    BandGeometry geometry_;
+    BandStack stack_;
+    int header_height_ = 0;
+    int footer_height_ = 0;
+};
+
+} // namespace riri::dwview

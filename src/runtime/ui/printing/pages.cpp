@@ -1,0 +1,188 @@
+#include "runtime/ui/printing/pages.h"
+
+#include "runtime/ui/dwview/grid_fit.h"
+#include "runtime/ui/dwview/nested_report.h"
+#include "runtime/ui/printer_setup.h"
+
+#include <QPainter>
+
+namespace riri::printing {
+namespace {
+
+using namespace dwview;
+using BandKind = dw::Band::Kind;
+
+constexpr double magnification = Pages::resolution / 96;
+/// However large the margins, the header and the footer, this part of the paper is left for the rows.
+constexpr int least_share = 4;
+constexpr int far = std::numeric_limits<int>::max() / 2;
+
+Strip strip_of(const BandGeometry& geometry, dw::Band band, Row row) {
+    return {band, row, 0, geometry.store().definition().band(band) ? geometry.height(band, row) : far};
+}
+
+/// Where the objects lie across the report: those of the rows, nested ones included, and all others.
+struct Widths {
+    void add(const BandGeometry& geometry, bool within_row) {
+        std::vector<dw::Band> seen;
+        for (const dw::Object& object : geometry.store().definition().objects) {
+            if (std::ranges::find(seen, object.band) != seen.end())
+                continue;
+            seen.push_back(object.band);
+            if (const Strip strip = strip_of(geometry, object.band, 1); strip.height > 0)
+                add(geometry, strip, within_row && strip.is_detail());
+        }
+    }
+
+    void add(const BandGeometry& geometry, const Strip& strip, bool within_row) {
+        geometry.for_each(strip, 0, far, [&](const dw::Object& object, const QRect& rect) {
+            if (const auto report = NestedReport::of(geometry, object, strip.row))
+                add(report->geometry(), within_row);
+            else
+                (within_row ? of_rows : others).push_back({rect.left(), rect.left() + rect.width()});
+        });
+    }
+
+    std::vector<dw::Span> of_rows;
+    std::vector<dw::Span> others;
+};
+
+/// The heights at which a band can be parted without cutting an object, or a row of a nested report.
+class CutFinder {
+public:
+    CutFinder(const BandGeometry& geometry, const Strip& strip) { add(geometry, strip, {}); }
+
+    std::vector<dw::Cut> cuts() && {
+        std::ranges::stable_sort(pieces_, {}, [](const Piece& piece) { return piece.span.start; });
+        std::vector<dw::Cut> cuts;
+        int reached = 0;
+        for (const Piece& piece : pieces_) {
+            if (piece.span.start >= reached && piece.span.start > 0)
+                cuts.push_back({piece.span.start, piece.heading});
+            reached = std::max(reached, piece.span.end);
+        }
+        cuts.push_back({reached});
+        return cuts;
+    }
+
+private:
+    struct Piece {
+        dw::Span span;
+        dw::Span heading;
+    };
+
+    void add(const BandGeometry& geometry, const Strip& strip, dw::Span heading) {
+        geometry.for_each(strip, 0, far, [&](const dw::Object& object, const QRect& rect) {
+            if (const auto report = NestedReport::of(geometry, object, strip.row))
+                add(*report, rect.top());
+            else if (object.kind != dw::Object::Kind::Line && object.kind != dw::Object::Kind::Rectangle)
+                pieces_.push_back({{rect.top(), rect.top() + rect.height()}, heading});
+        });
+    }
+
+    void add(const NestedReport& report, int top) {
+        const dw::Span heading{top, top + report.header_height()};
+        // One dot more, so that the heading is not left alone at the foot of a page.
+        pieces_.push_back({{heading.start, heading.end + 1}});
+        for (Strip strip : report.strips(report.header_height(), far)) {
+            strip.top += top;
+            if (!report.geometry().store().definition().band(strip.band))
+                continue;
+            if (report.geometry().has_report(strip.band))
+                add(report.geometry(), strip, heading);
+            else
+                pieces_.push_back({{strip.top, strip.bottom()}, heading});
+        }
+    }
+
+    std::vector<Piece> pieces_;
+};
+
+} // namespace
+
+Pages::Pages(const DataStore& store) : store_(store), scale_(magnification * store.definition().zoom / 100) {
+    choose_paper();
+    scale_.set_stretches(GridFit::for_all_rows({store_, scale_}));
+    split_across();
+    paginate();
+}
+
+void Pages::choose_paper() {
+    const dw::PrintSettings settings = with_chosen_paper(store_.definition().print);
+    millimetres_ = {settings.paper_width, settings.paper_height};
+    if (settings.orientation == dw::PrintSettings::Orientation::Landscape)
+        millimetres_.transpose();
+    const Scale unzoomed(magnification);
+    const auto across = [&](int units) { return std::min(unzoomed.x(units), paper().width() / least_share); };
+    const auto down = [&](int units) { return std::min(unzoomed.y(units), paper().height() / least_share); };
+    area_ = QRect({}, paper()) - QMargins(across(settings.margin_left), down(settings.margin_top),
+                                          across(settings.margin_right), down(settings.margin_bottom));
+}
+
+/// The rows decide where sheets part. A title or a signature line adds a sheet only if it lies beside them all.
+void Pages::split_across() {
+    Widths widths;
+    widths.add({store_, scale_}, true);
+    int rows_end = 0;
+    for (const dw::Span& span : widths.of_rows)
+        rows_end = std::max(rows_end, span.end);
+    std::ranges::copy_if(widths.others, std::back_inserter(widths.of_rows),
+                         [&](const dw::Span& span) { return span.start >= rows_end; });
+    sheets_ = dw::split_across(std::move(widths.of_rows), area_.width());
+}
+
+void Pages::paginate() {
+    const BandGeometry geometry(store_, scale_);
+    header_height_ = geometry.height({BandKind::Header}, 1);
+    footer_height_ = geometry.height({BandKind::Footer}, store_.RowCount());
+    const int room = std::max(area_.height() - header_height_ - footer_height_, area_.height() / least_share);
+    bodies_ = dw::paginate(store_, room,
+                           {.height = [&](dw::Band band, Row row) { return geometry.height(band, row); },
+                            .cuts = [&](dw::Band band, Row row) {
+                                return CutFinder(geometry, strip_of(geometry, band, row)).cuts();
+                            }});
+}
+
+PagePlace Pages::place(int page) const {
+    return {page, count(), bodies_[(page - 1) / sheets_.size()].rows};
+}
+
+int Pages::page_of(Row row) const {
+    const auto found = std::ranges::lower_bound(bodies_, std::min(row, store_.RowCount()), {},
+                                                [](const dw::PageBody& body) { return body.rows.last; });
+    return found == bodies_.end() ? 1 : static_cast<int>((found - bodies_.begin()) * sheets_.size()) + 1;
+}
+
+void Pages::paint(QPainter& painter, int page, bool with_buttons) const {
+    const PagePlace where = place(page);
+    const dw::Span sheet = sheets_[(page - 1) % sheets_.size()];
+    const BandGeometry geometry(store_, scale_, &where);
+    BandPainter bands(painter, geometry, BandPainter::Medium::Paper);
+    const auto paint_part = [&](const Strip& strip, int top, int height) {
+        if (height <= 0)
+            return;
+        const QRect part(sheet.start, top, sheet.length(), height);
+        // Lines on the edge are drawn whole.
+        const int bleed = scale_.dots(1);
+        painter.setClipRect(QRect(part.topLeft(), QSize(area_.width(), height)) + QMargins() + bleed);
+        bands.print(strip, {part, sheet.start + area_.width(), area_.width(), with_buttons});
+    };
+    const auto paint_whole = [&](BandKind kind, Row row, int top, int height) {
+        paint_part({{kind}, row, top, height}, top, height);
+    };
+
+    painter.save();
+    painter.translate(area_.topLeft() - QPoint(sheet.start, 0));
+    const Row first = std::min(where.rows.first, store_.RowCount());
+    paint_whole(BandKind::Background, first, 0, area_.height());
+    paint_whole(BandKind::Header, first, 0, header_height_);
+    for (const dw::Slice& slice : bodies_[(page - 1) / sheets_.size()].slices) {
+        const int top = header_height_ + slice.top;
+        paint_part({slice.band, slice.row, top - slice.part.start, slice.band_height}, top, slice.part.length());
+    }
+    paint_whole(BandKind::Footer, where.rows.last, area_.height() - footer_height_, footer_height_);
+    paint_whole(BandKind::Foreground, first, 0, area_.height());
+    painter.restore();
+}
+
+} // namespace riri::printing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "runtime/datawindow/pages/pagination.h"
+#include "runtime/ui/dwview/band_painter.h"
+
+namespace riri::printing {
+
+/// A store's rows as pages of paper, the same for the preview and for every printer. A report that is too wide
+/// goes on across before it goes on down. It holds until the store's rows or definition change.
+class Pages {
+public:
+    /// Pages are laid out and drawn in dots, this many to the inch.
+    static constexpr double resolution = 384;
+    static constexpr double dots_per_millimetre = resolution / 25.4;
+
+    explicit Pages(const DataStore& store);
+
+    int count() const { return static_cast<int>(bodies_.size() * sheets_.size()); }
+    /// As it is held for reading.
+    QSize paper_millimetres() const { return millimetres_; }
+    QSize paper() const { return millimetres_ * dots_per_millimetre; }
+    /// What lies within the margins.
+    QRect printed_area() const { return area_; }
+
+    PagePlace place(int page) const;
+    /// The first page that shows the row.
+    int page_of(Row row) const;
+
+    /// With the paper's corner at the painter's origin.
+    void paint(QPainter& painter, int page, bool with_buttons) const;
+
+private:
+    void choose_paper();
+    void split_across();
+    void paginate();
+
+    const DataStore& store_;
+    dwview::Scale scale_;
+    QSize millimetres_;
+    QRect area_;
+    int header_height_ = 0;
+    int footer_height_ = 0;
+    std::vector<dw::Span> sheets_;
+    std::vector<dw::PageBody> bodies_;
+};
+
+} // namespace riri::printing

@@ -1,0 +1,43 @@
+#include "driver/printout.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace riri {
+
+QString output_of(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        give_up(program + " failed: " + QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+Printout Printout::from_preview(Clerk& clerk) {
+    Printout printout;
+    Screen preview = clerk.dialog();
+    clerk.expect_file_dialog(printout.path());
+    preview.click("pb_print");
+    return printout;
+}
+
+QStringList Printout::lines(int page) const {
+    QStringList lines;
+    for (const QString& line : (page == 0 ? pages().join('\n') : pages().value(page - 1)).split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
+void Printout::save_pictures(const QString& name, int most) const {
+    const QDir folder(RIRI_SCREENSHOT_DIR);
+    folder.mkpath(".");
+    output_of("pdftoppm", {"-png", "-r", "96", "-l", QString::number(most), path(), folder.filePath(name)});
+}
+
+QStringList Printout::pages() const {
+    // A form feed ends every page.
+    return output_of("pdftotext", {"-layout", "-enc", "UTF-8", path(), "-"}).chopped(1).split('\f');
+}
+
+} // namespace riri

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "driver/clerk.h"
+
+#include <QTemporaryDir>
+
+namespace riri {
+
+/// What came out of the printer: a PDF file, read back with poppler's tools. A clerk's printer is always such a
+/// file, for whose name `Print` asks.
+///
+///     sheet.click("pb_print");
+///     const Printout slips = Printout::from_preview(clerk);
+///     EXPECT_TRUE(slips.lines(1).contains("2011 3 王明 1500.3"));
+class Printout {
+public:
+    /// Nothing is printed yet: give `path` to `Clerk::expect_file_dialog`.
+    Printout() = default;
+    /// Clicks the print button of the preview that is open.
+    static Printout from_preview(Clerk& clerk);
+
+    QString path() const { return folder_.filePath("printout.pdf"); }
+    int page_count() const { return static_cast<int>(pages().size()); }
+    /// The lines of text from top to bottom, with one blank between their words. Page 0 is all pages.
+    QStringList lines(int page = 0) const;
+    /// Saves the first pages as "screenshots/<name>-<page>.png" in the build folder.
+    void save_pictures(const QString& name, int most = 4) const;
+
+private:
+    QStringList pages() const;
+
+    QTemporaryDir folder_;
+};
+
+/// What a program writes to its standard output; gives up if it fails.
+QString output_of(const QString& program, const QStringList& arguments);
+
+} // namespace riri

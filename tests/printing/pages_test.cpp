@@ -1,0 +1,166 @@
+#include "report_desk.h"
+#include "runtime/datawindow/pages/pagination.h"
+
+#include <QElapsedTimer>
+
+namespace riri {
+namespace {
+
+using testing::ElementsAre;
+
+QString sign_off() {
+    return "审批： 审核： 制表： 打印日期：" + QDate::currentDate().toString("yyyy年MM月dd日");
+}
+
+/// Readers differ on whether a blank parts texts that touch.
+bool is_sign_off(QString line) {
+    return line.remove(' ') == sign_off().remove(' ');
+}
+
+class PrintedPages : public ReportDesk {
+protected:
+    /// Columns p1, p2, ... after the last one, each designed for two characters.
+    void add_amounts(int count, const QString& last) {
+        Definition definition = report.definition();
+        dw::Object cell = *definition.object(last);
+        dw::Object label = *definition.object(last + "_t");
+        for (int item = 1; item <= count; ++item) {
+            label.x = cell.x += cell.width;
+            label.width = cell.width = 112;
+            label.alignment = cell.alignment = dw::Alignment::Right;
+            cell.name = QString("p%1").arg(item);
+            label.name = cell.name + "_t";
+            label.text = QString("项%1").arg(item);
+            label.grid_cell = label.grid_cell.isEmpty() ? "" : cell.name;
+            definition.columns.push_back({cell.name, cell.name, *dw::ColumnType::parse(u"decimal(2)")});
+            cell.column = static_cast<int>(definition.columns.size());
+            cell.format = "0.00";
+            definition.objects.insert(definition.objects.end(), {cell, label});
+        }
+        if (dw::Object* last_column = definition.object(u"last_column"))
+            last_column->text = cell.name;
+        report.Create(definition);
+    }
+
+    static Decimal amount(Row row, int item) { return Decimal::scaled(row * 10000 + item, 2); }
+
+    void fill_amounts(Row rows, int items) {
+        for (Row row = 1; row <= rows; ++row) {
+            report.SetItem(report.InsertRow(), "name", QString("职工%1").arg(row));
+            for (int item = 1; item <= items; ++item)
+                report.SetItem(row, QString("p%1").arg(item), amount(row, item));
+        }
+    }
+};
+
+TEST_F(PrintedPages, EveryRowIsPrintedOnceAndEveryPageAddsUp) {
+    fill_pay_sheet(126, 42);
+    report.SetItem(126, "wage", 12345678.91_dec);
+    const Printout paper = print();
+    paper.save_pictures("pay_sheet");
+    EXPECT_EQ(printed, true);
+
+    ASSERT_GT(paper.page_count(), 2);
+    Row last_row = 0;
+    for (int page = 1; page <= paper.page_count(); ++page) {
+        const QStringList lines = paper.lines(page);
+        EXPECT_THAT(lines.first(2), ElementsAre("工资表", testing::Truly([](const QString& headings) {
+                                                    return headings.endsWith("单位 姓名 工资");
+                                                })));
+        Decimal sum;
+        for (const QString& line : lines.filter("职工")) {
+            ++last_row;
+            const Decimal wage = report.GetItem(last_row, "wage").decimal();
+            EXPECT_EQ(line, QString("%1 %2 职工%1 %3").arg(last_row).arg(report.display_text(last_row, "unit"), wage.to_string()));
+            sum += wage;
+        }
+        EXPECT_EQ(lines.last(), QString("%1/%2 本页 %3").arg(page).arg(paper.page_count()).arg(sum.to_string()));
+        EXPECT_NE(lines[lines.size() - 2], "本厂名单") << "a group's header without its rows";
+        EXPECT_FALSE(lines[2].contains("计")) << "a total without its rows";
+    }
+    EXPECT_EQ(last_row, 126);
+    EXPECT_THAT(paper.lines().filter("计"), ElementsAre("小计 903.42", "小计 2667.42", "小计 12349984.32", "合计 12353555.16"));
+    EXPECT_THAT(paper.lines().filter("审批"), ElementsAre(testing::Truly(is_sign_off)));
+}
+
+TEST_F(PrintedPages, AWideGridGoesOnOverFurtherSheetsWithEveryAmountWhole) {
+    report.SetDataObject("d_test_pay_sheet");
+    add_amounts(24, "wage");
+    report.modify([](Definition& sheet) { sheet.object(u"t_title")->width = sheet.object(u"p24")->x + 122; });
+    fill_amounts(120, 24);
+    const Printout paper = print();
+    paper.save_pictures("wide_grid");
+
+    QHash<QString, int> seen;
+    for (const QString& word : paper.lines().join(' ').split(' '))
+        ++seen[word];
+    for (Row row = 1; row <= 120; ++row)
+        for (int item = 1; item <= 24; ++item)
+            ASSERT_EQ(seen.value(amount(row, item).to_string()), 1) << row << ", " << item;
+    EXPECT_EQ(seen.value("工资表"), paper.page_count());
+    EXPECT_TRUE(paper.lines(1).filter("项24").isEmpty());
+    EXPECT_THAT(paper.lines().filter("审批"), ElementsAre(testing::Truly(is_sign_off)));
+}
+
+TEST_F(PrintedPages, SlipsAreNumberedWithinTheirPageAndTheFirstOfThousandsComesAtOnce) {
+    report.SetDataObject("d_test_slips");
+    add_amounts(9, "name");
+    fill_amounts(2000, 9);
+    sheet.screenshot("slips_on_screen");
+
+    QElapsedTimer timer;
+    timer.start();
+    Screen preview = open_preview();
+    const qint64 first_page = timer.restart();
+    preview.inspect("slips_preview");
+    const Printout paper = Printout::from_preview(clerk);
+    EXPECT_LT(first_page, timer.elapsed() / 3) << "the preview seems to draw every page";
+    std::cout << first_page << " ms to open, " << timer.elapsed() << " to print\n";
+    paper.save_pictures("slips", 1);
+
+    const qsizetype per_page = paper.lines(1).filter("职工").size();
+    EXPECT_EQ(paper.lines(1).filter("姓名").size(), per_page);
+    EXPECT_EQ(paper.lines(2).first(), "三月份工资条");
+    EXPECT_TRUE(paper.lines(2).filter("职工").first().startsWith(QString("1 职工%1 ").arg(per_page + 1)));
+    EXPECT_TRUE(paper.lines().filter("职工2000 200000.01 200000.02").size() == 1);
+    EXPECT_TRUE(is_sign_off(paper.lines().last()));
+}
+
+TEST_F(PrintedPages, ALongNestedReportPartsBetweenItsRowsAndRepeatsItsHeading) {
+    fill_composite(120);
+    sheet.screenshot("composite_on_screen");
+    const Printout paper = print();
+    paper.save_pictures("composite");
+
+    ASSERT_EQ(paper.page_count(), 3);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(paper.lines(page).first(), "姓名");
+    QStringList names;
+    for (Row row = 1; row <= 120; ++row)
+        names << QString("职工%1").arg(row);
+    EXPECT_EQ(paper.lines().filter("职工"), names);
+    EXPECT_TRUE(is_sign_off(paper.lines(3).last()));
+}
+
+TEST_F(PrintedPages, AGroupMayAskForANewPage) {
+    fill_pay_sheet(6, 2);
+    report.modify([](Definition& sheet) {
+        sheet.groups.front().new_page = true;
+        sheet.print.preview = true;
+    });
+    EXPECT_EQ(report.Describe("evaluate('pagecount()', 1)"), "3");
+    EXPECT_EQ(report.Describe("evaluate('page()', 4)"), "2");
+}
+
+TEST(PageRange, NamesThePagesThatExist) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"", {1, 2, 3, 4, 5}}, {"4, 1,3-4,", {1, 3, 4}}, {"4-", {4, 5}}, {"-2", {1, 2}}, {"9-4", {4, 5}},
+        {"6", {}},             {"1-2-3", {}},            {"1 2", {}},    {"99999999999", {}},
+    };
+    for (const auto& [range, pages] : cases)
+        EXPECT_EQ(dw::pages_to_print({.page_range = range}, 5), pages) << range;
+    EXPECT_THAT(dw::pages_to_print({.range_include = dw::PrintSettings::Pages::Even}, 5), ElementsAre(2, 4));
+}
+
+} // namespace
+} // namespace riri
