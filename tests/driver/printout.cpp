@@ -35,9 +35,11 @@ void Printout::save_pictures(const QString& name, int most) const {
     output_of("pdftoppm", {"-png", "-r", "96", "-l", QString::number(most), path(), folder.filePath(name)});
 }
 
-QStringList Printout::pages() const {
+const QStringList& Printout::pages() const {
     // A form feed ends every page.
-    return output_of("pdftotext", {"-layout", "-enc", "UTF-8", path(), "-"}).chopped(1).split('\f');
+    if (pages_.isEmpty())
+        pages_ = output_of("pdftotext", {"-layout", "-enc", "UTF-8", path(), "-"}).chopped(1).split('\f');
+    return pages_;
 }
 
 } // namespace riri

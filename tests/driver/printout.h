@@ -27,9 +27,10 @@ public:
     void save_pictures(const QString& name, int most = 4) const;
 
 private:
-    QStringList pages() const;
+    const QStringList& pages() const;
 
     QTemporaryDir folder_;
+    mutable QStringList pages_;
 };
 
 /// What a program writes to its standard output; gives up if it fails.

@@ -1,7 +1,7 @@
 #include "report_desk.h"
 #include "runtime/datawindow/pages/pagination.h"
 
-#include <QElapsedTimer>
+#include <ctime>
 
 namespace riri {
 namespace {
@@ -108,14 +108,12 @@ TEST_F(PrintedPages, SlipsAreNumberedWithinTheirPageAndTheFirstOfThousandsComesA
     fill_amounts(2000, 9);
     sheet.screenshot("slips_on_screen");
 
-    QElapsedTimer timer;
-    timer.start();
+    const std::clock_t start = std::clock();
     Screen preview = open_preview();
-    const qint64 first_page = timer.restart();
+    const std::clock_t first_page = std::clock() - start;
     preview.inspect("slips_preview");
     const Printout paper = Printout::from_preview(clerk);
-    EXPECT_LT(first_page, timer.elapsed() / 3) << "the preview seems to draw every page";
-    std::cout << first_page << " ms to open, " << timer.elapsed() << " to print\n";
+    EXPECT_LT(first_page, (std::clock() - start) / 3) << "the preview seems to draw every page";
     paper.save_pictures("slips", 1);
 
     const qsizetype per_page = paper.lines(1).filter("职工").size();
@@ -140,6 +138,18 @@ TEST_F(PrintedPages, ALongNestedReportPartsBetweenItsRowsAndRepeatsItsHeading) {
         names << QString("职工%1").arg(row);
     EXPECT_EQ(paper.lines().filter("职工"), names);
     EXPECT_TRUE(is_sign_off(paper.lines(3).last()));
+}
+
+TEST_F(PrintedPages, PaperOnItsSideHoldsMoreColumnsAndFewerRows) {
+    report.SetDataObject("d_test_pay_sheet");
+    add_amounts(14, "wage");
+    report.Modify("datawindow.print.orientation=1");
+    fill_amounts(40, 14);
+    const Printout paper = print();
+    paper.save_pictures("landscape", 1);
+    EXPECT_THAT(output_of("pdfinfo", {paper.path()}).toStdString(), testing::HasSubstr("842 x 595"));
+    ASSERT_EQ(paper.page_count(), 2);
+    EXPECT_TRUE(paper.lines(2).filter("职工40").value(0).endsWith("4000.14"));
 }
 
 TEST_F(PrintedPages, AGroupMayAskForANewPage) {

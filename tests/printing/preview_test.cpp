@@ -40,7 +40,7 @@ TEST_F(PrintPreview, TheClerkLeafsZoomsAndScalesACopy) {
         preview.enter("ddlb_pre", typed);
         EXPECT_EQ(copy.definition().print.preview_zoom, zoom) << typed;
     }
-    EXPECT_EQ(preview.pick("ddlb_pre", "25%").text("em_page"), "3/5");
+    EXPECT_EQ(preview.pick("ddlb_pre", "125%").text("em_page"), "3/5");
     EXPECT_EQ(copy.definition().print.preview_zoom, 125);
     preview.enter("ddlb_pre", "35").screenshot("preview_whole_page");
 
@@ -72,6 +72,18 @@ TEST_F(PrintPreview, TheChosenPagesAndCopiesArePrinted) {
     open_settings().click("rb_curr").click("pb_ok");
     open_settings().click("pb_ok");
     EXPECT_EQ(Printout::from_preview(clerk).page_count(), 5);
+}
+
+TEST_F(PrintPreview, CodesArePrintedWithTheLabelsOfTheSharedLists) {
+    share({"dddw_test_unit"});
+    DataStore& units = *gu_share_datastore->uf_find_datastore("dddw_test_unit");
+    units.SetItem(units.InsertRow(), "code", "U1");
+    units.SetItem(1, "name", "一厂");
+    report.SetDataObject("d_test_people");
+    report.SetItem(report.InsertRow(), "unit", "U1");
+    clerk.expect_system_dialog();
+    open_preview().click("pb_select_print");
+    EXPECT_EQ(Printout::from_preview(clerk).lines().last(), "一厂");
 }
 
 TEST_F(PrintPreview, OneRowOfManyPagesHasALastAndACurrentPage) {

@@ -16,15 +16,16 @@ constexpr int scale_step = 5;
 
 /// In the column of commands.
 constexpr Place at(int y, int height = 112, int indent = 0, int width = 400) {
-    return {2770 + indent, y, width, height};
+    return {3990 + indent, y, width, height};
 }
 
 } // namespace
 
 /// Shows a copy of a `DataWindow*` as pages, and prints them. Closes with 1 if it printed, otherwise with 0.
+/// It is wide enough for an upright A4 sheet at full size.
 class w_cm_dw_print_preview : public w_cm_popup {
 public:
-    w_cm_dw_print_preview() : w_cm_popup({}, {3227, 1744}) {
+    w_cm_dw_print_preview() : w_cm_popup({}, {4450, 2300}) {
         SetKind(WindowKind::Response);
         pb_exit.SetCancel(true);
         ddlb_pre.SetAllowEdit(true);
@@ -40,6 +41,7 @@ public:
         cb_2.on_clicked.extend([this] { set_scale(typed_scale() + scale_step); });
         em_1.on_modified.extend([this] { set_scale(typed_scale()); });
         ddlb_pre.on_modified.extend([this] { magnify(); });
+        ddlb_pre.on_selectionchanged.extend([this](int) { magnify(); });
         pb_print.on_clicked.extend([this] { print(); });
         pb_select_print.on_clicked.extend([this] { select_printer(); });
         pb_pirnt_setup.on_clicked.extend([this] { ask_for_pages(); });
@@ -133,7 +135,7 @@ private:
 
     bool ib_printed = false;
 
-    Placed<DataWindow> dw_print{this, "dw_print", {14, 12, 2724, 1612}};
+    Placed<DataWindow> dw_print{this, "dw_print", {14, 12, 3944, 2168}};
     Placed<pb_cm_firstpage> pb_first{this, "pb_first", at(12)};
     Placed<pb_cm_prevpage> pb_prior{this, "pb_prior", at(132)};
     Placed<pb_cm_nextpage> pb_next{this, "pb_next", at(252)};
@@ -151,7 +153,7 @@ private:
     Placed<pb_cm_print> pb_print{this, "pb_print", at(1112)};
     Placed<pb_cm_core> pb_select_print{this, "pb_select_print", at(1232), "打印机", "res\\printer.bmp"};
     Placed<pb_cm_core> pb_pirnt_setup{this, "pb_pirnt_setup", at(1352), "参数 ", "res\\printset.bmp"};
-    Placed<pb_cm_exit> pb_exit{this, "pb_exit", at(1512)};
+    Placed<pb_cm_exit> pb_exit{this, "pb_exit", at(2068)};
 };
 RIRI_WINDOW(w_cm_dw_print_preview);
 

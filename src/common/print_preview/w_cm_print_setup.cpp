@@ -20,8 +20,14 @@ w_cm_print_setup::w_cm_print_setup() : w_cm_response("打印参数", {1820, 968}
     rb_all.on_clicked.extend([this] { choose(all_pages); });
     rb_curr.on_clicked.extend([this] { choose(current_page); });
     rb_range.on_clicked.extend([this] { choose(page_range); });
-    sle_page_range.on_modified.extend([this] { on_ue_check_range.post(); });
-    em_copy.on_losefocus.extend([this] { on_ue_check_copies.post(); });
+    sle_page_range.on_modified.extend([this] {
+        if (!is_being_left())
+            check_range();
+    });
+    em_copy.on_losefocus.extend([this] {
+        if (!is_being_left())
+            check_copies();
+    });
 }
 
 void w_cm_print_setup::ue_ok() {
@@ -40,20 +46,9 @@ void w_cm_print_setup::choose(PrintMode mode) {
         sle_page_range.SetFocus();
 }
 
-/// The fields' checks are posted, to see where the focus went: OK checks for itself, and nothing may hold up
-/// Cancel.
+/// OK checks the fields for itself, and nothing may hold up Cancel.
 bool w_cm_print_setup::is_being_left() const {
     return GetFocus() == &pb_ok || GetFocus() == &pb_cancel;
-}
-
-void w_cm_print_setup::ue_check_range() {
-    if (!is_being_left())
-        check_range();
-}
-
-void w_cm_print_setup::ue_check_copies() {
-    if (!is_being_left())
-        check_copies();
 }
 
 bool w_cm_print_setup::check_range() {

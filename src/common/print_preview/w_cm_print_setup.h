@@ -23,10 +23,6 @@ private:
     bool is_being_left() const;
     bool check_range();
     bool check_copies();
-    void ue_check_range();
-    void ue_check_copies();
-    RIRI_EVENT(w_cm_print_setup, ue_check_range);
-    RIRI_EVENT(w_cm_print_setup, ue_check_copies);
 
     PrintMode ii_print_mode = all_pages;
 

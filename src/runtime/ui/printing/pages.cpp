@@ -164,7 +164,7 @@ void Pages::paint(QPainter& painter, int page, bool with_buttons) const {
         const QRect part(sheet.start, top, sheet.length(), height);
         // Lines on the edge are drawn whole.
         const int bleed = scale_.dots(1);
-        painter.setClipRect(QRect(part.topLeft(), QSize(area_.width(), height)) + QMargins() + bleed);
+        painter.setClipRect(QRect(part.topLeft(), QSize(area_.width(), height)) + (QMargins() + bleed));
         bands.print(strip, {part, sheet.start + area_.width(), area_.width(), with_buttons});
     };
     const auto paint_whole = [&](BandKind kind, Row row, int top, int height) {
