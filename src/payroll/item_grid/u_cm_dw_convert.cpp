@@ -56,6 +56,12 @@ dw::Object copy_of(const dw::Object* object) {
     return object ? *object : dw::Object();
 }
 
+/// As a whole, or column by column, as `uf_setreadonly` makes it.
+bool is_read_only(const DataStore& grid) {
+    const Definition& shown = grid.definition();
+    return shown.read_only || copy_of(shown.object_of_column(grid.column_count())).edit.display_only;
+}
+
 } // namespace
 
 void u_cm_dw_convert::uf_register_dw(const DataStore& source, u_cm_dw& dest, const QString& item_column,
@@ -108,7 +114,7 @@ bool u_cm_dw_convert::uf_convert() {
 }
 
 bool u_cm_dw_convert::rebuild() {
-    const bool read_only = idw_dest->definition().read_only;
+    const bool read_only = is_read_only(*idw_dest);
     idw_dest->SetDataObject(QString(idw_dest->DataObject()));
     const bool converted = uf_convert();
     idw_dest->uf_initcolumninfo();

@@ -1,0 +1,52 @@
+#include "app/app_test.h"
+
+namespace riri {
+namespace {
+
+using testing::HasSubstr;
+
+class Accounts : public AppTest {};
+
+TEST_F(Accounts, PickedEmployeesGetOneAccountOfTheChosenUnitAndType) {
+    db.execute("INSERT INTO cd_accounts_type (row_id, item_cd, name) VALUES ('T9', '09', '公积金卡')");
+    refresh_shared_lists();
+    Screen sheet = clerk.open("工资保险", "职工帐号维护");
+    Grid type = sheet.form("dw_accounts_type");
+    Grid accounts = sheet.grid("dw_mgrid");
+    const auto add_first = [&](Row employees) {
+        sheet.click("pb_add");
+        Screen picker = clerk.dialog();
+        for (Row row = 1; row <= employees; ++row)
+            picker.grid("dw_data").click_row(row, {.control = true});
+        picker.click("pb_ok");
+    };
+
+    clerk.expect_box("无职工可选!").expect_box("请选择帐号类别. ");
+    sheet.click("pb_add").click_item("tv_unit", "青禾集团 > 一厂 > 机加工车间").click("pb_add");
+    type.pick("accounts_type_id", "工资卡");
+    EXPECT_GT(accounts.row_count(), 2);
+    sheet.inspect("accounts_browse");
+
+    type.pick("accounts_type_id", "公积金卡");
+    add_first(1);
+    type.pick("accounts_type_id", "工资卡");
+    EXPECT_EQ(type.text("accounts_type_id"), "公积金卡");
+    clerk.expect_box("是否保存数据？", Yes).expect_box(HasSubstr("帐号"));
+    sheet.click("pb_save");
+    accounts.enter(1, "accounts_num", "6001").enter(1, "start_dt", "20250301").click(1, "current_flag");
+    clerk.expect_box("是否保存数据？", Yes);
+    sheet.click("pb_save");
+
+    add_first(2);
+    ASSERT_EQ(accounts.row_count(), 2);
+    accounts.type(2, "accounts_num", "6002");
+    clerk.expect_box("是否保存数据？", Yes);
+    sheet.inspect("accounts_add").click("pb_save");
+    EXPECT_EQ(db.lines("SELECT accounts_num, current_flag, modification_num, unit.name FROM hr_emp_accounts "
+                       "JOIN (SELECT row_id, name FROM cd_org_unit) unit ON unit.row_id = org_unit_id "
+                       "WHERE accounts_type_id = 'T9' ORDER BY accounts_num"),
+              (QStringList{"6001|Y|0|机加工车间", "6002||0|机加工车间"}));
+}
+
+} // namespace
+} // namespace riri
