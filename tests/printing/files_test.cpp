@@ -57,10 +57,13 @@ protected:
         return result;
     }
 
-    QByteArray contents(const QString& name) const { return read_file(folder.filePath(name)).value_or("none"); }
+    QByteArray contents(const QString& name) const {
+        return read_file(folder.filePath(name)).value_or("none");
+    }
 
     QStringList read_with_python(const QString& script, const QString& name) const {
-        return output_of("/usr/bin/python3", {"-X", "utf8", "-c", "import sys\n" + script, folder.filePath(name)})
+        return output_of("/usr/bin/python3",
+                         {"-X", "utf8", "-c", "import sys\n" + script, folder.filePath(name)})
             .split('\n', Qt::SkipEmptyParts);
     }
 
@@ -74,7 +77,9 @@ TEST_F(Files, TheDisplayedTextHasLabelsAndEveryDecimalInTheOrderShown) {
         return contents("out.TXT");
     };
     report.modify([](Definition& grid) { grid.move_grid_cell(u"unit", 1); });
-    EXPECT_EQ(exported(Yes), gbk::encode(u"单位\t姓名\t原工资\t新工资\t\r\n一厂\t王𠮷\t1000.25\t50.00\t\r\n\t李红\t-0.05\t\t\r\n"));
+    EXPECT_EQ(exported(Yes),
+              gbk::encode(
+                  u"单位\t姓名\t原工资\t新工资\t\r\n一厂\t王𠮷\t1000.25\t50.00\t\r\n\t李红\t-0.05\t\t\r\n"));
 
     QFile::remove(folder.filePath("out.TXT"));
     report.DeleteRow(2);
@@ -88,22 +93,26 @@ TEST_F(Files, TheDisplayedTextHasLabelsAndEveryDecimalInTheOrderShown) {
 TEST_F(Files, OtherProgramsReadTheTableAndTheWorkbook) {
     clerk.expect_box("导出数据成功！").expect_box("导出数据成功！");
     EXPECT_EQ(save_as("people.dbf"), 1);
-    EXPECT_THAT(read_with_python("import dbfread\n"
-                                 "table = dbfread.DBF(sys.argv[1], encoding='gb18030')\n"
-                                 "print(table.header.dbversion, table.header.language_driver, *table.field_names)\n"
-                                 "for row in table: print(*row.values(), sep='|')",
-                                 "people.dbf"),
-                ElementsAre("3 77 NAME UNIT BASIC_WAGE BASIC_WA_2 BORN", "王𠮷|U1|1000.25|50.0|1970-03-01",
-                            "李红||-0.05|None|None"));
+    EXPECT_THAT(
+        read_with_python("import dbfread\n"
+                         "table = dbfread.DBF(sys.argv[1], encoding='gb18030')\n"
+                         "print(table.header.dbversion, table.header.language_driver, *table.field_names)\n"
+                         "for row in table: print(*row.values(), sep='|')",
+                         "people.dbf"),
+        ElementsAre("3 77 NAME UNIT BASIC_WAGE BASIC_WA_2 BORN", "王𠮷|U1|1000.25|50.0|1970-03-01",
+                    "李红||-0.05|None|None"));
 
     EXPECT_EQ(save_as("people.Xls"), 1);
-    EXPECT_THAT(read_with_python("import xlrd\n"
-                                 "book = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
-                                 "print(book.biff_version)\n"
-                                 "for row in book.sheet_by_index(0).get_rows():\n"
-                                 "  print(*(xlrd.xldate_as_datetime(c.value, 0) if c.ctype == 3 else c.value for c in row), sep='|')",
-                                 "people.Xls"),
-                ElementsAre("50", "姓名|单位|原工资|新工资|born", "王？|U1|1000.25|50.0|1970-03-01 00:00:00", "李红||-0.05||"));
+    EXPECT_THAT(
+        read_with_python(
+            "import xlrd\n"
+            "book = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+            "print(book.biff_version)\n"
+            "for row in book.sheet_by_index(0).get_rows():\n"
+            "  print(*(xlrd.xldate_as_datetime(c.value, 0) if c.ctype == 3 else c.value for c in row), sep='|')",
+            "people.Xls"),
+        ElementsAre("50", "姓名|单位|原工资|新工资|born", "王？|U1|1000.25|50.0|1970-03-01 00:00:00",
+                    "李红||-0.05||"));
 }
 
 TEST_F(Files, ALongWorkbookGoesOnOverFurtherSheets) {
@@ -170,7 +179,8 @@ TEST_F(Files, ADamagedSnapshotIsRefusedAndAForgedOneDoesNoHarm) {
     fill_pay_sheet(4, 2);
     ASSERT_EQ(report.SaveAs(path, SaveAsType::Snapshot, false), 1);
     const QByteArray whole = contents("damaged.psr");
-    for (const QByteArray& damaged : {QByteArray(), whole.chopped(1), QByteArray(whole).replace("3.01", "9.01")}) {
+    for (const QByteArray& damaged :
+         {QByteArray(), whole.chopped(1), QByteArray(whole).replace("3.01", "9.01")}) {
         ASSERT_TRUE(write_file(path, damaged));
         clerk.expect_file_dialog(path).expect_box("导入数据出错！");
         clerk.run([&] { EXPECT_EQ(gf_cm_open_psr(report), -1); });
@@ -183,13 +193,15 @@ TEST_F(Files, ADamagedSnapshotIsRefusedAndAForgedOneDoesNoHarm) {
     int opened = 0;
     for (int attempt = 0; attempt < 300; ++attempt) {
         QByteArray json = whole.sliced(body);
-        json.replace(random() % json.size(), random() % 3, QByteArray(random() % 5, "0919-x\" ]"[random() % 9]));
+        json.replace(random() % json.size(), random() % 3,
+                     QByteArray(random() % 5, "0919-x\" ]"[random() % 9]));
         const QByteArray checksum = QCryptographicHash::hash(json, QCryptographicHash::Sha256).toHex();
         ASSERT_TRUE(write_file(path, whole.first(whole.indexOf('\n') + 1) + checksum + '\n' + json));
         if (report.open_snapshot(path) == 1) {
             ++opened;
             report.Modify("datawindow.print.preview=yes");
             EXPECT_GE(report.page_count(), 1);
+            report.paint_now();
         }
     }
     EXPECT_GT(opened, 0);

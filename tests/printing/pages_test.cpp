@@ -71,15 +71,19 @@ TEST_F(PrintedPages, EveryRowIsPrintedOnceAndEveryPageAddsUp) {
         for (const QString& line : lines.filter("职工")) {
             ++last_row;
             const Decimal wage = report.GetItem(last_row, "wage").decimal();
-            EXPECT_EQ(line, QString("%1 %2 职工%1 %3").arg(last_row).arg(report.display_text(last_row, "unit"), wage.to_string()));
+            EXPECT_EQ(line, QString("%1 %2 职工%1 %3")
+                                .arg(last_row)
+                                .arg(report.display_text(last_row, "unit"), wage.to_string()));
             sum += wage;
         }
-        EXPECT_EQ(lines.last(), QString("%1/%2 本页 %3").arg(page).arg(paper.page_count()).arg(sum.to_string()));
+        EXPECT_EQ(lines.last(),
+                  QString("%1/%2 本页 %3").arg(page).arg(paper.page_count()).arg(sum.to_string()));
         EXPECT_NE(lines[lines.size() - 2], "本厂名单") << "a group's header without its rows";
         EXPECT_FALSE(lines[2].contains("计")) << "a total without its rows";
     }
     EXPECT_EQ(last_row, 126);
-    EXPECT_THAT(paper.lines().filter("计"), ElementsAre("小计 903.42", "小计 2667.42", "小计 12349984.32", "合计 12353555.16"));
+    EXPECT_THAT(paper.lines().filter("计"),
+                ElementsAre("小计 903.42", "小计 2667.42", "小计 12349984.32", "合计 12353555.16"));
     EXPECT_THAT(paper.lines().filter("审批"), ElementsAre(testing::Truly(is_sign_off)));
 }
 
@@ -106,7 +110,7 @@ TEST_F(PrintedPages, SlipsAreNumberedWithinTheirPageAndTheFirstOfThousandsComesA
     report.SetDataObject("d_test_slips");
     add_amounts(9, "name");
     fill_amounts(2000, 9);
-    sheet.screenshot("slips_on_screen");
+    sheet.click("dw_report").press(Key::End, {.control = true}).screenshot("slips_on_screen");
 
     const std::clock_t start = std::clock();
     Screen preview = open_preview();
@@ -126,7 +130,7 @@ TEST_F(PrintedPages, SlipsAreNumberedWithinTheirPageAndTheFirstOfThousandsComesA
 
 TEST_F(PrintedPages, ALongNestedReportPartsBetweenItsRowsAndRepeatsItsHeading) {
     fill_composite(120);
-    sheet.screenshot("composite_on_screen");
+    sheet.click("dw_report").press(Key::End, {.control = true}).screenshot("composite_on_screen");
     const Printout paper = print();
     paper.save_pictures("composite");
 
@@ -164,8 +168,11 @@ TEST_F(PrintedPages, AGroupMayAskForANewPage) {
 
 TEST(PageRange, NamesThePagesThatExist) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"", {1, 2, 3, 4, 5}}, {"4, 1,3-4,", {1, 3, 4}}, {"4-", {4, 5}}, {"-2", {1, 2}}, {"9-4", {4, 5}},
-        {"6", {}},             {"1-2-3", {}},            {"1 2", {}},    {"99999999999", {}},
+        {"", {1, 2, 3, 4, 5}}, {"4, 1,3-4,", {1, 3, 4}},
+        {"4-", {4, 5}},        {"-2", {1, 2}},
+        {"9-4", {4, 5}},       {"6", {}},
+        {"1-2-3", {}},         {"1 2", {}},
+        {"99999999999", {}},
     };
     for (const auto& [range, pages] : cases)
         EXPECT_EQ(dw::pages_to_print({.page_range = range}, 5), pages) << range;

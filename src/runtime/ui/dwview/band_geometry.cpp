@@ -66,7 +66,7 @@ int BandGeometry::height(dw::Band band, Row row) const {
 int BandGeometry::right_edge() const {
     int edge = 0;
     for (const dw::Object& object : store_.definition().objects)
-        if (object.visible && object.band.kind != BandKind::Foreground)
+        if (object.visible && object.band.kind != BandKind::Foreground && object.kind != Kind::Report)
             edge = std::max(edge, object.x + object.width);
     edge = scale_.x(edge);
     for (const dw::Object* object : reports_)
@@ -207,7 +207,8 @@ int BandGeometry::pushed(const std::vector<Push>& pushes, int y) {
     return pixels;
 }
 
-QRect BandGeometry::rect(const dw::Object& object, const Strip& strip, const std::vector<Push>& pushes) const {
+QRect BandGeometry::rect(const dw::Object& object, const Strip& strip,
+                         const std::vector<Push>& pushes) const {
     QRect place = scale_.rect(object).translated(0, pushed(pushes, object.y));
     if (const auto report = NestedReport::of(*this, object, strip.row))
         place.setSize({report->geometry().right_edge() - place.left(), report->height()});
