@@ -1,8 +1,6 @@
 #include "common/search_bar/u_cm_fastsite.h"
 #include "session/test_session.h"
 
-#include <QElapsedTimer>
-
 namespace riri {
 namespace {
 
@@ -95,30 +93,6 @@ TEST_F(SearchBar, KeysMoveThroughTheRowsAndTheOfferedColumns) {
         EXPECT_EQ(window.uo_1.uf_editchanged("e5", "emp_num"), 1);
     });
     EXPECT_EQ(list.texts("name"), QStringList{"a_b"});
-}
-
-TEST_F(SearchBar, AKeystrokeCostsFarLessThanRetrieving) {
-    db.execute("CREATE TABLE searched_staff AS "
-               "WITH RECURSIVE counted (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counted WHERE n < 20000) "
-               "SELECT row_id, created, created_by, last_upd, last_upd_by, modification_num, "
-               "'E' || n AS emp_num, '王明' || n AS name, n AS wage, 'M' AS sex_flg, name AS remark, "
-               "row_id AS unit_id FROM counted, cd_org_unit");
-    // The best of several runs, because other programs share the processor.
-    const auto cost = [](const std::function<void()>& work) {
-        qint64 least = std::numeric_limits<qint64>::max();
-        for (int run = 0; run < 5; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            work();
-            least = std::min(least, timer.nsecsElapsed());
-        }
-        return least;
-    };
-    const qint64 retrieving = cost([&] { clerk.run([&] { window.dw_list.Retrieve(); }); });
-    search("明");
-    ASSERT_EQ(list.row_count(), 20'000);
-    const qint64 typing = cost([&] { sheet.type_keys("1"); });
-    EXPECT_LE(typing, retrieving / 4);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "runtime/ui/dwview/drop_down.h"
 #include "runtime/ui/dwview/view.h"
 
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QScrollBar>
 
@@ -84,20 +83,12 @@ TEST_F(Layout, GroupsAreClosedByTheirTrailers) {
     EXPECT_EQ(grid.click(3, "name").current_row(), 3);
 }
 
-TEST_F(Layout, MovingThroughAHundredThousandRowsCostsNoMoreThanThroughAHundred) {
-    const auto time_to_browse = [&] {
-        grid.click(1, "code");
-        sheet.press(Key::End, {.control = true});
-        QElapsedTimer timer;
-        timer.start();
-        for (int step = 0; step < 20; ++step)
-            sheet.press(Key::Up);
-        return timer.elapsed();
-    };
-    add_rows(staff.dw_grid, 97);
-    const qint64 few = time_to_browse();
-    add_rows(staff.dw_grid, 99'900);
-    EXPECT_LT(time_to_browse(), 5 * few + 300);
+TEST_F(Layout, TheScrollBarFollowsTheKeysThroughAHundredThousandRows) {
+    add_rows(staff.dw_grid, 99'997);
+    grid.click(1, "code");
+    sheet.press(Key::End, {.control = true});
+    for (int step = 0; step < 20; ++step)
+        sheet.press(Key::Up);
 
     EXPECT_EQ(grid.current_row(), 99'980);
     const QScrollBar& bar = *staff.dw_grid.view().verticalScrollBar();

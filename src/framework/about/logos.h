@@ -7,7 +7,7 @@ namespace riri {
 
 class p_cm_qyx : public Picture {
 public:
-    p_cm_qyx() : Picture("res\\qyxlogo.bmp") { Resize(649, 160); }
+    p_cm_qyx() : Picture("wordmark") { Resize(649, 160); }
 };
 
 class p_cm_login : public Picture {

@@ -77,7 +77,7 @@ void m_cm_mainframe::add_system_group() {
               PrintSetup);
     group.add_separator("m_system_1");
     add_command(group,
-                after_gap(with_button({"m_cm_refresh_share_data", "共享数据刷新(&F)", "数据刷新"}, "Watcom!",
+                after_gap(with_button({"m_cm_refresh_share_data", "共享数据刷新(&F)", "数据刷新"}, "refresh",
                                       "数据刷新")),
                 "ue_cm_refresh_share_data");
     group.add(after_gap(with_button({"m_cm_change_password", "口令变更(&C)...", "改变当前用户的口令"},

@@ -56,7 +56,6 @@ constexpr Alias aliases[] = {
     {"previous", "prevpage prevstep vcrprior"},
     {"print", "unprint printer print!"},
     {"question", "notfound!"},
-    {"refresh", "watcom!"},
     {"remove_line", "deldetai undeldet"},
     {"report", "report! runreport5!"},
     {"run", "start unstart"},
@@ -72,7 +71,6 @@ constexpr Alias aliases[] = {
     {"up", "upme orderup"},
     {"user", "man custom026!"},
     {"warning", "custom027!"},
-    {"wordmark", "qyxlogo"},
 };
 
 QString file_name(QString name) {
