@@ -81,11 +81,12 @@ QByteArray bitmap_file(const std::vector<Ellipse>& shapes) {
 } // namespace
 
 void write_photographs(Company& company) {
-    for (const Person& person : company.people)
-        if (person.heads_unit)
-            company.rows.add_record(
-                "hr_emp_photo", {{"emp_id", person.id},
-                                 {"photo", Value::blob(bitmap_file(portrait(company.dice, person.female)))}});
+    // The sheet gives everybody whom it saves a row, and remarks on one that is missing.
+    for (const Person& person : company.people) {
+        const Value photo =
+            person.heads_unit ? Value::blob(bitmap_file(portrait(company.dice, person.female))) : Value();
+        company.rows.add_record("hr_emp_photo", {{"emp_id", person.id}, {"photo", photo}});
+    }
 }
 
 } // namespace riri::sample

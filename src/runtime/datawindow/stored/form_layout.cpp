@@ -31,6 +31,7 @@ struct Line {
     std::optional<Object> caption;
     std::vector<Slot> slots;
     int length = 0;
+    bool is_rule = false;
 };
 
 int caption_width(const Object& caption) {
@@ -67,6 +68,8 @@ Slot read_slot(const Canvas& canvas, const Setting& reference) {
 
 Line read_line(const Canvas& canvas, const Setting& setting) {
     Line line;
+    if (setting.kind == Setting::Kind::Text && setting.content == "-")
+        return {.is_rule = true};
     if (!setting.is_list()) {
         line.caption = canvas.make_caption(setting, {}, Alignment::Left, {});
         line.caption->font.weight = bold_weight;
@@ -117,6 +120,7 @@ public:
     int left(int slot) const { return slot == 0 ? margin : right(slot - 1) + gap_between_slots; }
     int field_left(int slot) const { return left(slot) + label_widths_[slot]; }
     int right(int slot) const { return field_left(slot) + field_width_; }
+    int width() const { return right(count() - 1) - margin; }
 
 private:
     std::vector<int> label_widths_{0};
@@ -139,16 +143,19 @@ void place_slot(Canvas& canvas, const Slot& slot, const FormGrid& grid, int y, i
         canvas.add(*slot.after, {field.x + field.width + gap_after_label, field.y, after_width, height});
 }
 
-void place_caption(Canvas& canvas, const Object& caption, const FormGrid& grid, int y, int line_height) {
-    const int width = grid.right(grid.count() - 1) - margin;
-    const int height = line_height - gap_between_lines;
-    canvas.add(caption, {margin, y, width, height});
+void place_rule(Canvas& canvas, const FormGrid& grid, int y) {
     canvas.add({.kind = Object::Kind::Line,
                 .x = Canvas::unset,
                 .y = Canvas::unset,
                 .width = Canvas::unset,
                 .color = rule_color},
-               {margin, y + height, width, 0});
+               {margin, y, grid.width(), 0});
+}
+
+void place_caption(Canvas& canvas, const Object& caption, const FormGrid& grid, int y, int line_height) {
+    const int height = line_height - gap_between_lines;
+    canvas.add(caption, {margin, y, grid.width(), height});
+    place_rule(canvas, grid, y + height);
 }
 
 } // namespace
@@ -165,6 +172,11 @@ void lay_out_form(Canvas& canvas) {
         std::clamp(settings.number(u"line_height", usual_line_height), 2 * gap_between_lines, 400);
     int y = margin;
     for (const Line& line : lines) {
+        if (line.is_rule) {
+            place_rule(canvas, grid, y);
+            y += gap_between_lines;
+            continue;
+        }
         int tallest = 1;
         if (line.caption)
             place_caption(canvas, *line.caption, grid, y, line_height);
