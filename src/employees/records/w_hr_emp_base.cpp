@@ -1,0 +1,147 @@
+#include "employees/records/w_hr_emp_base.h"
+
+#include "base/messages/messages.h"
+#include "base/shared_data/share_datastore.h"
+#include "lookups/column_picker/u_cm_select_treeview.h"
+
+namespace riri {
+namespace {
+
+/// Someone whom another clerk has hired since the login would show as a bare id.
+void learn_name_of(const Value& emp_id) {
+    const DataStore* names = gu_share_datastore->uf_find_datastore("dddw_emp_name");
+    if (names && names->find_row("row_id", emp_id) == 0)
+        gu_share_datastore->uf_refresh_datastore("dddw_emp_name");
+}
+
+} // namespace
+
+w_hr_emp_base::w_hr_emp_base(const QString& title, const QString& grid_object, const QString& form_object)
+    : w_cm_single_tab(title, grid_object, form_object) {
+    lay_out();
+    tv_1.steer(*this, [this] {
+        is_unit_id = tv_1.is_row_id;
+        on_ue_unit_changed();
+    });
+    dw_2.on_rowfocuschanged.extend(this, &w_hr_emp_base::dw_2_rowfocuschanged);
+    dw_form.on_doubleclicked.replace(this, &w_hr_emp_base::dw_form_doubleclicked);
+}
+
+void w_hr_emp_base::lay_out() {
+    // The employees and their records share whatever height a larger sheet adds.
+    constexpr double list_share = 0.5;
+    dw_2.SetPlace({896, 16, 2294, 572, {.grow_x = 1, .grow_y = list_share}});
+    dw_2.SetBorder(true);
+    dw_2.SetRowFocusIndicator(row_arrow);
+    uo_1.Move(1892, 588);
+    uo_1.SetAnchors({.move_x = 1, .move_y = list_share});
+    tab_single.SetPlace(
+        {896, 724, 2294, 1088, {.move_y = list_share, .grow_x = 1, .grow_y = 1 - list_share}});
+    dw_1.Hide();
+    toolbar.set({{&pb_add, &pb_modify, &pb_delete}, {&pb_save, &pb_restore}, {&pb_exit}});
+}
+
+void w_hr_emp_base::open() {
+    w_cm_single_tab::open();
+    dw_2.Modify("DataWindow.ReadOnly = yes");
+}
+
+void w_hr_emp_base::ue_unit_changed() {
+    dw_mgrid->Reset();
+    if (!is_unit_id.isEmpty())
+        dw_2.Retrieve(is_unit_id);
+}
+
+void w_hr_emp_base::dw_2_rowfocuschanged() {
+    const Value employee = dw_2.GetItem(dw_2.GetRow(), "row_id");
+    // The search bar raises this at every key, which must not cost the clerk a change being typed.
+    if (is_unit_id.isEmpty() || employee.is_null() || (is_editing() && employee == is_emp_rowid))
+        return;
+    is_emp_rowid = employee;
+    learn_name_of(employee);
+    dw_mgrid->Retrieve(employee);
+    // A modification goes on with the new employee's first record, and is locked into that one.
+    if (is_editing())
+        wf_set_button_status(is_window_status);
+}
+
+void w_hr_emp_base::ue_set_button_status(const QString& status) {
+    w_cm_single_tab::ue_set_button_status(status);
+    dw_2.SetEnabled(status != isinsert);
+    uo_1.SetEnabled(status != isinsert);
+}
+
+Value w_hr_emp_base::chosen_employee(const QString& column) const {
+    return employee_list().GetItem(employee_list().GetRow(), column);
+}
+
+Value w_hr_emp_base::record_value(const QString& column) const {
+    return dw_mform->GetItem(dw_mform->GetRow(), column);
+}
+
+void w_hr_emp_base::pb_add_clicked() {
+    if (employee_list().GetRow() < 1)
+        show_notice("请选择职工!");
+    else
+        w_cm_single_tab::pb_add_clicked();
+}
+
+void w_hr_emp_base::fill_new_row(Row row) {
+    learn_name_of(chosen_employee("row_id"));
+    dw_mform->SetItem(row, "emp_id", chosen_employee("row_id"));
+}
+
+void w_hr_emp_base::dw_form_doubleclicked() {
+    if (is_editing())
+        gu_select_tree->pick_and_move_on(dw_form);
+}
+
+int w_hr_emp_base::ue_detail_save() {
+    return is_deleting() || dw_mform->GetRow() == 0 ? 1 : carry_into_employee();
+}
+
+int w_hr_emp_base::carry_into_employee() {
+    return copy_.columns.isEmpty() ? 1 : change_employee([this] { copy_record(); });
+}
+
+int w_hr_emp_base::change_employee(const std::function<void()>& change) {
+    const Value employee = record_value("emp_id");
+    if (!sqlca.hold_rows("hr_emp", "row_id = :id", {{"id", employee}}) || dw_1.Retrieve(employee) < 0)
+        return -1;
+    if (dw_1.RowCount() == 0)
+        return refuse("本系统不存在该员工(编号：" + chosen_employee("emp_num").text() + ")!");
+    change();
+    return dw_1.Update();
+}
+
+void w_hr_emp_base::copy_record() {
+    if (!copy_.record_date.isEmpty()) {
+        const Value date = record_value(copy_.record_date);
+        const Value held = dw_1.GetItem(1, copy_.employee_date);
+        if (!(held.is_null() || date > held))
+            return;
+        dw_1.SetItem(1, copy_.employee_date, date);
+    }
+    for (const QString& column : copy_.columns)
+        dw_1.SetItem(1, column, record_value(column));
+}
+
+void w_hr_emp_base::after_commit(Change change) {
+    if (change != Change::Delete && !copy_.columns.isEmpty())
+        refresh_listed_employee();
+}
+
+/// Retrieving the whole list would lose the clerk's place in it.
+void w_hr_emp_base::refresh_listed_employee() {
+    const Value employee = record_value("emp_id");
+    if (dw_1.Retrieve(employee) != 1)
+        return;
+    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
+        for (Row row = 1; row <= dw_2.row_count(buffer); ++row)
+            if (dw_2.GetItem(row, "row_id", buffer) == employee)
+                for (int column = 1; column <= dw_2.column_count(); ++column)
+                    dw_2.SetItem(row, column, dw_1.GetItem(1, column), buffer);
+    dw_2.ResetUpdate();
+}
+
+} // namespace riri
