@@ -44,6 +44,7 @@ Desk::Desk() : connection_(nullptr, xcb_disconnect) {
     const QByteArray display = ':' + server_.readLine().trimmed();
     environment_.insert("DISPLAY", display);
     environment_.insert("QT_QPA_PLATFORM", "xcb");
+    environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     environment_.remove("WAYLAND_DISPLAY");
 
     connection_.reset(xcb_connect(display.constData(), nullptr));

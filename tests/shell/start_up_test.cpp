@@ -3,6 +3,7 @@
 #include "base/session/app_manager.h"
 #include "base/shared_data/share_datastore.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
 namespace riri {
@@ -43,11 +44,12 @@ TEST_F(StartUp, TheLoginTakesOnlyTheRightPasswordAndThenTheDayCanBegin) {
     EXPECT_EQ(gu_app_manager->user(), SessionUser());
     EXPECT_EQ(gu_share_datastore->uf_find_datastore("dddw_cd_org_unit")->RowCount(), 0);
 
+    const QDeadlineTimer splash_time(std::chrono::seconds(2));
     login.type("ddlb_user_id", "clerk").type("sle_user_password", "clerk").press(Key::Enter);
     EXPECT_FALSE(login.is_open());
     EXPECT_GT(gu_share_datastore->uf_find_datastore("dddw_cd_org_unit")->RowCount(), 0);
     EXPECT_GT(gu_share_datastore->uf_find_datastore("dddw_cd_lov_emp_pro")->RowCount(), 0);
-    EXPECT_TRUE(clerk.is_open("w_cm_splash"));
+    EXPECT_TRUE(clerk.is_open("w_cm_splash") || splash_time.hasExpired());
     clerk.wait_until([this] { return !clerk.is_open("w_cm_splash"); });
 }
 

@@ -8,26 +8,30 @@
 namespace riri {
 namespace {
 
-/// The entry "m_cm_shortcut_<suffix>" posts the sheet's event "ue_cm_shortcut_<suffix>".
+/// A hidden entry, whose key posts an event to the active sheet.
 struct SheetKey {
-    const char* suffix;
+    const char* name;
+    const char* event;
     Shortcut shortcut;
     const char* text;
 };
 
 constexpr SheetKey sheet_keys[] = {
-    {"f1", {Key::F1}, "在线帮助(&H)\tF1"},
-    {"f2", {Key::F2}, "保存(&S)\tF2"},
-    {"f3", {Key::F3}, "还原(&U)\tF3"},
-    {"f4", {Key::F4}, "cm_shortcut_f4\tF4"},
-    {"f5", {Key::F5}, "添加(&A)\tF5"},
-    {"f6", {Key::F6}, "修改&D)\tF6"},
-    {"f7", {Key::F7}, "cm_shortcut_f7\tF7"},
-    {"f8", {Key::F8}, "表单查询(&Q)\tF8"},
-    {"f9", {Key::F9}, "辅助查询(&F)\tF9"},
-    {"f11", {Key::F11}, "cm_shortcut_f11\tF11"},
-    {"f12", {Key::F12}, "cm_shortcut_f12\tF12"},
-    {"ctrl_a", {.key = Key('A'), .control = true}, "cm_shortcut_ctrl_a\tCtrl+A"},
+    {"m_cm_shortcut_f1", "ue_cm_shortcut_f1", {Key::F1}, "在线帮助(&H)\tF1"},
+    {"m_cm_shortcut_f2", "ue_cm_shortcut_f2", {Key::F2}, "保存(&S)\tF2"},
+    {"m_cm_shortcut_f3", "ue_cm_shortcut_f3", {Key::F3}, "还原(&U)\tF3"},
+    {"m_cm_shortcut_f4", "ue_cm_shortcut_f4", {Key::F4}, "cm_shortcut_f4\tF4"},
+    {"m_cm_shortcut_f5", "ue_cm_shortcut_f5", {Key::F5}, "添加(&A)\tF5"},
+    {"m_cm_shortcut_f6", "ue_cm_shortcut_f6", {Key::F6}, "修改&D)\tF6"},
+    {"m_cm_shortcut_f7", "ue_cm_shortcut_f7", {Key::F7}, "cm_shortcut_f7\tF7"},
+    {"m_cm_shortcut_f8", "ue_cm_shortcut_f8", {Key::F8}, "表单查询(&Q)\tF8"},
+    {"m_cm_shortcut_f9", "ue_cm_shortcut_f9", {Key::F9}, "辅助查询(&F)\tF9"},
+    {"m_cm_shortcut_f11", "ue_cm_shortcut_f11", {Key::F11}, "cm_shortcut_f11\tF11"},
+    {"m_cm_shortcut_f12", "ue_cm_shortcut_f12", {Key::F12}, "cm_shortcut_f12\tF12"},
+    {"m_cm_shortcut_ctrl_a",
+     "ue_cm_shortcut_ctrl_a",
+     {.key = Key('A'), .control = true},
+     "cm_shortcut_ctrl_a\tCtrl+A"},
 };
 
 MenuEntry with_button(MenuEntry entry, const QString& picture, const QString& tip) {
@@ -73,17 +77,17 @@ void m_cm_mainframe::add_command(MenuItem& group, MenuEntry entry, const QString
 
 void m_cm_mainframe::add_system_group() {
     MenuItem& group = add({"m_system", "系统(&S)", "进行系统级的操作"});
-    group.add(with_button({"m_cm_printer_setup", "打印机设置(&P)...", "打印机设置"}, "Print!", "打印机设置"),
+    group.add(with_button({"m_cm_printer_setup", "打印机设置(&P)...", "打印机设置"}, "print", "打印机设置"),
               PrintSetup);
     group.add_separator("m_system_1");
     add_command(group,
                 after_gap(with_button({"m_cm_refresh_share_data", "共享数据刷新(&F)", "数据刷新"}, "refresh",
                                       "数据刷新")),
                 "ue_cm_refresh_share_data");
-    group.add(after_gap(with_button({"m_cm_change_password", "口令变更(&C)...", "改变当前用户的口令"},
-                                    "CreateIndex!", "口令变更")),
+    group.add(after_gap(with_button({"m_cm_change_password", "口令变更(&C)...", "改变当前用户的口令"}, "key",
+                                    "口令变更")),
               [] { Open("w_cm_change_passwd"); });
-    add_command(group, with_button({"m_cm_relogin", "重新登录(&R)...", "重新登录"}, "Continue!", "重新登录"),
+    add_command(group, with_button({"m_cm_relogin", "重新登录(&R)...", "重新登录"}, "login", "重新登录"),
                 "ue_cm_relogin");
     group.add_separator("m_system_2");
     group.add({"m_cm_about", "关于系统(&A)...", "关于本系统"}, [] { Open("w_cm_about"); });
@@ -93,17 +97,15 @@ void m_cm_mainframe::add_system_group() {
     lock_entry.ToolbarItemDownName = "res\\lockme.bmp";
     group.add(at_toolbar_end(lock_entry), [this] { lock(); });
     group.add_separator("m_system_4");
-    group.add(at_toolbar_end(with_button({"m_cm_exit", "退出系统(&X)", "退出系统"}, "Exit!", "退出系统")),
+    group.add(at_toolbar_end(with_button({"m_cm_exit", "退出系统(&X)", "退出系统"}, "exit", "退出系统")),
               [this] { ParentWindow()->Close(); });
 }
 
 void m_cm_mainframe::add_shortcut_group() {
     MenuItem& group = add({.name = "m_cm_action", .Text = "操作(&A)", .Visible = false});
-    for (const SheetKey& key : sheet_keys) {
-        const QString name = QString("cm_shortcut_") + key.suffix;
-        group.add({.name = "m_" + name, .Text = key.text, .Shortcut = key.shortcut},
-                  [this, name] { mf_postshortcut("ue_" + name); });
-    }
+    for (const SheetKey& key : sheet_keys)
+        group.add({.name = key.name, .Text = key.text, .Shortcut = key.shortcut},
+                  [this, &key] { mf_postshortcut(key.event); });
 }
 
 void m_cm_mainframe::add_window_group() {
@@ -112,13 +114,13 @@ void m_cm_mainframe::add_window_group() {
     const auto arrange = [this](Arrangement how) {
         return [this, how] { ParentWindow()->ArrangeSheets(how); };
     };
-    group.add(after_gap(with_button({"m_cm_window_title", "横向排列窗口(&T)", "横向排列窗口"}, "Horizontal!",
+    group.add(after_gap(with_button({"m_cm_window_title", "横向排列窗口(&T)", "横向排列窗口"}, "tile_across",
                                     "横向排列窗口")),
               arrange(Arrangement::SideBySide));
-    group.add(
-        with_button({"m_cm_window_horizontal", "纵向排列窗口(&H)", "纵向排列窗口"}, "Tile!", "纵向排列窗口"),
-        arrange(Arrangement::Stacked));
-    group.add(with_button({"m_cm_cascade", "层叠窗口(&C)", "层叠窗口"}, "Cascade!", "层叠窗口"),
+    group.add(with_button({"m_cm_window_horizontal", "纵向排列窗口(&H)", "纵向排列窗口"}, "tile_down",
+                          "纵向排列窗口"),
+              arrange(Arrangement::Stacked));
+    group.add(with_button({"m_cm_cascade", "层叠窗口(&C)", "层叠窗口"}, "cascade", "层叠窗口"),
               arrange(Arrangement::Cascade));
 }
 
