@@ -6,7 +6,9 @@
 namespace riri {
 
 w_pr_emp_accounts::w_pr_emp_accounts() : w_cm_single("职工帐号", "d_pr_emp_accounts_grid") {
-    set_work_area(676, 144, 2514, 1668);
+    Resize(4334, 1940);
+    toolbar.arrange();
+    set_work_area(896, 144, 2994, 1668);
     dw_emp.Hide();
     dw_accounts_type.SetBorder(false);
     dw_accounts_type.SetScrollBars(false);

@@ -19,10 +19,10 @@ public:
 protected:
     void open() override;
 
-    Placed<u_cm_org_unit_treeview> tv_unit{this, "tv_unit", {18, 16, 640, 1796, anchor::tall}};
-    Placed<StaticText> st_2{this, "st_2", {676, 40, 380, 72}, "选择帐号类别:"};
+    Placed<u_cm_org_unit_treeview> tv_unit{this, "tv_unit", {18, 16, 860, 1796, anchor::tall}};
+    Placed<StaticText> st_2{this, "st_2", {896, 48, 380, 72}, "选择帐号类别:"};
     Placed<DataWindow> dw_accounts_type{
-        this, "dw_accounts_type", {1056, 4, 720, 136}, "d_pr_accounts_type_select"};
+        this, "dw_accounts_type", {1256, 4, 720, 136}, "d_pr_accounts_type_select"};
     Placed<DataWindow> dw_emp{this, "dw_emp", {}, "d_pr_emp_list_unit_a"};
 
 private:

@@ -24,6 +24,7 @@ class w_cd_payyroll_cfg_formula : public w_cm_response {
 public:
     w_cd_payyroll_cfg_formula() : w_cm_response("计算公式编辑", {2200, 1800}) {
         mle_formula.SetLimit(max_formula_bytes);
+        dw_item.SetBorder(true);
         dw_1.Hide();
         uo_edit.on_ue_clicked.extend([this] { ue_replacetext(uo_edit.is_clicked_text); });
         dw_item.on_clicked.extend([this](Row row, const QString&) {

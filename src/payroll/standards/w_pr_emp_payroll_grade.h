@@ -40,9 +40,9 @@ protected:
     void start_typing() override { dw_edit.SetFocus(); }
     int check_before_save() override;
 
-    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 700, 1796, anchor::tall}};
+    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 860, 1796, anchor::tall}};
     Placed<u_cm_dw_grid> dw_edit{
-        this, "dw_edit", {736, 16, 2454, 1652, anchor::fill}, "d_pr_emp_payroll_edit"};
+        this, "dw_edit", {896, 16, 2294, 1652, anchor::fill}, "d_pr_emp_payroll_edit"};
     Placed<u_cm_fastsite> uo_1{
         this, "uo_1", {1906, 1680, 0, 0, anchor::right | anchor::bottom}, dw_edit, "emp_name"};
     Placed<pb_cm_import> pb_import{this, "pb_import"};

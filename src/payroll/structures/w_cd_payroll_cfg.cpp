@@ -27,9 +27,11 @@ public:
         wf_add_detaildw({&dw_dgrid2, &dw_dgrid1});
         dw_dgrid2.uf_setautosetrowidvalue(true);
 
-        tab_single.SetPlace({620, 16, 2570, 600, anchor::wide});
-        dw_dgrid1.SetPlace({644, 696, 1606, 716, anchor::fill});
+        Resize(4534, 1940);
+        tab_single.SetPlace({896, 16, 3194, 560, anchor::wide});
+        dw_dgrid1.SetPlace({920, 656, 2076, 816, anchor::fill});
         dw_dgrid1.BringToTop();
+        dw_dgrid2.SetBorder(true);
         mle_formula.SetDisplayOnly(true);
         mle_formula.SetTextColor(navy);
         mle_formula.SetBackColor(cream);
@@ -138,13 +140,13 @@ private:
         mle_formula.SetText(current("comments"));
     }
 
-    Placed<u_cm_org_unit_treeview> tv_org_unit{this, "tv_org_unit", {18, 16, 584, 1796, anchor::tall}};
-    Placed<GroupBox> gb_3{this, "gb_3", {620, 628, 1654, 808, anchor::fill}, "薪资结构明细："};
-    Placed<GroupBox> gb_2{this, "gb_2", {620, 1448, 1654, 364, at_bottom}, "计算公式"};
-    Placed<MultiLineEdit> mle_formula{this, "mle_formula", {644, 1516, 1606, 272, at_bottom}};
-    Placed<GroupBox> gb_1{this, "gb_1", {2292, 628, 898, 1184, at_right}, "使用单位："};
+    Placed<u_cm_org_unit_treeview> tv_org_unit{this, "tv_org_unit", {18, 16, 860, 1796, anchor::tall}};
+    Placed<GroupBox> gb_3{this, "gb_3", {896, 588, 2124, 908, anchor::fill}, "薪资结构明细："};
+    Placed<GroupBox> gb_2{this, "gb_2", {896, 1508, 2124, 304, at_bottom}, "计算公式"};
+    Placed<MultiLineEdit> mle_formula{this, "mle_formula", {920, 1576, 2076, 212, at_bottom}};
+    Placed<GroupBox> gb_1{this, "gb_1", {3038, 588, 1052, 1224, at_right}, "使用单位："};
     Placed<u_cm_dw_grid> dw_dgrid2{
-        this, "dw_dgrid2", {2316, 696, 850, 1092, at_right}, "d_pr_org_payroll_cfg_grid"};
+        this, "dw_dgrid2", {3062, 656, 1004, 1132, at_right}, "d_pr_org_payroll_cfg_grid"};
     Placed<pb_cm_produce> pb_formula{this, "pb_formula"};
     /// What the two pickers offer.
     Placed<DataWindow> dw_unit{this, "dw_unit", {}, "dddw_cd_org_unit_oneparent"};
