@@ -48,7 +48,6 @@ void w_pr_month_payroll::load_details(Row row) {
 void w_pr_month_payroll::ue_rebuild_edit() {
     uo_1.clear();
     grid_is_built_ = iuo_dw_convert.rebuild();
-    dw_edit.uf_setreadonly(!is_editing());
 }
 
 void w_pr_month_payroll::ue_get_value() {

@@ -7,6 +7,7 @@
 #include "framework/datawindow/save_transaction.h"
 #include "framework/frame/microhelp.h"
 #include "payroll/monthly/calculation.h"
+#include "runtime/ui/frame.h"
 
 namespace riri {
 
@@ -24,6 +25,8 @@ w_pr_month_payroll::w_pr_month_payroll()
     dw_grid.uf_setshowsortarrow(false);
     dw_grid.on_ue_post_constructor.extend([this] { dw_grid.uf_setselectedcurrentrow(false); });
     dw_edit.on_ue_post_constructor.extend([this] { dw_edit.uf_setpopmenu(true); });
+    // The entry also stops a calculation or a save, which must not go unexplained.
+    dw_edit.on_itemerror.extend([] { show_notice("金额有误，请重新输入。"); });
 
     tv_1.steer(*this, [this] {
         is_unit_id = tv_1.is_row_id;
@@ -35,7 +38,7 @@ w_pr_month_payroll::w_pr_month_payroll()
 }
 
 void w_pr_month_payroll::arrange_controls_of_run() {
-    tab_single.SetPlace({736, 132, 2454, 424, anchor::wide});
+    tab_single.SetPlace({1036, 132, 2154, 480, anchor::wide});
     tabpage_line.SetPictureName({});
     tabpage_page.Hide();
     dw_dgrid1.Hide();
@@ -56,6 +59,13 @@ void w_pr_month_payroll::arrange_controls_of_run() {
                  {&pb_add, &pb_delete, &pb_modify},
                  {&pb_save, &pb_restore},
                  {&pb_print, &pb_exit}});
+}
+
+/// A run has more columns than any screen, so the sheet takes all the room there is.
+void w_pr_month_payroll::ue_postopen() {
+    w_cm_master_detail_tab::ue_postopen();
+    if (const Ref<Frame> frame = main_frame(); frame && State() == WindowState::Normal)
+        SetBounds(0, 0, frame->WorkSpaceWidth(), frame->WorkSpaceHeight());
 }
 
 void w_pr_month_payroll::ue_set_button_status(const QString& status) {

@@ -33,6 +33,7 @@ public:
     RIRI_EVENT(w_pr_month_payroll, ue_calc);
     RIRI_EVENT(w_pr_month_payroll, ue_audit);
 
+    void ue_postopen() override;
     void ue_set_button_status(const QString& status) override;
     int ue_preadd() override;
     int ue_premodify() override;
@@ -61,11 +62,11 @@ protected:
     /// "A" pays those in service, who are also assessed; "B" pays retirees.
     QString is_status_flg = "A";
 
-    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 700, 1796, anchor::tall}};
-    Placed<StaticText> st_1{this, "st_1", {740, 34, 300, 76}, "工资月份："};
-    Placed<EditMask> em_month{this, "em_month", {1040, 24, 460, 92}, "yyyy年mm月"};
+    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 1000, 1796, anchor::tall}};
+    Placed<StaticText> st_1{this, "st_1", {1040, 34, 300, 76}, "工资月份："};
+    Placed<EditMask> em_month{this, "em_month", {1340, 24, 460, 92}, "yyyy年mm月"};
     Placed<u_cm_dw_grid> dw_edit{
-        this, "dw_edit", {736, 576, 2454, 1100, anchor::fill}, "d_pr_emp_payroll_edit"};
+        this, "dw_edit", {1036, 632, 2154, 1044, anchor::fill}, "d_pr_emp_payroll_edit"};
     Placed<u_cm_fastsite> uo_1{
         this, "uo_1", {1906, 1686, 0, 0, anchor::right | anchor::bottom}, dw_edit, "emp_name"};
     Placed<pb_cm_start> pb_calc{this, "pb_calc"};

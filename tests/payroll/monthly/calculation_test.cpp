@@ -32,6 +32,7 @@ TEST_F(Calculating, ItTakesInHiddenEmployeesAndTheEntryBeingTyped) {
     Grid edit = sheet.grid("dw_edit");
     search(sheet, "王五");
     edit.type(1, "p0105", "99999999999999999999");
+    clerk.expect_box("金额有误，请重新输入。");
     sheet.click("pb_calc");
     EXPECT_EQ(edit.text(1, "p0134"), "0.0");
 

@@ -1,4 +1,5 @@
 #include "payroll/monthly/small_firm.h"
+#include "payroll/monthly/w_pr_month_payroll.h"
 
 namespace riri {
 namespace {
@@ -137,6 +138,28 @@ TEST_F(CreatingARun, AnItemWithAnUnusableCodeKeepsItFromBeingCalculatedOrSaved) 
     EXPECT_EQ(sheet.grid("dw_edit").row_count(), 0);
     save(sheet, HasSubstr("不能计算或保存"));
     EXPECT_THAT(all_rows(), IsEmpty());
+}
+
+struct w_pensions : w_pr_month_payroll {
+    w_pensions() {
+        is_status_flg = "B";
+        is_payroll_tye = "B1";
+        dw_form.SetDataObject("d_pr_org_payroll_form_b");
+        dw_emp.SetDataObject("d_pr_emp_list_unit_b");
+        dw_payroll_grade.SetDataObject("d_pr_wages_grade_grid_b");
+    }
+};
+
+TEST_F(CreatingARun, ASheetForRetireesPaysTheirStandardsWithoutAnAssessment) {
+    db.execute(R"(
+        UPDATE cd_payroll_cfg SET type_cd = 'B1';
+        UPDATE cd_payroll_item SET type_cd = 'B1';
+        UPDATE hr_payroll_grade SET emp_id = 'old' WHERE emp_id = 'zhang';
+        UPDATE aa_review_item SET emp_id = 'old')");
+    Screen sheet = clerk.open_window<w_pensions>();
+    save(sheet.click_item("tv_1", "总部").enter("em_month", "2011年03月").click("pb_add"));
+    EXPECT_THAT(stored("P0105"), ElementsAre("100"));
+    EXPECT_THAT(db.lines("SELECT type_cd, start_dt FROM hr_org_payroll"), ElementsAre("B1|"));
 }
 
 } // namespace

@@ -39,8 +39,12 @@ TEST_F(SampleCompany, RecalculatingAPaidMonthChangesNoCentAndTheNextCanBePaid) {
         .inspect("w_pr_month_payroll_adding");
     clerk.expect_box("是否保存数据？", Yes).expect_box("保存成功");
     sheet.click("pb_save").inspect();
+    edit.click_row(1);
     clerk.frame().screenshot("payroll");
     EXPECT_EQ(amounts_of(3).size(), 15 * edit.row_count());
+
+    sheet.click("pb_print");
+    clerk.dialog().inspect("w_pr_month_payroll_preview").close();
 }
 
 } // namespace

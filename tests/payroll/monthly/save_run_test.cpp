@@ -79,8 +79,7 @@ TEST_F(SavingARun, WhateverFailsNothingIsStoredAndTheRunCanBeSavedAgain) {
     }
 
     sheet.grid("dw_edit").type(3, "p0101", "99999999999999999999");
-    clerk.expect_box("是否保存数据？", Yes);
-    sheet.click("pb_save");
+    save(sheet, "金额有误，请重新输入。");
     EXPECT_EQ(all_rows(), before);
 
     sheet.grid("dw_edit").type(3, "p0101", "9");
