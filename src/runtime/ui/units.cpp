@@ -11,16 +11,17 @@ constexpr double units_down = 4;
 constexpr int smallest_text = 12;
 constexpr int largest_text = 20;
 
-/// The text height at which a standard sheet fills most of the maximised frame. The scale follows from it,
-/// so that text and places keep their proportion exactly.
+/// The text height at which a standard sheet fills most of the maximised frame's height, and the widest sheet
+/// still fits across. The scale follows from it, so that text and places keep their proportion exactly.
 int fitting_text_pixels() {
-    constexpr Size standard_sheet{3634, 1940};
+    constexpr int standard_height = 1940;
+    constexpr int widest_sheet = 5250;
     constexpr int frame_bars = 110;
     constexpr double share = 0.92;
     const QSize room = QGuiApplication::primaryScreen()->availableSize();
-    const double fit = std::min(room.width() * units_across / standard_sheet.width,
-                                (room.height() - frame_bars) * units_down / standard_sheet.height);
-    return std::clamp(static_cast<int>(smallest_text * fit * share), smallest_text, largest_text);
+    const double fit = std::min(room.width() * units_across / widest_sheet,
+                                (room.height() - frame_bars) * units_down / standard_height * share);
+    return std::clamp(static_cast<int>(smallest_text * fit), smallest_text, largest_text);
 }
 
 } // namespace
