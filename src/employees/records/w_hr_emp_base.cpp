@@ -30,13 +30,14 @@ w_hr_emp_base::w_hr_emp_base(const QString& title, const QString& grid_object, c
 void w_hr_emp_base::lay_out() {
     // The employees and their records share whatever height a larger sheet adds.
     constexpr double list_share = 0.5;
-    dw_2.SetPlace({896, 16, 2294, 572, {.grow_x = 1, .grow_y = list_share}});
+    Resize(4334, 2120);
+    dw_2.SetPlace({896, 16, 2994, 752, {.grow_x = 1, .grow_y = list_share}});
     dw_2.SetBorder(true);
     dw_2.SetRowFocusIndicator(row_arrow);
-    uo_1.Move(1892, 588);
+    uo_1.Move(2592, 768);
     uo_1.SetAnchors({.move_x = 1, .move_y = list_share});
     tab_single.SetPlace(
-        {896, 724, 2294, 1088, {.move_y = list_share, .grow_x = 1, .grow_y = 1 - list_share}});
+        {896, 904, 2994, 1088, {.move_y = list_share, .grow_x = 1, .grow_y = 1 - list_share}});
     dw_1.Hide();
     toolbar.set({{&pb_add, &pb_modify, &pb_delete}, {&pb_save, &pb_restore}, {&pb_exit}});
 }

@@ -56,7 +56,7 @@ protected:
     /// and writes them, without touching the audit columns. 1 or -1.
     [[nodiscard]] int change_employee(const std::function<void()>& change);
 
-    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 860, 1796, anchor::tall}};
+    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 860, 1976, anchor::tall}};
     Placed<u_cm_dw_grid> dw_2{this, "dw_2", {}, "d_hr_emp_information_grid_argu"};
     Placed<u_cm_fastsite> uo_1{this, "uo_1", {}, dw_2, "name"};
     /// The employee as the database has them now. The list may be hours old, or filtered.

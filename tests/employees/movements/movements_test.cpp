@@ -86,9 +86,9 @@ TEST_F(Movements, AnArrivalThatFailsAtItsLastWriteAndIsGivenUpLeavesNoTrace) {
     const Row waiting = pending().row_of("emp_status_id", "在岗");
     const QString number = pending().click_row(waiting).text("emp_num");
     const QStringList before = movements_of(number);
-    // The arrival may name that unit, but then the waiting movement may not.
-    db.execute("CREATE UNIQUE INDEX once ON hr_emp_swap (emp_id) WHERE to_unit_id = '" +
-               db.value("SELECT row_id FROM cd_org_unit WHERE name = '华东办事处'").text() + "'");
+    // The arrival may name a unit, but then the movement that has waited since 1 March may not.
+    db.execute("CREATE UNIQUE INDEX once ON hr_emp_swap (emp_id) "
+               "WHERE to_unit_id IS NOT NULL AND swap_dt >= '2025-03-01 00:00:00'");
 
     add_movement("集团内调入");
     give_number("200001");
