@@ -82,6 +82,8 @@ void Toolbar::arrange() {
     }
     const int group_gap = std::clamp(spare / std::max(gaps, 1), 0, line.group_gap);
 
+    // A row in the lower half lies under the controls that grow, and so keeps to the bottom edge.
+    const Anchors row_anchor = row_start_ && row_start_->y > room.height / 2 ? anchor::bottom : anchor::fixed;
     int position = line.start;
     int tab_order = Control::late_tab_order;
     for (const Group& group : shown) {
@@ -92,7 +94,7 @@ void Toolbar::arrange() {
             const int width = button->Width();
             const int height = button->Height();
             const Place in_row{position, row_start_.value_or(Place()).y, width, height,
-                               is_at_end ? anchor::right : anchor::fixed};
+                               is_at_end ? anchor::right | row_anchor : row_anchor};
             const Place in_column{room.width - right_margin - width, position, width, height,
                                   is_at_end ? anchor::right | anchor::bottom : anchor::right};
             button->PictureButton::SetPlace(row_start_ ? in_row : in_column);

@@ -131,7 +131,7 @@ QString DataStore::display_text(Row row, const ColumnRef& name, const PagePlace*
     const Value value = object->kind == dw::Object::Kind::Column ? GetItem(row, object->column)
                                                                  : evaluate(object->expression, row, page);
     if (object->edit.password)
-        return QString(value.text().size(), u'*');
+        return QString(format_value(value, format_of(*this, *object, value, row)).size(), u'*');
     if (auto label = core_->children.label(*object, value))
         return *std::move(label);
     return format_value(value, format_of(*this, *object, value, row));
