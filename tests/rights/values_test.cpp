@@ -1,0 +1,30 @@
+#include "app/app_test.h"
+
+namespace riri {
+namespace {
+
+class SystemValues : public AppTest {
+protected:
+    SystemValues() : AppTest(empty_company()) {}
+};
+
+TEST_F(SystemValues, AValueIsAddedAndTheListSortsByItsHeadings) {
+    auto sheet = open_hidden("ue_sys_lov");
+    Grid grid = sheet.grid("dw_mgrid");
+    EXPECT_EQ(grid.row_count(), 0);
+
+    sheet.click("pb_add");
+    grid.type("type_cd", "HR_EMP.SEX_FLG").type("lov_cd", "!").type("name", "未说明");
+    clerk.expect_box("是否保存数据？", Yes);
+    sheet.click("pb_save");
+    EXPECT_EQ(db.lines("SELECT name, created_by FROM sys_lov WHERE lov_cd = '!'"),
+              QStringList{"未说明|admin"});
+
+    clerk.run([&] { grid.control().Retrieve(); });
+    grid.click_heading("lov_cd");
+    EXPECT_EQ(grid.text(1, "name"), "未说明");
+    sheet.inspect();
+}
+
+} // namespace
+} // namespace riri
