@@ -30,7 +30,7 @@ protected:
     void fill_new_row(Row row) override { dw_form.SetItem(row, "type_cd", is_emp_pro_type); }
 
 private:
-    static constexpr int tree_width = 860;
+    static constexpr int tree_width = 960;
 
     /// The kind that was last selected; going to the root keeps it.
     QString is_emp_pro_type;
