@@ -7,18 +7,6 @@
 namespace riri {
 namespace {
 
-/// Takes the last row offered when it is closed with a key, and nothing otherwise.
-struct w_cm_fastfind : Window {
-    w_cm_fastfind() : Window(WindowKind::Response) {}
-    void open() override { parm = *message.get<st_cm_fastfind_parm>(); }
-    int key(Key, KeyFlags) override {
-        const DataStore& rows = *parm.ds_data;
-        CloseWithReturn(st_cm_fastfind_parm{.id_col = rows.GetItem(rows.RowCount(), parm.id_col).text()});
-        return 1;
-    }
-    st_cm_fastfind_parm parm;
-};
-
 class SharedData : public SessionTest {
 protected:
     SharedData() {
@@ -112,11 +100,10 @@ TEST_F(SharedData, TheFindersCompleteOneMatchAndAskAboutSeveral) {
          {st_cm_fastfind_parm{"unknown", "sgroup_id"}, {"dddw_test_groups", "no_column"}})
         EXPECT_EQ(gf_cm_fastfind("", faulty), 0);
 
-    register_window("w_cm_fastfind", [] { return std::make_unique<w_cm_fastfind>(); });
     const auto find_two = [&] { EXPECT_EQ(gf_cm_fastfind("ab", parm = question), 2); };
     clerk.run(find_two);
     EXPECT_EQ(groups().RowCount(), 3);
-    clerk.dialog().press(Key::Enter);
+    clerk.dialog().press(Key::Down).click("pb_ok");
     EXPECT_EQ(parm.id_col, "ab");
 
     clerk.run(find_two).dialog().close();

@@ -128,10 +128,8 @@ TEST_F(Events, KeysAndFocusFollowTheTabOrder) {
 }
 
 TEST_F(Events, ATimerClosesItsWindow) {
-    auto sheet = open<w_sheet>([](w_sheet& sheet) {
-        sheet.on_open.extend([&] { sheet.Timer(0.2); });
-        sheet.on_timer.extend([&] { sheet.Close(); });
-    });
+    auto sheet = open<w_sheet>([](w_sheet& sheet) { sheet.on_timer.extend([&] { sheet.Close(); }); });
+    clerk.run([] { find_window<w_sheet>()->Timer(0.2); });
     clerk.wait_until([&] { return !sheet.is_open(); });
 }
 
