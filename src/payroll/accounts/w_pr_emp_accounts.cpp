@@ -2,6 +2,7 @@
 
 #include "base/datawindow/dialog_parameters.h"
 #include "base/messages/messages.h"
+#include "payroll/saving/unseen_rows.h"
 
 namespace riri {
 
@@ -59,6 +60,21 @@ void w_pr_emp_accounts::ue_add() {
     if (first_new <= dw_mgrid.RowCount())
         dw_mgrid.ScrollToRow(first_new);
     start_typing();
+}
+
+/// The picker passes over only those whom the list shows, and the bank would pay into both of two accounts.
+int w_pr_emp_accounts::before_updates() {
+    if (is_window_status != isinsert)
+        return 1;
+    UnseenRows others;
+    if (!others.read(dw_mgrid, tv_unit.is_row_id))
+        return -1;
+    for (Row row = 1; row <= dw_mgrid.RowCount(); ++row)
+        if (dw_mgrid.GetItemStatus(row) == ItemStatus::NewModified &&
+            others.find_row("emp_id", dw_mgrid.GetItem(row, "emp_id")) > 0)
+            return refuse("职工(" + dw_mgrid.GetItem(row, "hr_emp_name").text() +
+                          ")已有该类别的帐号，不能重复添加！");
+    return 1;
 }
 
 RIRI_WINDOW(w_pr_emp_accounts);

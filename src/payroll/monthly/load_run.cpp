@@ -19,8 +19,13 @@ void w_pr_month_payroll::ue_parm_changed() {
 /// The list is read again as well, because what failed may have been another clerk's change to the run.
 void w_pr_month_payroll::discard_changes() {
     w_cm_master_detail_tab::discard_changes();
+    reload_list();
+}
+
+void w_pr_month_payroll::reload_list() {
+    const QString run_id = is_org_payroll_id;
     ue_parm_changed();
-    dw_mgrid->SetRow(dw_mgrid->find_row(is_id_field, is_org_payroll_id));
+    dw_mgrid->SetRow(dw_mgrid->find_row(is_id_field, run_id));
 }
 
 bool w_pr_month_payroll::retrieve_or_report(DataStore& list, std::vector<Value> arguments) {

@@ -3,6 +3,7 @@
 #include "base/messages/messages.h"
 #include "framework/datawindow/save_transaction.h"
 #include "payroll/monthly/w_pr_month_payroll.h"
+#include "payroll/saving/unseen_rows.h"
 
 namespace riri {
 namespace {
@@ -69,11 +70,24 @@ int w_pr_month_payroll::check_before_save() {
 
 int w_pr_month_payroll::before_updates() {
     if (is_window_status == isinsert)
-        return 1;
+        return take_free_number();
     // The header's version stands for the whole run, so it is raised even if only an amount has changed.
     if (!is_deleting())
         dw_mform->SetItemStatus(dw_mform->GetRow(), 0, Buffer::Primary, ItemStatus::DataModified);
     return hold_open_run();
+}
+
+/// Reports choose runs by their numbers, and would pay two runs of one number together.
+int w_pr_month_payroll::take_free_number() {
+    UnseenRows others;
+    if (!others.read(*dw_mgrid, is_unit_id))
+        return -1;
+    list_is_stale_ = others.RowCount() > 0;
+    const Row run = dw_mform->GetRow();
+    for (Row other = 1; other <= others.RowCount(); ++other)
+        if (const Value taken = others.GetItem(other, "quarter"); taken >= dw_mform->GetItem(run, "quarter"))
+            dw_mform->SetItem(run, "quarter", taken.integer() + 1);
+    return 1;
 }
 
 /// Another clerk may have passed the run since it was read. From here on, they wait for this transaction.
@@ -150,6 +164,8 @@ void w_pr_month_payroll::after_commit(Change change) {
         dw_mform->SetItem(dw_mform->GetRow(), "closed_flg", run_state::saved);
         dw_mform->ResetUpdate();
     }
+    if (std::exchange(list_is_stale_, false))
+        reload_list();
     MessageBox("提示", "保存成功");
 }
 

@@ -2,10 +2,10 @@
 
 #include "payroll/monthly/w_pr_month_payroll.h"
 
-#include "base/datawindow/printing.h"
 #include "base/messages/messages.h"
 #include "framework/datawindow/save_transaction.h"
 #include "framework/frame/microhelp.h"
+#include "payroll/item_grid/titled_printout.h"
 #include "payroll/monthly/calculation.h"
 #include "runtime/ui/frame.h"
 
@@ -100,7 +100,12 @@ int w_pr_month_payroll::ue_predelete() {
 }
 
 void w_pr_month_payroll::ue_print() {
-    gf_cm_dw_printpreview(dw_edit);
+    const Row run = dw_mgrid->GetRow();
+    const auto shown = [&](const char* column) { return dw_mgrid->display_text(run, column); };
+    const QString subject =
+        QString("单位：%1    工资月份：%2年%3月    次数：%4    状态：%5")
+            .arg(tv_1.is_item_name, shown("year"), shown("month"), shown("quarter"), shown("closed_flg"));
+    preview_item_grid(dw_edit, Title(), run > 0 ? subject : QString());
 }
 
 void w_pr_month_payroll::ue_calc() {

@@ -93,6 +93,8 @@ private:
     void ue_parm_changed();
     /// Tells the clerk of a failure, which a store without a screen does not.
     [[nodiscard]] static bool retrieve_or_report(DataStore& list, std::vector<Value> arguments);
+    /// Stays on the current run.
+    void reload_list();
     void ue_rebuild_edit();
     void ue_get_value();
     AmountGrid amounts();
@@ -111,6 +113,7 @@ private:
     // save_run.cpp
     /// Shows every employee again. False, after telling why, if the grid could not be built.
     [[nodiscard]] bool show_whole_run();
+    [[nodiscard]] int take_free_number();
     [[nodiscard]] int hold_open_run();
     [[nodiscard]] int check_station_wages();
     [[nodiscard]] int check_unit_budget();
@@ -118,6 +121,8 @@ private:
     u_cm_dw_convert iuo_dw_convert;
     /// False if an item's code cannot name a column. The grid is then empty.
     bool grid_is_built_ = true;
+    /// A save has found runs of the month that the list lacks.
+    bool list_is_stale_ = false;
 
     QString is_unit_id;
     /// 0 while no month is chosen.

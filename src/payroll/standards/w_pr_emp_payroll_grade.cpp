@@ -2,6 +2,8 @@
 
 #include "base/messages/messages.h"
 #include "base/session/app_manager.h"
+#include "payroll/item_grid/titled_printout.h"
+#include "payroll/saving/unseen_rows.h"
 
 namespace riri {
 
@@ -16,11 +18,8 @@ w_pr_emp_payroll_grade::w_pr_emp_payroll_grade() : w_cm_single("职工工资标�
 
     tv_1.steer(*this, [this] { ue_unit_changed(); });
     pb_import.on_clicked.extend([this] { ue_import(); });
-    // The amounts move first, so that the rows they change are stamped.
-    dw_mgrid.on_ue_presave.replace([this] {
-        ue_set_value();
-        return dw_mgrid.ue_presave();
-    });
+    // The entry also stops an import or a save, which must not go unexplained.
+    dw_edit.on_itemerror.extend([] { show_notice("金额有误，请重新输入。"); });
     dw_edit.on_ue_post_constructor.extend([this] { dw_edit.uf_setpopmenu(true); });
     dw_edit.on_clicked.extend([this] { choose_import_column(); });
     dw_edit.declare_event("ue_copy_data", [this] { ue_copy_data(); });
@@ -43,7 +42,29 @@ int w_pr_emp_payroll_grade::ue_restore() {
 int w_pr_emp_payroll_grade::check_before_save() {
     if (!loaded_)
         return refuse("工资标准未能读出，不能保存！");
-    return dw_edit.AcceptText();
+    if (dw_edit.AcceptText() != 1)
+        return -1;
+    ue_set_value();
+    return 1;
+}
+
+/// A standard that was missing here may have been stored since, and must not get a second row.
+int w_pr_emp_payroll_grade::before_updates() {
+    UnseenRows others;
+    if (!others.read(dw_mgrid, tv_1.is_row_id))
+        return -1;
+    for (Row row = 1; row <= others.RowCount(); ++row) {
+        const Row mine =
+            dw_mgrid.find_row({"emp_id", "payroll_item_id"},
+                              {others.GetItem(row, "emp_id"), others.GetItem(row, "payroll_item_id")});
+        if (mine > 0 && dw_mgrid.GetItemStatus(mine) == ItemStatus::NewModified)
+            return refuse("已有其它用户保存了本单位的标准，请还原后重新修改。");
+    }
+    return 1;
+}
+
+void w_pr_emp_payroll_grade::ue_print() {
+    preview_item_grid(dw_edit, Title(), "单位：" + tv_1.is_item_name);
 }
 
 AmountGrid w_pr_emp_payroll_grade::amounts() {
@@ -61,24 +82,20 @@ void w_pr_emp_payroll_grade::ue_unit_changed() {
         dw_mgrid.Retrieve(unit_id) >= 0 && dw_emp.Retrieve(unit_id) >= 0 && dw_item.Retrieve(unit_id) >= 0;
     if (!retrieved)
         dw_item.Reset();
+    uo_1.clear();
     loaded_ = iuo_dw_convert.rebuild() && retrieved;
     if (dw_edit.column_number(is_columnid) == 0)
         is_columnid.clear();
     if (!loaded_)
         return;
 
-    dw_emp.SetSort("emp_num A");
-    dw_emp.Sort();
     append_rows(dw_edit, dw_emp, {{"emp_id", "row_id"}, {"emp_cd", "emp_num"}, {"emp_name", "name"}});
     amounts().fill(0);
 }
 
 void w_pr_emp_payroll_grade::ue_set_value() {
-    dw_edit.SetFilter({});
-    dw_edit.Filter();
+    uo_1.clear();
     dw_edit.Sort();
-    // This is how the search bar learns that its text no longer applies.
-    dw_edit.on_rowfocuschanged(dw_edit.GetRow());
     amounts().store(AmountGrid::AddRows::ForAllCells);
 }
 

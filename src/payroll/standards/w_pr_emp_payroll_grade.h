@@ -19,6 +19,7 @@ public:
 
     void ue_set_button_status(const QString& status) override;
     int ue_restore() override;
+    void ue_print() override;
 
     // Copying and pasting for a script, or for an `m_popmenu` that it binds to `dw_edit`, where these three
     // are events too. The clerk's right button opens the grid's own menu instead.
@@ -39,6 +40,7 @@ protected:
     u_cm_dw& list() override { return dw_edit; }
     void start_typing() override { dw_edit.SetFocus(); }
     int check_before_save() override;
+    int before_updates() override;
 
     Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 860, 1796, anchor::tall}};
     Placed<u_cm_dw_grid> dw_edit{

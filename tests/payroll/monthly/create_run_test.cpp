@@ -130,6 +130,34 @@ TEST_F(CreatingARun, TheItemsOfTwoStructuresArePaidOnceAndShownAgain) {
     EXPECT_THAT(stored("P0134"), ElementsAre("1700.25", "2000", "0"));
 }
 
+TEST_F(CreatingARun, ReopenedItHasTheFormulasItWasMadeWithAndShowsAllThatItPays) {
+    db.execute(R"(
+        INSERT INTO cd_payroll_cfg (row_id, type_cd, current_flg) VALUES ('extras', 'A1', 'Y');
+        INSERT INTO hr_org_payroll_cfg (row_id, payroll_cfg_id, org_unit_id) SELECT '2', 'extras', row_id FROM cd_org_unit;
+        INSERT INTO cd_payroll_cfg_item (row_id, payroll_cfg_id, payroll_item_id, seq_num, calc_formula) VALUES
+            ('5', 'extras', 'P0134', 25, 'P0101 + 1');
+        INSERT INTO hr_payroll_grade (row_id, emp_id, payroll_item_id, item_num) VALUES ('5', 'li', 'P0101', 7))");
+    Screen sheet = open_saved_run();
+    EXPECT_THAT(stored("P0134"), ElementsAre("1501.25", "2001", "1"));
+
+    db.execute("DELETE FROM cd_payroll_cfg_item WHERE payroll_item_id = 'P0101'");
+    sheet.click_item("tv_1", "组织机构").click_item("tv_1", "总部");
+    EXPECT_THAT(sheet.grid("dw_edit").headings().last(4),
+                ElementsAre("绩效工资", "基本工资", "实发工资", "岗位工资"));
+    save(sheet.click("pb_modify").click("pb_calc"));
+    EXPECT_THAT(stored("P0134"), ElementsAre("1501.25", "2001", "1"));
+}
+
+TEST_F(CreatingARun, ItTakesTheNumberAfterOneThatAnotherClerkHasAddedMeanwhile) {
+    Screen sheet = open_march().click("pb_add");
+    db.execute("INSERT INTO hr_org_payroll (row_id, org_unit_id, type_cd, year, month, quarter) "
+               "SELECT 'theirs', row_id, 'A1', 2011, 3, 1 FROM cd_org_unit");
+    save(sheet);
+    EXPECT_THAT(sheet.grid("dw_grid").texts("quarter"), ElementsAre("1", "2"));
+    EXPECT_EQ(sheet.grid("dw_grid").current_row(), 2);
+    EXPECT_EQ(sheet.grid("dw_edit").row_count(), 3);
+}
+
 TEST_F(CreatingARun, AnItemWithAnUnusableCodeKeepsItFromBeingCalculatedOrSaved) {
     db.execute("UPDATE cd_payroll_item SET item_cd = 'P 5' WHERE row_id = 'P0105'");
     Screen sheet = open_march();

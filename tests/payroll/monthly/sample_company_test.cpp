@@ -1,4 +1,5 @@
 #include "app/app_test.h"
+#include "driver/printout.h"
 
 namespace riri {
 namespace {
@@ -44,7 +45,13 @@ TEST_F(SampleCompany, RecalculatingAPaidMonthChangesNoCentAndTheNextCanBePaid) {
     EXPECT_EQ(amounts_of(3).size(), 15 * edit.row_count());
 
     sheet.click("pb_print");
-    clerk.dialog().inspect("w_pr_month_payroll_preview").close();
+    clerk.dialog().inspect("w_pr_month_payroll_preview");
+    const Printout paper = Printout::from_preview(clerk);
+    paper.save_pictures("w_pr_month_payroll_paper");
+    EXPECT_EQ(paper.page_count(), 1);
+    EXPECT_THAT(
+        paper.lines().first(2),
+        testing::ElementsAre("在职职工月工资", "单位：机加工车间 工资月份：2025年3月 次数：1 状态：未审核"));
 }
 
 } // namespace

@@ -181,5 +181,31 @@ TEST_F(SavingARun, OnlyASavedRunIsAuditedAndOnlyAnAuditReopensIt) {
     EXPECT_EQ(sheet.grid("dw_edit").row_count(), 0);
 }
 
+TEST_F(SavingARun, ClosingSavesItOrStaysOpen) {
+    const auto question = HasSubstr("关闭前是否保存");
+    Screen sheet = open_march().click("pb_add");
+    sheet.grid("dw_edit").type(1, "p0101", "1500.26");
+    clerk.expect_box(question, Yes).expect_box(HasSubstr("不能大于"));
+    sheet.close();
+    EXPECT_THAT(all_rows(), IsEmpty());
+
+    sheet.grid("dw_edit").type(1, "p0101", "1400");
+    clerk.expect_box(question, Yes).expect_box("保存成功");
+    sheet.click("pb_exit");
+    EXPECT_FALSE(sheet.is_open());
+    EXPECT_THAT(stored("P0101"), ElementsAre("1400", "2000", "0"));
+}
+
+TEST_F(SavingARun, AClerkWithoutTheAuditRightCanNeverPassIt) {
+    add_user("keyer", {{"m_pr_emp_payroll", "use retrieve entry update"}});
+    log_in_again("keyer");
+    Screen sheet = open_march();
+    EXPECT_FALSE(sheet.is_enabled("pb_audit"));
+    EXPECT_FALSE(sheet.click("pb_add").is_enabled("pb_audit"));
+    save(sheet);
+    EXPECT_FALSE(sheet.is_enabled("pb_audit"));
+    EXPECT_FALSE(sheet.is_enabled("pb_delete"));
+}
+
 } // namespace
 } // namespace riri

@@ -46,6 +46,15 @@ TEST_F(Accounts, PickedEmployeesGetOneAccountOfTheChosenUnitAndType) {
                        "JOIN (SELECT row_id, name FROM cd_org_unit) unit ON unit.row_id = org_unit_id "
                        "WHERE accounts_type_id = 'T9' ORDER BY accounts_num"),
               (QStringList{"6001|Y|0|机加工车间", "6002||0|机加工车间"}));
+
+    add_first(3);
+    accounts.type(3, "accounts_num", "6003");
+    db.execute("INSERT INTO hr_emp_accounts (row_id, emp_id, org_unit_id, accounts_type_id) "
+               "SELECT 'theirs', row_id, org_unit_id, 'T9' FROM hr_emp WHERE row_id = :id",
+               {{"id", accounts.control().GetItem(3, "emp_id")}});
+    clerk.expect_box("是否保存数据？", Yes).expect_box(HasSubstr("不能重复添加"));
+    sheet.click("pb_save");
+    EXPECT_EQ(db.count("hr_emp_accounts WHERE accounts_type_id = 'T9'"), 3);
 }
 
 } // namespace

@@ -13,8 +13,10 @@ protected:
     Screen open_sheet() { return clerk.open("工资保险", "职工工资标准"); }
     Screen modify_workshop() { return open_sheet().click_item("tv_1", workshop).click("pb_modify"); }
 
-    void save(Screen& sheet) {
+    void save(Screen& sheet, const char* refusal = nullptr) {
         clerk.expect_box("是否保存数据？", Yes);
+        if (refusal)
+            clerk.expect_box(HasSubstr(refusal));
         sheet.click("pb_save");
     }
 
@@ -69,7 +71,7 @@ TEST_F(Standards, ARejectedEntryStopsTheSaveAndARestoreForgetsEverything) {
     Grid grid = sheet.grid("dw_edit");
     const QStringList before = grid.texts("P0101");
     grid.enter(1, "P0101", "1").type(2, "P0101", "1.2.3");
-    save(sheet);
+    save(sheet, "金额有误");
     EXPECT_TRUE(sheet.is_enabled("pb_save"));
 
     clerk.expect_box("确定要放弃所作的修改吗?", Yes);
@@ -77,6 +79,14 @@ TEST_F(Standards, ARejectedEntryStopsTheSaveAndARestoreForgetsEverything) {
     EXPECT_EQ(grid.texts("P0101"), before);
     save(sheet.click("pb_modify"));
     EXPECT_EQ(stamped(), 0);
+}
+
+TEST_F(Standards, AMissingOneThatAnotherClerkHasStoredMeanwhileGetsNoSecondRow) {
+    db.execute("CREATE TABLE theirs AS SELECT * FROM hr_payroll_grade; DELETE FROM hr_payroll_grade");
+    Screen sheet = modify_workshop();
+    db.execute("INSERT INTO hr_payroll_grade SELECT * FROM theirs");
+    save(sheet, "已有其它用户");
+    EXPECT_EQ(db.count("hr_payroll_grade"), db.count("theirs"));
 }
 
 TEST_F(Standards, AUnitThatCannotBeShownCannotBeSaved) {
@@ -87,8 +97,7 @@ TEST_F(Standards, AUnitThatCannotBeShownCannotBeSaved) {
         clerk.expect_box(HasSubstr(reason));
         sheet.click_item("tv_1", workshop).click("pb_modify");
         EXPECT_EQ(sheet.grid("dw_edit").row_count(), 0);
-        clerk.expect_box("是否保存数据？", Yes).expect_box(HasSubstr("不能保存"));
-        sheet.click("pb_save");
+        save(sheet, "不能保存");
         clerk.expect_box(HasSubstr("关闭前是否保存"), No);
         sheet.close();
     };
