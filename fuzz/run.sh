@@ -1,7 +1,7 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Builds one fuzz target, named like its folder here, and runs it on one core.
 # What it learns stays in build/fuzz/TARGET/corpus, and an input that fails is written beside that.
-set -eu
+set -euo pipefail
 
 if [ $# -ne 2 ]; then
     echo "usage: fuzz/run.sh TARGET SECONDS" >&2
@@ -11,13 +11,10 @@ target=$1
 seconds=$2
 cd "$(dirname "$0")/.."
 
+source scripts/common.sh
+install_program_packages
 # Older versions cannot compile the standard library's ranges.
-if ! command -v clang++-16 >/dev/null || ! ls "$(clang++-16 -print-runtime-dir)"/libclang_rt.fuzzer* >/dev/null 2>&1; then
-    as_root=
-    [ "$(id -u)" -eq 0 ] || as_root=sudo
-    $as_root apt-get update
-    $as_root apt-get install -y clang-16 libclang-rt-16-dev
-fi
+install_packages clang-16 libclang-rt-16-dev
 
 cmake --preset fuzz >/dev/null
 cmake --build build/fuzz --target "fuzz_$target"
