@@ -93,10 +93,18 @@ protected:
             dw_dgrid2.Retrieve(id);
     }
 
-    /// A run finds its items through its structure.
     int before_updates() override {
-        if (!is_deleting())
-            return 1;
+        if (is_deleting())
+            return refuse_if_paid_by();
+        // The structure's version stands for its items and units, or two clerks could each add the same one.
+        if (is_window_status == ismodify)
+            dw_form.SetItemStatus(dw_form.GetRow(), 0, Buffer::Primary, ItemStatus::DataModified);
+        return 1;
+    }
+
+private:
+    /// A run finds its formulas through its structure.
+    int refuse_if_paid_by() {
         const Value runs = sqlca.select_value(
             "SELECT count(*) FROM hr_org_payroll WHERE payroll_cfg_id = :id", {{"id", master_key()}});
         if (runs.is_null())
@@ -104,7 +112,6 @@ protected:
         return runs == 0 ? 1 : refuse("该薪资结构已有发放记录，不能删除！");
     }
 
-private:
     void pick_units() {
         if (dw_unit.Retrieve(tv_org_unit.is_row_id) < 0)
             return;

@@ -148,6 +148,16 @@ TEST_F(Structures, ARestoreAndARefusedDeletionLeaveNothingForTheNextSave) {
     EXPECT_EQ(db.count("hr_org_payroll_cfg"), uses);
 }
 
+TEST_F(Structures, ItemsAreNotSavedOverAnotherClerksChange) {
+    const QStringList items = stored_items();
+    Screen sheet = modify_wages();
+    sheet.grid("dw_dgrid1").enter(1, "seq_num", "5");
+    db.execute("UPDATE cd_payroll_cfg SET modification_num = modification_num + 1");
+    clerk.expect_box("是否保存数据？", Yes).expect_box(HasSubstr("已有其它用户更新"));
+    sheet.click("pb_save");
+    EXPECT_EQ(stored_items(), items);
+}
+
 TEST_F(Structures, TheItemPickerAppendsEachMissingItemOnce) {
     Screen sheet = modify_wages();
     DataWindow* items = &sheet.control<DataWindow>("dw_dgrid1");
