@@ -59,6 +59,12 @@ TEST_F(Organisation, AUnitIsAddedBelowTheSelectedOneAndDeletedAgain) {
     EXPECT_EQ(place_of("总装班"), "装配车间|4|001002002001");
     EXPECT_THAT(sheet.items("tv_1"), Contains("总装班[01020201]"));
 
+    // The listed row still has no path, which must not be written back.
+    sheet.click("pb_modify");
+    form.type("contact", "王明");
+    save(sheet);
+    EXPECT_EQ(place_of("总装班"), "装配车间|4|001002002001");
+
     clerk.expect_box("确认删除本记录吗?", Yes);
     sheet.click("pb_delete");
     EXPECT_EQ(place_of("总装班"), "");

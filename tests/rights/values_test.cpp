@@ -8,7 +8,7 @@ protected:
     SystemValues() : AppTest(empty_company()) {}
 };
 
-TEST_F(SystemValues, AValueIsAddedAndTheListSortsByItsHeadings) {
+TEST_F(SystemValues, AValueIsAddedAndFoundByAQueryAndTheListSortsByItsHeadings) {
     auto sheet = open_hidden("ue_sys_lov");
     Grid grid = sheet.grid("dw_mgrid");
     EXPECT_EQ(grid.row_count(), 0);
@@ -20,7 +20,15 @@ TEST_F(SystemValues, AValueIsAddedAndTheListSortsByItsHeadings) {
     EXPECT_EQ(db.lines("SELECT name, created_by FROM sys_lov WHERE lov_cd = '!'"),
               QStringList{"未说明|admin"});
 
-    clerk.run([&] { grid.control().Retrieve(); });
+    sheet.press(Key::F8);
+    auto query = clerk.dialog();
+    query.double_click_item("lv_1", "类别")
+        .grid("dw_filter")
+        .pick("where", "前面象")
+        .type("colvalue1", "HR_EMP.");
+    clerk.expect_box("共有3条记录满足条件，是否继续查询？", Yes);
+    query.click("pb_ok");
+    EXPECT_EQ(grid.row_count(), 3);
     grid.click_heading("lov_cd");
     EXPECT_EQ(grid.text(1, "name"), "未说明");
     sheet.inspect();

@@ -3,6 +3,8 @@
 #include "base/session/app_manager.h"
 #include "base/shared_data/share_datastore.h"
 #include "framework/rights/priv_manager.h"
+#include "runtime/ui/frame.h"
+#include "runtime/ui/menu.h"
 
 namespace riri {
 namespace {
@@ -46,6 +48,47 @@ TEST_F(Session, AUserWithFewerRightsFindsEntriesButtonsAndShortcutsDisabled) {
     EXPECT_FALSE(sheet.is_enabled("pb_delete"));
     EXPECT_FALSE(sheet.press(Key::F5).is_enabled("pb_save"));
     EXPECT_TRUE(sheet.press(Key::F6).is_enabled("pb_save"));
+}
+
+TEST_F(Session, EachSheetKeepsTheRightsOfItsOwnEntryHoweverFastTheClerkIs) {
+    const auto choose_at_once = [this](const QStringList& entries) {
+        clerk.run([entries] {
+            for (const QString& entry : entries)
+                main_frame()->MenuID()->find_item(entry)->on_clicked();
+        });
+    };
+    add_user("A01", {{"m_cd_contract_type", "use update"}, {"m_cd_swap_type", "use entry delete"}});
+    choose_at_once({"m_cm_relogin", "m_cd_station"});
+    log_in("A01");
+    EXPECT_TRUE(main_frame()->sheets().empty());
+
+    choose_at_once({"m_cd_contract_type", "m_cd_swap_type", "m_cm_refresh_share_data"});
+    auto movements = clerk.window("w_cd_swap_type");
+    EXPECT_TRUE(movements.is_enabled("pb_delete"));
+    EXPECT_FALSE(movements.press(Key::F6).is_enabled("pb_save"));
+
+    auto contracts = clerk.open("窗口", "合同类型");
+    clerk.expect_box("是否保存数据？", Yes);
+    contracts.press(Key::F6).select_page("tab_single", "编辑").press(Key::F2);
+    EXPECT_FALSE(contracts.is_enabled("pb_delete"));
+    EXPECT_FALSE(contracts.press(Key::F5).is_enabled("pb_save"));
+}
+
+TEST_F(Session, TheRightToAddChangesNoStoredRow) {
+    add_user("A01", {{"m_cd_contract_type", "use entry"}});
+    log_in_again("A01");
+    auto sheet = clerk.open("公用资料", "合同类型").click("pb_add");
+    Grid list = sheet.grid("dw_grid").type("item_cd", "X1").type("name", "甲");
+    list.type(1, "name", "改过");
+    clerk.expect_box("是否保存数据？", Yes).expect_box(StartsWith("您没有修改权限"));
+    sheet.click("pb_save");
+    EXPECT_EQ(db.count("cd_contract_type WHERE name IN ('甲', '改过')"), 0);
+
+    clerk.expect_box("确定要放弃所作的修改吗?", Yes).expect_box("是否保存数据？", Yes);
+    sheet.click("pb_restore").click("pb_add");
+    list.type("item_cd", "X1").type("name", "甲");
+    sheet.click("pb_save");
+    EXPECT_EQ(db.count("cd_contract_type WHERE name IN ('甲', '改过')"), 1);
 }
 
 TEST_F(Session, ACancelledOrFailedLoginLeavesThePreviousUser) {

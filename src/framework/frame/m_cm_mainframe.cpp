@@ -60,8 +60,14 @@ m_cm_mainframe::m_cm_mainframe() {
 
 void m_cm_mainframe::mf_sendmessage(const QString& event, const MenuItem& module) {
     debug_assert(bool(ParentWindow()), "Invalid parent window");
-    ParentWindow()->PostEvent(event);
-    gu_priv_manager->uf_set_module_id(module.ClassName().toLower());
+    // Keys typed ahead choose further entries before this one has run. So the module is set only with the
+    // event, and a choice does not carry over a login.
+    ParentWindow()->Post([this, event, &module] {
+        if (!module.Enabled() || find_window("w_cm_login"))
+            return;
+        gu_priv_manager->uf_set_module_id(module.ClassName());
+        ParentWindow()->TriggerEvent(event);
+    });
 }
 
 void m_cm_mainframe::mf_postshortcut(const QString& event) {

@@ -10,7 +10,7 @@ public:
     m_cm_mainframe();
 
 protected:
-    /// Posts the event to the frame, and makes the entry the module whose rights the next sheet gets.
+    /// Posts the event to the frame. It runs with the entry as the module whose rights a sheet gets.
     void mf_sendmessage(const QString& event, const MenuItem& module);
     /// Posts the event to the active sheet, if there is one.
     void mf_postshortcut(const QString& event);

@@ -25,7 +25,7 @@ int w_cm_mainframe::closequery() {
     return wf_cm_closesheet();
 }
 
-void w_cm_mainframe::menu_selected(MenuItem* item) {
+void w_cm_mainframe::ue_cm_menu_selected(const MenuItem* item) {
     const bool welcome = !item || item == MenuID()->Item().front();
     setmicrohelp(welcome ? "欢迎使用 " + Title() + "系统" : item->MicroHelp());
 }

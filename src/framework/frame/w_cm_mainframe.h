@@ -18,12 +18,14 @@ protected:
     void open() override;
     int closequery() override;
     void resize(int newwidth, int /*newheight*/) override { dw_frame_status_bar.stretch_to(newwidth); }
-    void menu_selected(MenuItem* item) override;
+    void menu_selected(MenuItem* item) override { ue_cm_menu_selected(item); }
 
     /// The first login; without one the application ends.
     virtual void ue_cm_postopen();
     virtual void ue_cm_refresh_share_data();
     virtual void ue_cm_show_username();
+    /// Shows the help of the highlighted entry; without one, the welcome.
+    virtual void ue_cm_menu_selected(const MenuItem* item);
     /// The text is in `message`.
     virtual void ue_cm_setmicrohelp() { setmicrohelp(message.text); }
     /// The percentage is in `message`.

@@ -140,6 +140,7 @@ protected:
     static void go_to_first_column(u_cm_dw& control);
 
 private:
+    int check_modify_right();
     bool write_changes();
     bool remove_doomed_row();
     bool store_edits();

@@ -1,5 +1,6 @@
 #include "base/messages/messages.h"
 #include "framework/datawindow/save_transaction.h"
+#include "framework/rights/priv_manager.h"
 #include "framework/sheets/maintenance_sheet.h"
 
 #include <QScopeGuard>
@@ -41,10 +42,21 @@ int maintenance_sheet::ue_restore() {
 bool maintenance_sheet::store_edits() {
     const bool stored = save_in_transaction(
         checked_controls(), [this] { return before_updates() == 1 && write_changes(); },
-        [this] { return check_before_save() == 1; });
+        [this] { return check_modify_right() == 1 && check_before_save() == 1; });
     if (stored)
         on_ue_resetupdate();
     return stored;
+}
+
+/// Adding opens the stored rows of a grid to typing too, which must not stand in for the right to modify.
+int maintenance_sheet::check_modify_right() {
+    if (is_window_status != isinsert || pb_modify.Tag != button_disabled)
+        return 1;
+    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
+        for (Row row = 0; (row = master().GetNextModified(row, buffer)) > 0;)
+            if (master().GetItemStatus(row, 0, buffer) == ItemStatus::DataModified)
+                return refuse("您没有修改权限，不能改动已有的记录!");
+    return 1;
 }
 
 bool maintenance_sheet::store_deletion() {

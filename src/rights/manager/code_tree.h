@@ -2,6 +2,8 @@
 
 #include "runtime/ui/controls/tree_view.h"
 
+#include <QHash>
+
 namespace riri {
 
 constexpr TreeHandle tree_top = 0;
@@ -14,6 +16,9 @@ public:
     static constexpr int root_picture = 1;
     static constexpr int module_picture = 2;
     static constexpr int user_picture = 3;
+
+    /// By their codes.
+    using Items = QHash<QString, TreeHandle>;
 
     using TreeView::TreeView;
 

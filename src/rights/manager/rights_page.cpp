@@ -3,8 +3,6 @@
 #include "base/messages/messages.h"
 #include "framework/datawindow/save_transaction.h"
 
-#include <QHash>
-
 namespace riri {
 
 const HolderKind group_holders{
@@ -44,8 +42,8 @@ constexpr Place move_button(int index) {
     return {1610, 360 + 160 * index, 233, 100, middle};
 }
 
-/// Items by their codes. The roots' parent has no code.
-using Items = QHash<QString, TreeHandle>;
+using Items = CodeTree::Items;
+/// The roots' parent has no code.
 const Items top_only{{QString(), tree_top}};
 
 bool reported(bool succeeded) {
@@ -65,6 +63,11 @@ std::optional<Items> add_items(CodeTree& tree, const Items& parents, int picture
         added[row[1].text()] =
             tree.append(parents.value(row[0].text(), no_item), row[1].text(), row[2].text(), picture);
     return added;
+}
+
+std::optional<Items> add_groups(CodeTree& tree) {
+    return add_items(tree, top_only, CodeTree::root_picture,
+                     "SELECT '', sgroup_id, sgroup_name FROM sg_group ORDER BY sgroup_id");
 }
 
 } // namespace
@@ -92,26 +95,29 @@ RightsPage::RightsPage(const HolderKind& kind)
     rights_.SetScrollBars(false);
 }
 
-void RightsPage::load() {
-    const bool loaded = load_holders() && add_items(modules_, top_only, CodeTree::root_picture,
-                                                    "SELECT '', sapp_id, sapp_name FROM sg_application");
-    if (&kind_ == &user_holders) {
-        modules_.SetEnabled(false);
-        if (loaded)
-            list_modules_without({});
-    }
+void RightsPage::wf_init_group() {
+    if (const auto groups = add_groups(holders_))
+        load_modules(*groups);
 }
 
-bool RightsPage::load_holders() {
-    auto holders = add_items(holders_, top_only, CodeTree::root_picture,
-                             "SELECT '', sgroup_id, sgroup_name FROM sg_group ORDER BY sgroup_id");
-    if (holders && &kind_ == &user_holders)
-        holders = add_items(holders_, *holders, CodeTree::user_picture,
-                            "SELECT sgroup_id, suser_id, suser_name FROM sg_user ORDER BY suser_id");
+void RightsPage::wf_init_user() {
+    modules_.SetEnabled(false);
+    const auto groups = add_groups(holders_);
+    if (!groups)
+        return;
+    const auto users = add_items(holders_, *groups, CodeTree::user_picture,
+                                 "SELECT sgroup_id, suser_id, suser_name FROM sg_user ORDER BY suser_id");
+    if (users && load_modules(*users))
+        list_modules_without({});
+}
+
+bool RightsPage::load_modules(const Items& holders) {
     const QString granted = QString("SELECT p.%2, m.smodule_id, m.smodule_name FROM %1 p "
                                     "JOIN sg_module m ON m.smodule_id = p.smodule_id ORDER BY m.smodule_id")
                                 .arg(kind_.rights_table, kind_.code_column);
-    return holders && add_items(holders_, *holders, CodeTree::module_picture, granted);
+    return add_items(holders_, holders, CodeTree::module_picture, granted) &&
+           add_items(modules_, top_only, CodeTree::root_picture,
+                     "SELECT '', sapp_id, sapp_name FROM sg_application");
 }
 
 /// For a null code, all of them.

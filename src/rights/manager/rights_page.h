@@ -35,8 +35,9 @@ class RightsPage : public TabPage {
 public:
     explicit RightsPage(const HolderKind& kind);
 
-    /// Fills the new page's trees.
-    void load();
+    /// These two fill the trees of a new page, the one for the groups and the other for the users.
+    void wf_init_group();
+    void wf_init_user();
     /// Stores the ticks that were changed.
     void save_rights();
 
@@ -48,7 +49,8 @@ public:
     bool delete_holder(TreeHandle holder);
 
 private:
-    bool load_holders();
+    /// The holders' own modules on the left, and the applications on the right.
+    bool load_modules(const CodeTree::Items& holders);
     bool list_modules_without(const Value& holder_code);
     void follow_selection();
     TreeHandle current_holder() const;

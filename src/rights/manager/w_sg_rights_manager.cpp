@@ -24,9 +24,9 @@ protected:
     void open() override {
         w_cm_sheet::open();
         gf_cm_openmessage("正在初始化用户组数据,请稍候...");
-        tabpage_group.load();
+        tabpage_group.wf_init_group();
         gf_cm_openmessage("正在初始化用户数据,请稍候...");
-        tabpage_user.load();
+        tabpage_user.wf_init_user();
         gf_cm_closemessage();
     }
 

@@ -4,6 +4,7 @@
 #include "runtime/ui/internal/bridge.h"
 #include "runtime/ui/look/pictures.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
@@ -37,6 +38,25 @@ void update_button(QAction& action, const MenuItem& item) {
     action.setVisible(is_shown(item));
     action.setEnabled(is_usable(item));
 }
+
+/// Tells when Escape, the pointer or the focus has taken the highlight off the bar, for which Qt has no
+/// signal.
+class Bar : public QMenuBar {
+public:
+    explicit Bar(std::function<void()> left) : left_(std::move(left)) {}
+
+protected:
+    bool event(QEvent* event) override {
+        const bool was_highlighted = activeAction();
+        const bool handled = QMenuBar::event(event);
+        if (was_highlighted && !activeAction())
+            left_();
+        return handled;
+    }
+
+private:
+    std::function<void()> left_;
+};
 
 } // namespace
 
@@ -79,15 +99,18 @@ void add_actions(QWidget& holder, const MenuItem& group,
 }
 
 MenuBars::MenuBars(Frame& frame, Menu& menu) : frame_(frame), menu_(menu) {
-    auto* bar = new QMenuBar;
+    const auto left = [frame = Ref(&frame)] {
+        if (frame)
+            frame->on_menu_selected.guarded(nullptr);
+    };
+    auto* bar = new Bar(left);
     QMenu* window_group = nullptr;
     add_actions(*bar, menu, [&](MenuItem& item, QAction& action) {
         entries_.push_back({&item, &action});
         connect(&action, &QAction::hovered, this, [this, &item] { frame_.on_menu_selected.guarded(&item); });
         if (item.GetParent() != &menu || !action.menu())
             return;
-        connect(action.menu(), &QMenu::aboutToHide, this,
-                [this] { frame_.on_menu_selected.guarded(nullptr); });
+        connect(action.menu(), &QMenu::aboutToHide, this, left);
         if (item.entry().ShiftToRight)
             window_group = action.menu();
     });
