@@ -88,7 +88,9 @@ Screen& Screen::type(const QString& field, const QString& text) {
     }
     if (focused() != target->ClassName())
         give_up(field + " does not take the focus");
-    press(Key('A'), {.control = true});
+    // Ctrl+A belongs to the frame's menu. Of each pair, one serves a single line and the other several.
+    press(Key::End).press(Key::End, {.control = true});
+    press(Key::Home, {.shift = true}).press(Key::Home, {.shift = true, .control = true});
     return text.isEmpty() ? press(Key::Delete) : type_keys(text);
 }
 
