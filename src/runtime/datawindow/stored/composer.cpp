@@ -101,15 +101,18 @@ void for_each_text(Setting& setting, const std::function<void(Setting&)>& visit)
         for_each_text(item, visit);
 }
 
+/// A parameter's value may use other parameters.
 void substitute(Setting& settings, const Setting& parameters) {
-    for (const Setting& parameter : parameters.table()) {
-        const QString mark = "${" + parameter.key + '}';
-        for_each_text(settings, [&](Setting& text) {
-            if (text.content.size() + text.content.count(mark) * parameter.text().size() > max_text)
-                text.fail("too long");
-            text.content.replace(mark, parameter.text());
-        });
-    }
+    for_each_text(settings, [&](Setting& text) {
+        for (int depth = 0; depth < max_depth && text.content.contains(u"${"); ++depth) {
+            for (const Setting& parameter : parameters.table()) {
+                const QString mark = "${" + parameter.key + '}';
+                if (text.content.size() + text.content.count(mark) * parameter.text().size() > max_text)
+                    text.fail("too long");
+                text.content.replace(mark, parameter.text());
+            }
+        }
+    });
 }
 
 void fill_parameters(Setting& object) {

@@ -86,7 +86,7 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
             continue;
         consider(geometry.text(object, row));
         // The editor shows every digit, where the format may round.
-        if (object.tab > 0 && object.kind == dw::Object::Kind::Column)
+        if (object.tab > 0 && !store.definition().read_only && object.kind == dw::Object::Kind::Column)
             if (store.definition().columns[object.column - 1].type.is_number())
                 consider(row == store.GetRow() && object.name == store.GetColumnName()
                              ? store.GetText().left(longest_amount)
