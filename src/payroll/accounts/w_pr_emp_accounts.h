@@ -23,7 +23,7 @@ protected:
     Placed<u_cm_org_unit_treeview> tv_unit{this, "tv_unit", {18, 16, 860, 1796, anchor::tall}};
     Placed<StaticText> st_2{this, "st_2", {896, 48, 380, 72}, "选择帐号类别:"};
     Placed<DataWindow> dw_accounts_type{
-        this, "dw_accounts_type", {1256, 4, 720, 136}, "d_pr_accounts_type_select"};
+        this, "dw_accounts_type", {1284, 28, 668, 100}, "d_pr_accounts_type_select"};
     Placed<DataWindow> dw_emp{this, "dw_emp", {}, "d_pr_emp_list_unit_a"};
 
 private:

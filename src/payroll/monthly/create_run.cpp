@@ -1,5 +1,6 @@
 // A new run, from the unit's current structure, its employees, their standards and their assessment results.
 
+#include "base/datawindow/retrieving.h"
 #include "base/messages/messages.h"
 #include "payroll/monthly/w_pr_month_payroll.h"
 

@@ -1,5 +1,6 @@
 // From a unit and a month to their runs, and from a run to the edit grid.
 
+#include "base/datawindow/retrieving.h"
 #include "base/messages/messages.h"
 #include "payroll/monthly/w_pr_month_payroll.h"
 
@@ -26,13 +27,6 @@ void w_pr_month_payroll::reload_list() {
     const QString run_id = is_org_payroll_id;
     ue_parm_changed();
     dw_mgrid->SetRow(dw_mgrid->find_row(is_id_field, run_id));
-}
-
-bool w_pr_month_payroll::retrieve_or_report(DataStore& list, std::vector<Value> arguments) {
-    if (list.Retrieve(std::move(arguments)) >= 0)
-        return true;
-    show_database_error(list.transaction());
-    return false;
 }
 
 void w_pr_month_payroll::load_details(Row row) {

@@ -5,17 +5,10 @@
 #include "lookups/organisation/u_cm_org_unit_treeview.h"
 #include "payroll/item_grid/amounts.h"
 #include "payroll/item_grid/u_cm_dw_convert.h"
+#include "payroll/monthly/run_state.h"
 #include "runtime/ui/controls/edits.h"
 
 namespace riri {
-
-/// The values of `hr_org_payroll.closed_flg`.
-namespace run_state {
-inline const QString created = "A";
-inline const QString saved = "N";
-inline const QString passed = "Y";
-inline const QString rejected = "C";
-} // namespace run_state
 
 /// The monthly payroll: creates, calculates, saves and audits the runs of one unit, payroll type and month.
 ///
@@ -91,8 +84,6 @@ private:
     // load_run.cpp
     void take_month();
     void ue_parm_changed();
-    /// Tells the clerk of a failure, which a store without a screen does not.
-    [[nodiscard]] static bool retrieve_or_report(DataStore& list, std::vector<Value> arguments);
     /// Stays on the current run.
     void reload_list();
     void ue_rebuild_edit();

@@ -1,0 +1,102 @@
+#include "payroll/report_sheet/report_sheet.h"
+
+#include "base/datawindow/printing.h"
+#include "base/datawindow/retrieving.h"
+#include "runtime/ui/application.h"
+
+namespace riri {
+
+report_sheet::report_sheet(const QString& title, Objects objects, int field_lines)
+    : w_cm_single(title, objects.sums), objects_(std::move(objects)) {
+    dw_edit.SetDataObject(objects_.report);
+    iuo_dw_convert.uf_register_dw(dw_item, dw_edit, "item_cd", "item_name");
+    arrange_controls_of_report(field_lines);
+
+    tv_1.steer(*this, [this] {
+        is_unit_id = tv_1.is_row_id;
+        ue_unit_changed();
+    });
+    em_1.on_modified.extend(this, &report_sheet::take_period);
+    em_2.on_modified.extend(this, &report_sheet::take_period);
+    pb_1.on_clicked.extend([this] { dw_edit.uf_export_display_totext(); });
+    pb_2.on_clicked.extend([this] { dw_edit.uf_select_col(); });
+}
+
+void report_sheet::arrange_controls_of_report(int field_lines) {
+    constexpr int left = 736;
+    constexpr int width = 2820;
+    constexpr int fields_top = 136;
+    constexpr int bottom = 1812;
+    const int fields_bottom = field_line(field_lines) + 8;
+    const int report_top = fields_bottom + 20;
+    gb_1.SetPlace({left, fields_top, width, fields_bottom - fields_top, anchor::wide});
+    dw_edit.SetPlace({left, report_top, width, bottom - report_top, anchor::fill});
+    dw_edit.SetBorder(true);
+    dw_edit.SetTabOrder(200);
+    dw_mgrid.Hide();
+    em_1.SetSpin();
+    em_2.SetSpin("1~9");
+    tv_1.SetTabOrder(1);
+    em_1.SetTabOrder(20);
+    em_2.SetTabOrder(40);
+
+    pb_2.SetText("选项 ");
+    toolbar.set({{&pb_query, &pb_print}, {&pb_2, &pb_1}, {&pb_exit}});
+    toolbar.run_across(left, 16);
+}
+
+report_sheet::Month report_sheet::month_in(const EditMask& field) {
+    const Value day = field.GetData();
+    return day.is_null() ? Month{} : Month{day.date().year(), day.date().month()};
+}
+
+void report_sheet::take_period() {
+    const Month chosen = month_in(em_1);
+    ii_year = chosen.year;
+    ii_month = chosen.month;
+    ii_quarter = static_cast<int>(em_2.GetData().integer());
+    period_changed();
+}
+
+void report_sheet::offer_type(RadioButton& button, const QString& type, const QString& name) {
+    const auto choose = [=, this] {
+        is_payroll_type = type;
+        is_payroll_name = name;
+    };
+    button.SetText(name);
+    button.on_clicked.extend(choose);
+    if (button.Checked())
+        choose();
+}
+
+bool report_sheet::build_report(Arguments arguments) {
+    show_hourglass();
+    const bool complete = retrieve_or_report(dw_emp, std::move(arguments.lines)) &&
+                          retrieve_or_report(dw_item, std::move(arguments.items)) &&
+                          dw_mgrid.Retrieve(std::move(arguments.sums)) >= 0;
+    // A part of a report must not pass for the whole: the bank would pay from it.
+    if (!complete) {
+        dw_emp.Reset();
+        dw_item.Reset();
+    }
+    ue_get_value();
+    dw_mgrid.Reset();
+    return complete;
+}
+
+void report_sheet::ue_get_value() {
+    if (!iuo_dw_convert.rebuild())
+        return;
+    append_rows(dw_edit, dw_emp, objects_.copied);
+    AmountGrid{.grid = dw_edit, .items = dw_item, .values = dw_mgrid, .owner = objects_.owner}.fill();
+}
+
+void report_sheet::set_report_title(const QString& title) {
+    dw_edit.modify([&](Definition& report) { report.object(u"t_title")->text = title; });
+}
+
+void report_sheet::ue_print() {
+    gf_cm_dw_printpreview(dw_edit);
+}
+
+} // namespace riri

@@ -1,0 +1,42 @@
+#include "payroll/report_sheet/run_report_sheet.h"
+
+#include "base/messages/messages.h"
+#include "payroll/monthly/run_state.h"
+
+namespace riri {
+
+bool run_report_sheet::has_unit_and_month() const {
+    if (is_unit_id.isEmpty())
+        show_notice("请选择单位. ");
+    else if (ii_month == 0)
+        show_notice("请选择月份. ");
+    else
+        return true;
+    return false;
+}
+
+void run_report_sheet::pb_print_clicked() {
+    warn_of_missing_approval();
+    report_sheet::pb_print_clicked();
+}
+
+void run_report_sheet::warn_of_missing_approval() const {
+    const RunKind kind = run_kind();
+    const Value state = sqlca.select_value(
+        "SELECT closed_flg FROM hr_org_payroll "
+        "WHERE org_unit_id = :unit AND year = :year AND month = :month AND quarter = :number AND " +
+            kind.column + " = :kind",
+        {{"unit", is_unit_id},
+         {"year", ii_year},
+         {"month", ii_month},
+         {"number", ii_quarter},
+         {"kind", kind.value}});
+    if (sqlca.SQLCode == Transaction::failed)
+        show_notice("检索审批标志失败,可以继续打印!");
+    else if (sqlca.SQLCode == Transaction::not_found)
+        show_notice("不存在该条件的审批标志,可以继续打印!");
+    else if (state == run_state::rejected)
+        show_notice("该项薪资机构审批未通过,您可以继续打印!");
+}
+
+} // namespace riri

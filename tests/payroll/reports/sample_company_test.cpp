@@ -1,0 +1,85 @@
+// The four reports on a whole company's month. The pictures are in screenshots/reports/.
+
+#include "driver/printout.h"
+#include "payroll/reports/report_test.h"
+
+#include <QRegularExpression>
+
+namespace riri {
+namespace {
+
+using testing::Contains;
+
+class February : public ReportTest {
+protected:
+    Screen open_group(const QString& entry) { return open_report(entry, "青禾集团", "2025年02月"); }
+
+    Decimal stored_net_pay() {
+        return db
+            .value(R"(SELECT sum(item_value) FROM hr_emp_payroll_item amount
+                      JOIN hr_org_payroll run ON run.row_id = amount.org_payroll_id
+                      JOIN cd_payroll_item item ON item.row_id = amount.payroll_item_id
+                      WHERE item.item_cd = 'P0170' AND run.year = 2025 AND run.month = 2)")
+            .decimal();
+    }
+
+    /// Of the rows that meet the condition.
+    static Decimal net_pay_in(const Screen& sheet, const QString& condition = "true") {
+        return sheet.grid("dw_edit").control().evaluate("sum(if(" + condition + ", p0170, 0))", 1).decimal();
+    }
+
+    Printout print(Screen& sheet, const QString& name) {
+        sheet.inspect("reports/" + name).click("pb_print");
+        Printout printout = Printout::from_preview(clerk);
+        printout.save_pictures("reports/" + name, 2);
+        return printout;
+    }
+};
+
+TEST_F(February, TheBankListPaysWhatTheRunsHold) {
+    Screen sheet = open_group("银行报盘");
+    query(sheet, "工资卡");
+    EXPECT_EQ(net_pay_in(sheet), stored_net_pay());
+
+    const Grid list = sheet.grid("dw_edit");
+    EXPECT_THAT(print(sheet, "bank_list").lines(1).join('\n').toStdString(),
+                testing::HasSubstr(list.text(1, "accounts_num").toStdString()));
+}
+
+TEST_F(February, EveryEmployeeHasAWholeSlipOnPaper) {
+    Screen sheet = open_group("工资条打印");
+    query(sheet, "职工月工资");
+    EXPECT_EQ(net_pay_in(sheet), stored_net_pay());
+
+    const Printout slips = print(sheet, "slips");
+    const Grid report = sheet.grid("dw_edit");
+    const QStringList values = slips.lines().filter(QRegularExpression("^2025 2 "));
+    ASSERT_EQ(values.size(), report.row_count());
+    for (Row row = 1; row <= report.row_count(); ++row) {
+        EXPECT_TRUE(values[row - 1].startsWith("2025 2 " + report.text(row, "emp_name")));
+        EXPECT_TRUE(values[row - 1].endsWith(' ' + report.text(row, "p0170")));
+    }
+    EXPECT_THAT(slips.lines(2), testing::IsSupersetOf({"2025年2月份职工月工资", "1"}));
+    EXPECT_EQ(slips.lines().filter("审批：").size(), 1);
+}
+
+TEST_F(February, TheUnitSheetsEmployeesAddUpToItsFirstRow) {
+    Screen sheet = open_group("工资单打印");
+    query(sheet, "职工月工资");
+    EXPECT_EQ(net_pay_in(sheet, "getrow() = 1"), stored_net_pay());
+    EXPECT_EQ(net_pay_in(sheet, "left(emp_id, 1) = 'B'"), stored_net_pay());
+
+    const QStringList totals = print(sheet, "unit_sheet").lines(1).filter("青禾集团");
+    ASSERT_EQ(totals.size(), 1);
+    EXPECT_TRUE(totals[0].endsWith(' ' + stored_net_pay().rounded(1).to_string()));
+}
+
+TEST_F(February, TheSummaryTotalsTheRuns) {
+    Screen sheet = open_group("工资汇总");
+    sheet.enter("em_3", "2025年02月").enter("em_level", "2").click("pb_query");
+    EXPECT_EQ(net_pay_in(sheet, "getrow() = 1"), stored_net_pay());
+    EXPECT_THAT(print(sheet, "summary").lines(1), Contains("青禾集团2025年2月—2月工资报表"));
+}
+
+} // namespace
+} // namespace riri
