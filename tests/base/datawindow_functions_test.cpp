@@ -20,6 +20,8 @@ TEST(AddWhere, PutsTheConditionIntoTheOutermostStatement) {
          "SELECT order_num, sgroup_id FROM t  WHERE ( x = ' order ' ) AND ( y = 2 ) "},
         {"SELECT (SELECT b FROM u WHERE c = 1 GROUP BY b), '名 where' FROM t",
          "SELECT (SELECT b FROM u WHERE c = 1 GROUP BY b), '名 where' FROM t WHERE y = 2"},
+        {"SELECT a FROM t WHERE x = 1 UNION ALL SELECT a FROM u ORDER BY 1",
+         "SELECT a FROM t  WHERE ( x = 1  ) AND ( y = 2 )  UNION ALL SELECT a FROM u  WHERE ( y = 2 ) ORDER BY 1"},
     };
     for (const auto& [select, expected] : cases)
         EXPECT_EQ(gf_cm_addwhere(select, "y = 2"), expected);

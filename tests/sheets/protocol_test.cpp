@@ -101,6 +101,45 @@ TEST_P(AnySheet, TheSecondOfTwoClerksOverwritesNothingAndIsAskedOnClosing) {
     EXPECT_EQ(courses(), "A|消防 B|焊接 C|会计");
 }
 
+TEST_P(AnySheet, TheQueriedAndSortedListIsWhatIsPrintedAndEdited) {
+    sheet.click("pb_query");
+    clerk.dialog().double_click_item("lv_1", "代码").double_click_item("lv_1", "代码");
+    Grid conditions = clerk.dialog().grid("dw_filter");
+    conditions.type(1, "colvalue1", "C").pick(1, "and_or", "或").type(2, "colvalue1", "A");
+    clerk.expect_box("共有2条记录满足条件，是否继续查询？", Yes);
+    clerk.dialog().click("pb_ok");
+    EXPECT_EQ(list.texts("code"), QStringList({"A", "C"}));
+    EXPECT_EQ(usable_buttons(sheet), browsing);
+
+    clerk.run([&] { sheet.window().TriggerEvent("ue_sort"); });
+    clerk.dialog().double_click_item("lv_1", "代码").grid("dw_filter").pick("asc_desc", "降");
+    clerk.dialog().click("pb_ok");
+    EXPECT_EQ(list.texts("code"), QStringList({"C", "A"}));
+
+    sheet.click("pb_print");
+    EXPECT_EQ(clerk.dialog().grid("dw_print").texts("code"), QStringList({"C", "A"}));
+    clerk.dialog().click("pb_exit");
+
+    sheet.click("pb_modify");
+    entry.type("name", "消防");
+    save(sheet);
+    EXPECT_EQ(courses(), "A|消防 B|焊接 C|会计");
+    EXPECT_EQ(details(), first_lessons);
+}
+
+TEST_F(Courses, AGridIsLockedWhileBrowsingAndKeepsItsOwnProtectionWhileEditing) {
+    auto sheet = open<w_course_grid>();
+    auto list = sheet.grid("dw_mgrid");
+    ASSERT_EQ(list.control().Modify("code.protect='0~tif(isnull(row_id), 0, 1)' name.edit.displayonly=yes"),
+              "");
+    sheet.click("pb_add");
+    EXPECT_TRUE(list.is_editable(4, "code"));
+    EXPECT_FALSE(list.is_editable(1, "code"));
+    EXPECT_FALSE(list.is_editable(4, "name"));
+    restore(sheet);
+    EXPECT_EQ(list.control().Describe("datawindow.readonly"), "yes");
+}
+
 TEST_F(Courses, ShortcutsWorkOnlyTheButtonsThatTheClerkCouldClick) {
     auto sheet = open<w_course_grid>();
     auto list = sheet.grid("dw_mgrid");
@@ -153,6 +192,22 @@ TEST_F(Courses, TheFormFollowsTheListAndKeepsItsRowWhileEditing) {
     EXPECT_EQ(sheet.text("tab_single"), "浏览");
     EXPECT_EQ(usable_buttons(sheet), browsing);
     EXPECT_EQ(courses(), first_courses);
+}
+
+struct w_course_apart : w_course_form {
+    w_course_apart() { ib_sharedata = false; }
+};
+
+TEST_F(Courses, AFormWithRowsOfItsOwnAddsToAnEmptyListAndHearsF11) {
+    db.execute("DELETE FROM test_exam; DELETE FROM test_lesson; DELETE FROM test_course");
+    auto sheet = open<w_course_apart>();
+    auto form = sheet.form("dw_form");
+    form.control().on_buttonclicked.extend([&] { form.control().SetItem(1, "name", "电工"); });
+    sheet.click("pb_add").type_keys("D");
+    shortcut(sheet, "f11");
+    save(sheet);
+    EXPECT_EQ(courses(), "D|电工");
+    EXPECT_EQ(sheet.grid("dw_grid").row_count(), 0);
 }
 
 /// Uses every step of a save, and writes each course that it saves into a second store.

@@ -14,11 +14,7 @@ qsizetype start_of_tail(const QString& select, qsizetype from) {
     return start;
 }
 
-} // namespace
-
-QString gf_cm_addwhere(const QString& select, const QString& condition) {
-    if (condition.trimmed().isEmpty())
-        return select;
+QString add_to_branch(const QString& select, const QString& condition) {
     const auto where = find_keyword(select, u"WHERE");
     const qsizetype tail = start_of_tail(select, where ? where->end : 0);
     if (!where && tail == select.size())
@@ -31,6 +27,19 @@ QString gf_cm_addwhere(const QString& select, const QString& condition) {
     if (!existing.isEmpty() && existing.front().isSpace())
         existing.remove(0, 1);
     return select.left(where->start) + " WHERE ( " + existing + " ) AND " + added;
+}
+
+} // namespace
+
+QString gf_cm_addwhere(const QString& select, const QString& condition) {
+    if (condition.trimmed().isEmpty())
+        return select;
+    // A UNION has no WHERE of its own: each of its SELECTs is narrowed.
+    const auto joint = find_keyword(select, u"UNION");
+    if (!joint)
+        return add_to_branch(select, condition);
+    return add_to_branch(select.left(joint->start), condition) + " UNION" +
+           gf_cm_addwhere(select.mid(joint->end), condition);
 }
 
 } // namespace riri

@@ -47,7 +47,7 @@ bool m_cm_pop_copy_data::is_typed_into(const QString& column) const {
         return false;
     const dw::Edit& edit = cell->edit;
     return (edit.style == dw::Edit::Style::Edit || edit.style == dw::Edit::Style::EditMask) &&
-           !edit.display_only && cell->tab > 0;
+           !edit.display_only && !cell->protect && cell->tab > 0;
 }
 
 bool m_cm_pop_copy_data::has_copyable_type(const QString& column) const {

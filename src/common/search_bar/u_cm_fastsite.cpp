@@ -14,6 +14,15 @@ QString search_condition(const QString& column, const QString& typed) {
     return "upper(lookupdisplay(" + column + ")) like " + quoted(QString('%' + like_escaped(text) + '%'));
 }
 
+/// The names of the visible objects of one kind in one band.
+QStringList uf_getobjects(const Definition& shown, dw::Object::Kind kind, dw::Band::Kind band) {
+    QStringList names;
+    for (const dw::Object& object : shown.objects)
+        if (object.visible && object.kind == kind && object.band.kind == band)
+            names << object.name;
+    return names;
+}
+
 } // namespace
 
 u_cm_fastsite::u_cm_fastsite() {
@@ -48,12 +57,10 @@ void u_cm_fastsite::uf_setcolumns() {
     is_columns.clear();
     is_colnamedisplay.clear();
     const Definition& shown = idw_dwfilter->definition();
-    for (const dw::Object& cell : shown.objects) {
-        if (!cell.visible || cell.band.kind != dw::Band::Kind::Detail || !is_text_column(cell.name))
-            continue;
-        if (const dw::Object* heading = shown.object(QString(cell.name + "_t"));
-            heading && !heading->text.isEmpty()) {
-            is_columns << cell.name;
+    for (const QString& column : uf_getobjects(shown, dw::Object::Kind::Column, dw::Band::Kind::Detail)) {
+        const dw::Object* heading = shown.object(QString(column + "_t"));
+        if (heading && !heading->text.isEmpty() && is_text_column(column)) {
+            is_columns << column;
             is_colnamedisplay << QString(heading->text).remove('\r').remove('\n');
         }
     }

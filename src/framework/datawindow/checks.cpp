@@ -7,6 +7,7 @@
 #include "runtime/value/gbk.h"
 
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 namespace riri {
 namespace {
@@ -14,6 +15,9 @@ namespace {
 // What `itemerror` answers.
 constexpr int stay_in_cell = 1;
 constexpr int drop_entry = 3;
+
+/// Not a member, because a save also accepts the entries of the controls that share its rows.
+bool accepting_for_save = false;
 
 struct Cell {
     Row row;
@@ -61,18 +65,27 @@ QString as_name(QString label) {
 
 } // namespace
 
-int u_cm_dw::itemerror(Row, const QString& column, const QString& data) {
+int u_cm_dw::itemerror(Row row, const QString& column, const QString& data) {
     // Only a required cell fails by being emptied. It keeps its value, and `ue_check_null` sees to the rest.
     if (data.trimmed().isEmpty())
         return drop_entry;
     const QString text = definition().columns.at(column_number(column) - 1).validation_message;
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         report_after_transaction([text] { MessageBox("提示信息!", text); });
+    } else if (accepting_for_save) {
+        // A caret that stays in its cell is hint enough while typing, but not for a save that does nothing.
+        const dw::Object* heading = definition().object(QString(column + "_t"));
+        report_cell(
+            QString("《%1》输入有误, 请重新输入《%1》!").arg(heading ? as_name(heading->text) : column), row,
+            column);
+    }
     return stay_in_cell;
 }
 
 bool u_cm_dw::accept_and_check() {
-    return AcceptText() == 1 && on_ue_check_value() == 1;
+    if (const QScopedValueRollback accepting(accepting_for_save, true); AcceptText() != 1)
+        return false;
+    return on_ue_check_value() == 1;
 }
 
 int u_cm_dw::ue_check_value() {

@@ -30,9 +30,11 @@ public:
         mark(place, 0);
     }
 
-    /// Counts from the stored version, so that a save that is sent again still raises it by one.
+    /// Counts from the stored version, so that a save that is sent again still raises it by one. A row
+    /// that has none gets one, or it would never show that another clerk has changed it.
     void mark_changed(RowPlace place) {
-        mark(place, version_ > 0 ? data_.original_item(place.row, version_, place.buffer) + 1 : Value());
+        const Value stored = version_ > 0 ? data_.original_item(place.row, version_, place.buffer) : Value();
+        mark(place, stored.is_null() ? Value(1) : stored + 1);
     }
 
     void erase(RowPlace place) {

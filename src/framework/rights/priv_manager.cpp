@@ -31,9 +31,16 @@ constexpr Right rights[] = {
 /// The frame's own menu groups, which hold no module.
 const QStringList frame_groups = {"m_system", "m_cm_action", "m_cm_window"};
 
+/// A right is granted if either grants it.
+st_cm_right uf_merge_right(st_cm_right one, const st_cm_right& other) {
+    for (const Right& right : rights)
+        one.*right.flag |= other.*right.flag;
+    return one;
+}
+
 /// Adds what one group or user is granted to the rights found so far.
-bool merge_rights(std::vector<st_cm_right>& modules, const QString& table, const QString& owner_column,
-                  const QString& owner, const QString& application) {
+bool read_rights(std::vector<st_cm_right>& modules, const QString& table, const QString& owner_column,
+                 const QString& owner, const QString& application) {
     QStringList columns{"m.smodule_id", "m.smodule_object"};
     for (const Right& right : rights)
         columns << QString("p.") + right.column;
@@ -41,12 +48,14 @@ bool merge_rights(std::vector<st_cm_right>& modules, const QString& table, const
                                    "WHERE p.%3 = :owner AND m.sapp_id = :application")
                                .arg(columns.join(", "), table, owner_column);
     return sqlca.select_each(select, {{"owner", owner}, {"application", application}}, [&](SqlRow& row) {
-        auto module = std::ranges::find(modules, row[0].text(), &st_cm_right::module_id);
-        if (module == modules.end())
-            module = modules.insert(module, {row[0].text(), row[1].text().toLower()});
-        auto stored = row.begin() + 2;
-        for (const Right& right : rights)
-            (*module).*right.flag |= *stored++ == "Y";
+        st_cm_right read{row[0].text(), row[1].text().toLower()};
+        for (auto stored = row.begin() + 2; const Right& right : rights)
+            read.*right.flag = *stored++ == "Y";
+        const auto known = std::ranges::find(modules, read.module_id, &st_cm_right::module_id);
+        if (known == modules.end())
+            modules.push_back(read);
+        else
+            *known = uf_merge_right(read, *known);
         return true;
     });
 }
@@ -78,8 +87,8 @@ bool u_cm_priv_manager::uf_init_right_array() {
     is_no_right_module.clear();
 
     std::vector<st_cm_right> modules;
-    if (!merge_rights(modules, "sg_group_privilege", "sgroup_id", is_group_id, is_app_id) ||
-        !merge_rights(modules, "sg_user_privilege", "suser_id", is_user_id, is_app_id))
+    if (!read_rights(modules, "sg_group_privilege", "sgroup_id", is_group_id, is_app_id) ||
+        !read_rights(modules, "sg_user_privilege", "suser_id", is_user_id, is_app_id))
         return false;
     const auto entries =
         sqlca.select_all("SELECT smodule_object FROM sg_module WHERE sapp_id = :id", {{"id", is_app_id}});
@@ -107,9 +116,13 @@ void u_cm_priv_manager::uf_set_mdiwindow_right(Frame& frame) {
         show_database_error();
 }
 
+bool u_cm_priv_manager::uf_search_right(const QString& entry_name) const {
+    return is_no_right_module.contains(entry_name.toLower());
+}
+
 void u_cm_priv_manager::uf_set_menu_item(MenuItem& group) const {
     for (MenuItem* item : group.Item()) {
-        item->SetEnabled(!is_no_right_module.contains(item->ClassName().toLower()));
+        item->SetEnabled(!uf_search_right(item->ClassName()));
         if (item->Enabled())
             uf_set_menu_item(*item);
     }

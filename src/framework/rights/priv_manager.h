@@ -68,6 +68,8 @@ public:
 
 private:
     [[nodiscard]] bool uf_init_right_array();
+    /// Whether that menu entry is forbidden.
+    bool uf_search_right(const QString& entry_name) const;
     void uf_set_menu_item(MenuItem& group) const;
     const st_cm_right* current_module() const;
 

@@ -2,6 +2,7 @@
 
 #include "base/datawindow/printing.h"
 #include "base/messages/messages.h"
+#include "runtime/datawindow/definition.h"
 
 namespace riri {
 namespace {
@@ -59,8 +60,10 @@ void maintenance_sheet::ue_set_button_status(const QString& status) {
         wf_set_object_status(*button, !editing);
     wf_set_object_status(pb_save, editing);
     wf_set_object_status(pb_restore, editing);
-    master().uf_setreadonly(!editing);
-    list().uf_setreadonly(!editing);
+    if (&master() != &list())
+        master().uf_setreadonly(!editing);
+    // A grid is locked as a whole, so that its columns keep their own protection.
+    list().modify([&](Definition& grid) { grid.read_only = !editing; });
 }
 
 void maintenance_sheet::ue_add() {

@@ -1,5 +1,6 @@
 #include "framework/sheets/master_detail_sheet.h"
 
+#include "runtime/datawindow/definition.h"
 #include "runtime/ui/application.h"
 
 namespace riri {
@@ -31,7 +32,7 @@ void master_detail_sheet::ue_set_button_status(const QString& status) {
     wf_set_object_status(pb_adddetail, is_editing());
     wf_set_object_status(pb_deldetail, is_editing());
     for (u_cm_dw* grid : detail_grids())
-        grid->uf_setreadonly(!is_editing());
+        grid->modify([&](Definition& details) { details.read_only = !is_editing(); });
     if (!is_editing() && !are_rows_moving() && std::exchange(list_has_moved_, false))
         dw_grid_rowfocuschanged(dw_mgrid->GetRow());
 }

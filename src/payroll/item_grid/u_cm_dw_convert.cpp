@@ -56,10 +56,9 @@ dw::Object copy_of(const dw::Object* object) {
     return object ? *object : dw::Object();
 }
 
-/// As a whole, or column by column, as `uf_setreadonly` makes it.
-bool is_read_only(const DataStore& grid) {
-    const Definition& shown = grid.definition();
-    return shown.read_only || copy_of(shown.object_of_column(grid.column_count())).edit.display_only;
+/// As `uf_setreadonly` leaves them.
+bool has_closed_columns(const DataStore& grid) {
+    return copy_of(grid.definition().object_of_column(grid.column_count())).edit.display_only;
 }
 
 } // namespace
@@ -114,11 +113,13 @@ bool u_cm_dw_convert::uf_convert() {
 }
 
 bool u_cm_dw_convert::rebuild() {
-    const bool read_only = is_read_only(*idw_dest);
+    const bool read_only = idw_dest->definition().read_only;
+    const bool closed = has_closed_columns(*idw_dest);
     idw_dest->SetDataObject(QString(idw_dest->DataObject()));
     const bool converted = uf_convert();
     idw_dest->uf_initcolumninfo();
-    idw_dest->uf_setreadonly(read_only);
+    idw_dest->uf_setreadonly(closed);
+    idw_dest->modify([&](Definition& grid) { grid.read_only = read_only; });
     return converted;
 }
 

@@ -25,8 +25,11 @@ w_pr_month_payroll::w_pr_month_payroll()
     dw_grid.uf_setshowsortarrow(false);
     dw_grid.on_ue_post_constructor.extend([this] { dw_grid.uf_setselectedcurrentrow(false); });
     dw_edit.on_ue_post_constructor.extend([this] { dw_edit.uf_setpopmenu(true); });
-    // The entry also stops a calculation or a save, which must not go unexplained.
-    dw_edit.on_itemerror.extend([] { show_notice("金额有误，请重新输入。"); });
+    // The entry also stops a calculation, which must not go unexplained.
+    dw_edit.on_itemerror.replace([] {
+        show_notice("金额有误，请重新输入。");
+        return 1;
+    });
 
     tv_1.steer(*this, [this] {
         is_unit_id = tv_1.is_row_id;

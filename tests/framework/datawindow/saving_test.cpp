@@ -1,4 +1,5 @@
 #include "members.h"
+#include "runtime/datawindow/definition.h"
 
 namespace riri {
 namespace {
@@ -154,6 +155,23 @@ TEST_F(DwSaving, AWrongEntryHoldsTheCaretAndAnEmptiedRequiredOneKeepsItsValue) {
     EXPECT_EQ(grid.current_row(), 3);
     clerk.expect_box("工资不能为负数");
     EXPECT_FALSE(save());
+}
+
+TEST_F(DwSaving, AWrongEntryWithoutAMessageKeepsTheCaretAndASaveSaysWhy) {
+    list.modify([&](Definition& members) { members.columns.back().validation_message.clear(); });
+    grid.type(3, "pay", "-1").click(1, "code");
+    EXPECT_EQ(grid.current_row(), 3);
+    clerk.expect_box("《工资》输入有误, 请重新输入《工资》!");
+    EXPECT_FALSE(save());
+    EXPECT_EQ(grid.text(3, "pay"), "-1");
+}
+
+TEST_F(DwSaving, ARowWithoutAVersionGetsOneSoThatTheNextClerkIsStopped) {
+    db.execute("UPDATE member SET modification_num = NULL");
+    clerk.run([&] { list.Retrieve(); });
+    grid.type(1, "name", "张山");
+    ASSERT_TRUE(save());
+    EXPECT_EQ(db.count("member WHERE modification_num = 1"), 1);
 }
 
 TEST_F(DwSaving, ALargeRunGetsDistinctIds) {
