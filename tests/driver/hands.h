@@ -8,6 +8,11 @@
 
 namespace riri::hands {
 
+/// What `give_up` throws.
+struct GaveUp : std::logic_error {
+    using logic_error::logic_error;
+};
+
 /// Does something that may raise events, on a stack of its own, and then lets all that follows from it
 /// happen. If it ends up in a dialog it is left waiting there and this returns: capture by value.
 void perform(std::function<void()> action);

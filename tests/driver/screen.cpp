@@ -33,7 +33,7 @@ QWidget& outer_widget(const Window& window) {
 } // namespace
 
 void give_up(const QString& reason) {
-    throw std::logic_error("The clerk gives up: " + reason.toStdString());
+    throw hands::GaveUp("The clerk gives up: " + reason.toStdString());
 }
 
 Screen::Screen(Ref<Window> window)

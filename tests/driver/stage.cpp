@@ -157,6 +157,8 @@ void Stage::acknowledge(const Window& window) {
 void Stage::wait(QWidget* modal, const std::function<bool()>& done) {
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
         handle_pending_events();
+        if (improvise)
+            improvise(*dialog);
         auto* box = qobject_cast<QMessageBox*>(dialog);
         box ? answer(*box) : answer(*dialog);
     } else if (Fiber* fiber = Fiber::current()) {

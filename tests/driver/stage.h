@@ -41,6 +41,8 @@ public:
     std::deque<ExpectedBox> expected_boxes;
     std::deque<ExpectedDialog> expected_dialogs;
     std::vector<Clerk::Box> boxes;
+    /// Sees each box or dialog of Qt's in time to add it to the expected ones.
+    std::function<void(QDialog&)> improvise;
 
 private:
     struct Waiting {

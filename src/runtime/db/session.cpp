@@ -1,5 +1,7 @@
 #include "runtime/db/session.h"
 
+#include <QLoggingCategory>
+
 #include <utility>
 
 namespace riri {
@@ -10,6 +12,16 @@ namespace {
 
 /// Queries that clerks put together would otherwise pile up without end.
 constexpr qsizetype most_statements = 1000;
+
+/// QT_LOGGING_RULES="riri.sql.debug=true" shows the statements that fail for no known reason, also those whose
+/// caller says nothing.
+Q_LOGGING_CATEGORY(sql_log, "riri.sql", QtInfoMsg)
+
+Status logged(Status status, const QString& sql) {
+    if (status.error == SqlError::Other)
+        qCDebug(sql_log).noquote() << status.text << "in" << sql;
+    return status;
+}
 
 std::unique_ptr<db::Driver> driver_named(const QString& dbms) {
     if (dbms.compare("SQLite", Qt::CaseInsensitive) == 0)
@@ -77,10 +89,10 @@ Status Transaction::Session::run(const QString& sql, const SqlArguments& argumen
             return argument.name.compare(name, Qt::CaseInsensitive) == 0;
         });
         if (given == arguments.end())
-            return noted(Status::failure("SQL 语句缺少参数 :" + name));
+            return noted(logged(Status::failure("SQL 语句缺少参数 :" + name), sql));
         values.push_back(given->value);
     }
-    return noted(prepared->run(values, reader));
+    return noted(logged(prepared->run(values, reader), sql));
 }
 
 Status Transaction::Session::write(const QString& sql, const SqlArguments& arguments) {
@@ -103,7 +115,8 @@ Status Transaction::Session::run_batch(const SqlBatch& batch, BatchResult& resul
             }
             steps.push_back({std::move(prepared), &values});
         }
-        return driver_->run_batch(steps, result);
+        const Status status = driver_->run_batch(steps, result);
+        return logged(status, batch.entries()[result.failed_entry.value_or(0)].sql);
     });
 }
 
