@@ -1,6 +1,7 @@
 #include "driver/fiber.h"
 
 #include <utility>
+#include <vector>
 
 #include <sys/mman.h>
 
@@ -35,13 +36,25 @@ void switch_context(ucontext_t& from, const ucontext_t& to) {
     }
 }
 
+/// Every click takes several fibers, and fresh pages for each would cost more than the click.
+std::vector<void*> spare_stacks;
+
+void* take_stack() {
+    if (!spare_stacks.empty()) {
+        void* stack = spare_stacks.back();
+        spare_stacks.pop_back();
+        return stack;
+    }
+    void* stack =
+        mmap(nullptr, stack_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED)
+        throw std::bad_alloc();
+    return stack;
+}
+
 } // namespace
 
-Fiber::Fiber(std::function<void()> body)
-    : body_(std::move(body)),
-      stack_(mmap(nullptr, stack_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0)) {
-    if (stack_ == MAP_FAILED)
-        throw std::bad_alloc();
+Fiber::Fiber(std::function<void()> body) : body_(std::move(body)), stack_(take_stack()) {
     getcontext(&own_);
     own_.uc_stack = {stack_, 0, stack_size};
     makecontext(&own_, enter, 0);
@@ -49,7 +62,7 @@ Fiber::Fiber(std::function<void()> body)
 
 Fiber::~Fiber() {
     forget_stack(stack_, stack_size);
-    munmap(stack_, stack_size);
+    spare_stacks.push_back(stack_);
 }
 
 Fiber* Fiber::current() {

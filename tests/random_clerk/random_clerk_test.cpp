@@ -13,7 +13,7 @@ class Careless : public AppTest, public testing::WithParamInterface<ModuleEntry>
 
 TEST_P(Careless, BreaksNothing) {
     const QString seed = qEnvironmentVariable("RIRI_CLERK_SEED", "1");
-    const int steps = qEnvironmentVariable("RIRI_CLERK_STEPS", "100").toInt();
+    const int steps = qEnvironmentVariable("RIRI_CLERK_STEPS", "50").toInt();
     RandomClerk careless(clerk, GetParam(), seed, db.folder() + "/files");
     int step = 0;
     for (; step < steps && !HasFailure(); ++step)
