@@ -80,6 +80,9 @@ TEST(CopyMenu, PastesOneCopyOnceAndOnlyWhereTheClerkCouldType) {
     choose("m_copy", "wage");
     choose("m_all", "wage");
     EXPECT_EQ(wages.GetItem(2, "wage").text(), "9999999999999.99");
+
+    wages.Modify("wage.protect=1");
+    EXPECT_FALSE(menu.serves("wage"));
 }
 
 struct w_wages : Window {

@@ -76,10 +76,14 @@ TEST_F(Courses, RowsThatASearchHidesAreCheckedLinkedAndSaved) {
 TEST_F(Courses, BothDetailPagesAreSavedOnceAndDeletedWithTheirMaster) {
     auto sheet = open<w_course_pages>();
     sheet.click("pb_add").form("dw_form").type("code", "D").type("name", "电工");
-    sheet.click("pb_adddetail").grid("dw_dgrid1").type("name", "D1");
+    sheet.click("pb_adddetail").grid("dw_dgrid1").type("name", "B1");
     save_refused(sheet, "未完成明细表中记录的输入,保存失败 !");
     sheet.select_page("tab_1", "标签2").click("pb_adddetail").grid("dw_dgrid2").type("name", "王明");
+    save_refused(sheet, "编码或记录重复");
+    EXPECT_EQ(courses(), first_courses);
+    sheet.select_page("tab_1", "标签1").grid("dw_dgrid1").type("name", "D1");
     save(sheet);
+    sheet.select_page("tab_1", "标签2");
 
     sheet.click("pb_modify").grid("dw_dgrid2").type("name", "李红");
     restore(sheet);

@@ -102,7 +102,7 @@ TEST_P(AnySheet, TheSecondOfTwoClerksOverwritesNothingAndIsAskedOnClosing) {
 }
 
 TEST_P(AnySheet, TheQueriedAndSortedListIsWhatIsPrintedAndEdited) {
-    sheet.click("pb_query");
+    shortcut(sheet, "f8");
     clerk.dialog().double_click_item("lv_1", "代码").double_click_item("lv_1", "代码");
     Grid conditions = clerk.dialog().grid("dw_filter");
     conditions.type(1, "colvalue1", "C").pick(1, "and_or", "或").type(2, "colvalue1", "A");
@@ -120,9 +120,10 @@ TEST_P(AnySheet, TheQueriedAndSortedListIsWhatIsPrintedAndEdited) {
     EXPECT_EQ(clerk.dialog().grid("dw_print").texts("code"), QStringList({"C", "A"}));
     clerk.dialog().click("pb_exit");
 
-    sheet.click("pb_modify");
+    shortcut(sheet, "f6");
     entry.type("name", "消防");
-    save(sheet);
+    clerk.expect_box("是否保存数据？", Yes);
+    shortcut(sheet, "f2");
     EXPECT_EQ(courses(), "A|消防 B|焊接 C|会计");
     EXPECT_EQ(details(), first_lessons);
 }
