@@ -1,6 +1,7 @@
 #include "payroll/bank_list/w_pr_wages_bank.h"
 
 #include "base/messages/messages.h"
+#include "payroll/item_grid/titled_printout.h"
 
 namespace riri {
 
@@ -40,6 +41,13 @@ void w_pr_wages_bank::ue_query() {
     build_report({.lines = {is_unit_id, ii_year, ii_month, accounts_type_id, is_payroll_type, ii_quarter},
                   .items = runs,
                   .sums = runs});
+    subject_ = QString("单位：%1    月份：%2    次数：%3    类别：%4    帐号类别：%5")
+                   .arg(tv_1.is_item_name, em_1.Text(), em_2.Text(), is_payroll_name,
+                        dw_accounts_type.display_text(1, "accounts_type_id"));
+}
+
+void w_pr_wages_bank::ue_print() {
+    preview_item_grid(dw_edit, Title(), subject_);
 }
 
 RIRI_WINDOW(w_pr_wages_bank);

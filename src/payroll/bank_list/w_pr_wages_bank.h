@@ -11,6 +11,7 @@ public:
     w_pr_wages_bank();
 
     void ue_query() override;
+    void ue_print() override;
 
 protected:
     void open() override;
@@ -21,6 +22,10 @@ protected:
         this, "dw_accounts_type", {2060, field_line(0), 668, 100}, "d_pr_accounts_type_select"};
     Placed<RadioButton> rb_1{this, "rb_1", {2800, field_line(0), 320, 92}, "", true};
     Placed<RadioButton> rb_2{this, "rb_2", {3140, field_line(0), 380, 92}};
+
+private:
+    /// Says on paper what was last queried.
+    QString subject_;
 };
 
 } // namespace riri

@@ -3,6 +3,7 @@
 #include "base/datawindow/printing.h"
 #include "base/datawindow/retrieving.h"
 #include "runtime/ui/application.h"
+#include "runtime/ui/paper_fit.h"
 
 namespace riri {
 
@@ -95,8 +96,18 @@ void report_sheet::set_report_title(const QString& title) {
     dw_edit.modify([&](Definition& report) { report.object(u"t_title")->text = title; });
 }
 
+/// A report that is a little too wide is scaled down, so that no amounts land on a sheet without their names.
 void report_sheet::ue_print() {
-    gf_cm_dw_printpreview(dw_edit);
+    constexpr int smallest_legible_zoom = 60;
+    const int zoom = zoom_to_paper_width(dw_edit);
+    if (zoom >= 100 || zoom < smallest_legible_zoom) {
+        gf_cm_dw_printpreview(dw_edit);
+        return;
+    }
+    DataWindow smaller;
+    smaller.SetFullState(dw_edit.GetFullState());
+    smaller.modify([&](Definition& report) { report.zoom = zoom; });
+    gf_cm_dw_printpreview(smaller);
 }
 
 } // namespace riri

@@ -31,7 +31,7 @@ protected:
     Printout print(Screen& sheet, const QString& name) {
         sheet.inspect("reports/" + name).click("pb_print");
         Printout printout = Printout::from_preview(clerk);
-        printout.save_pictures("reports/" + name, 2);
+        printout.save_pictures("reports/" + name, 8);
         return printout;
     }
 };
@@ -42,8 +42,9 @@ TEST_F(February, TheBankListPaysWhatTheRunsHold) {
     EXPECT_EQ(net_pay_in(sheet), stored_net_pay());
 
     const Grid list = sheet.grid("dw_edit");
-    EXPECT_THAT(print(sheet, "bank_list").lines(1).join('\n').toStdString(),
-                testing::HasSubstr(list.text(1, "accounts_num").toStdString()));
+    const QStringList first = print(sheet, "bank_list").lines(1).filter(list.text(1, "accounts_num"));
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first[0].contains(' ' + list.text(1, "p0170") + ' '));
 }
 
 TEST_F(February, EveryEmployeeHasAWholeSlipOnPaper) {
@@ -78,7 +79,12 @@ TEST_F(February, TheSummaryTotalsTheRuns) {
     Screen sheet = open_group("工资汇总");
     sheet.enter("em_3", "2025年02月").enter("em_level", "2").click("pb_query");
     EXPECT_EQ(net_pay_in(sheet, "getrow() = 1"), stored_net_pay());
-    EXPECT_THAT(print(sheet, "summary").lines(1), Contains("青禾集团2025年2月—2月工资报表"));
+
+    // Longer figures make it wider than the paper.
+    db.execute("UPDATE hr_emp_payroll_item SET item_value = item_value * 100");
+    const Printout summary = print(sheet.click("pb_query"), "summary");
+    EXPECT_EQ(summary.page_count(), 1);
+    EXPECT_THAT(summary.lines(), Contains("青禾集团2025年2月—2月工资报表"));
 }
 
 } // namespace

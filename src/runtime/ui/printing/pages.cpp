@@ -119,15 +119,15 @@ void Pages::choose_paper() {
                                           across(settings.margin_right), down(settings.margin_bottom));
 }
 
-/// The rows decide where sheets part. A title or a signature line adds a sheet only if it lies beside them all.
+/// The rows decide where sheets part. A title or a signature line adds a sheet only if it lies beside them
+/// all.
 void Pages::split_across() {
     Widths widths;
     widths.add({store_, scale_}, true);
-    int rows_end = 0;
     for (const dw::Span& span : widths.of_rows)
-        rows_end = std::max(rows_end, span.end);
+        rows_end_ = std::max(rows_end_, span.end);
     std::ranges::copy_if(widths.others, std::back_inserter(widths.of_rows),
-                         [&](const dw::Span& span) { return span.start >= rows_end; });
+                         [&](const dw::Span& span) { return span.start >= rows_end_; });
     sheets_ = dw::split_across(std::move(widths.of_rows), area_.width());
 }
 
@@ -136,11 +136,11 @@ void Pages::paginate() {
     header_height_ = geometry.height({BandKind::Header}, 1);
     footer_height_ = geometry.height({BandKind::Footer}, store_.RowCount());
     const int room = std::max(area_.height() - header_height_ - footer_height_, area_.height() / least_share);
-    bodies_ = dw::paginate(store_, room,
-                           {.height = [&](dw::Band band, Row row) { return geometry.height(band, row); },
-                            .cuts = [&](dw::Band band, Row row) {
-                                return CutFinder(geometry, strip_of(geometry, band, row)).cuts();
-                            }});
+    bodies_ = dw::paginate(
+        store_, room,
+        {.height = [&](dw::Band band, Row row) { return geometry.height(band, row); },
+         .cuts = [&](dw::Band band,
+                     Row row) { return CutFinder(geometry, strip_of(geometry, band, row)).cuts(); }});
 }
 
 PagePlace Pages::place(int page) const {
@@ -178,7 +178,8 @@ void Pages::paint(QPainter& painter, int page, bool with_buttons) const {
     paint_whole(BandKind::Header, first, 0, header_height_);
     for (const dw::Slice& slice : bodies_[(page - 1) / sheets_.size()].slices) {
         const int top = header_height_ + slice.top;
-        paint_part({slice.band, slice.row, top - slice.part.start, slice.band_height}, top, slice.part.length());
+        paint_part({slice.band, slice.row, top - slice.part.start, slice.band_height}, top,
+                   slice.part.length());
     }
     paint_whole(BandKind::Footer, where.rows.last, area_.height() - footer_height_, footer_height_);
     paint_whole(BandKind::Foreground, first, 0, area_.height());

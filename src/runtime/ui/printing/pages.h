@@ -5,8 +5,8 @@
 
 namespace riri::printing {
 
-/// A store's rows as pages of paper, the same for the preview and for every printer. A report that is too wide
-/// goes on across before it goes on down. It holds until the store's rows or definition change.
+/// A store's rows as pages of paper, the same for the preview and for every printer. A report that is too
+/// wide goes on across before it goes on down. It holds until the store's rows or definition change.
 class Pages {
 public:
     /// Pages are laid out and drawn in dots, this many to the inch.
@@ -21,6 +21,8 @@ public:
     QSize paper() const { return millimetres_ * dots_per_millimetre; }
     /// What lies within the margins.
     QRect printed_area() const { return area_; }
+    /// Over all the sheets across.
+    int rows_width() const { return rows_end_; }
 
     PagePlace place(int page) const;
     /// The first page that shows the row.
@@ -38,6 +40,7 @@ private:
     dwview::Scale scale_;
     QSize millimetres_;
     QRect area_;
+    int rows_end_ = 0;
     int header_height_ = 0;
     int footer_height_ = 0;
     std::vector<dw::Span> sheets_;
