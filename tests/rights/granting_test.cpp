@@ -48,7 +48,7 @@ TEST_P(Granting, ModulesMoveBothWaysAndTicksAreSavedOnLeaving) {
     for (const char* button : {"grant_single", "grant_single", "grant_all", "revoke_single"})
         press(sheet, button);
     EXPECT_EQ(stored(), QStringList{"D2|Y|Y|Y"});
-    EXPECT_EQ(rights.row_count(), 0);
+    EXPECT_FALSE(sheet.is_visible(page.rights));
 
     sheet.click_item(page.holders, page.holder + " > 借阅").click_item(page.modules, "档案 > 销毁");
     rights.click("spriv_delete");

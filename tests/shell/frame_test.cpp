@@ -65,6 +65,11 @@ TEST_F(MainFrame, TheStatusBarShowsTextsAsTheyStand) {
     clerk.run([] { gf_cm_setprocess(0); });
     EXPECT_FALSE(bar.is_shown("st_process"));
 
+    clerk.frame().press(Key::Alt).press(Key::Left);
+    EXPECT_EQ(bar.text(1, "st_mess"), "窗口");
+    clerk.frame().press(Key::Escape);
+    EXPECT_EQ(bar.text(1, "st_mess"), "欢迎使用 RIRI 人力资源系统");
+
     auto about = clerk.open("系统", "关于系统");
     EXPECT_EQ(bar.text(1, "st_mess"), "欢迎使用 RIRI 人力资源系统");
     EXPECT_EQ(about.text("st_user"), gu_app_manager->is_unit_name);

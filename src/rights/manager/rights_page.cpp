@@ -93,6 +93,7 @@ RightsPage::RightsPage(const HolderKind& kind)
     revoke_single_.on_clicked.extend(this, &RightsPage::revoke_single);
     revoke_all_.on_clicked.extend(this, &RightsPage::revoke_all);
     rights_.SetScrollBars(false);
+    rights_.Hide();
 }
 
 void RightsPage::wf_init_group() {
@@ -153,9 +154,15 @@ void RightsPage::follow_selection() {
 
     save_rights();
     if (holders_.il_current == holder)
-        rights_.Reset();
+        clear_rights();
     else
-        rights_.Retrieve(code, holders_.wf_get_item_code(holders_.il_current));
+        rights_.SetVisible(rights_.Retrieve(code, holders_.wf_get_item_code(holders_.il_current)) > 0);
+}
+
+/// The empty boxes of a form without a row would read as rights that are withheld.
+void RightsPage::clear_rights() {
+    rights_.Reset();
+    rights_.Hide();
 }
 
 void RightsPage::save_rights() {
@@ -212,7 +219,7 @@ bool RightsPage::revoke(TreeHandle module) {
         return false;
     // Its ticks have no row to be saved to any more.
     if (module == holders_.il_current)
-        rights_.Reset();
+        clear_rights();
     holders_.wf_move_item(module, modules_, modules_.wf_get_app_handle(application.text()));
     return true;
 }

@@ -53,6 +53,7 @@ private:
     bool load_modules(const CodeTree::Items& holders);
     bool list_modules_without(const Value& holder_code);
     void follow_selection();
+    void clear_rights();
     TreeHandle current_holder() const;
 
     void grant_single();

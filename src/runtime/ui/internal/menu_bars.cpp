@@ -4,6 +4,7 @@
 #include "runtime/ui/internal/bridge.h"
 #include "runtime/ui/look/pictures.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -49,7 +50,9 @@ protected:
     bool event(QEvent* event) override {
         const bool was_highlighted = activeAction();
         const bool handled = QMenuBar::event(event);
-        if (was_highlighted && !activeAction())
+        // While the bar has the focus, it keeps the action that the pointer has left.
+        const bool pointer_gone = event->type() == QEvent::Leave && !QApplication::activePopupWidget();
+        if (was_highlighted && (!activeAction() || pointer_gone))
             left_();
         return handled;
     }
