@@ -24,6 +24,21 @@ void expand_column_groups(QString& script) {
         script.replace(match.captured(1), match.captured(2));
 }
 
+/// SQLite takes a declared width for a mere hint, so each becomes a check that refuses what PostgreSQL does.
+void enforce_widths(QString& script) {
+    const std::pair<const char*, const char*> checks[] = {
+        {R"(VARCHAR\((\d+)\))", R"(length(\2) <= \3)"},
+        {R"(NUMERIC\((\d+),(\d+)\))", R"(abs(\2) < 1e\3 / 1e\4)"},
+        {"INTEGER", R"(\2 BETWEEN -2147483648 AND 2147483647)"},
+        {"BIGINT", R"(\2 BETWEEN -9223372036854775808 AND 9223372036854775807)"},
+    };
+    for (const auto& [type, check] : checks) {
+        const QRegularExpression column(QString(R"(^( *(\w+) +%1))").arg(type),
+                                        QRegularExpression::MultilineOption);
+        script.replace(column, QString(R"(\1 CHECK (%1))").arg(check));
+    }
+}
+
 } // namespace
 
 QString schema_script(Dbms dbms) {
@@ -35,6 +50,8 @@ QString schema_script(Dbms dbms) {
     // Texts sort by byte whatever the server's locale, as they do on SQLite.
     if (dbms == Dbms::PostgreSQL)
         script.replace(QRegularExpression(R"(\b(VARCHAR(?:\(\d+\))?))"), R"(\1 COLLATE "C")");
+    else
+        enforce_widths(script);
     return script;
 }
 

@@ -12,6 +12,38 @@ protected:
     TestDatabase db{empty_company()};
 };
 
+TEST_F(Schema, AValueIsStoredExactlyOrRefused) {
+    db.execute("INSERT INTO hr_emp_payroll_item (row_id) VALUES ('1');"
+               "INSERT INTO hr_payroll_grade (row_id) VALUES ('1')");
+    const struct {
+        const char* table;
+        const char* column;
+        Value fits;
+        Value too_wide;
+    } cases[] = {
+        {"cd_org_unit", "name", QString(60, u'厂'), QString(61, u'a')},
+        {"cd_org_unit", "created_by", QString(15, u'a'), QString(16, u'a')},
+        {"cd_org_unit", "level_seq", 2'147'483'647, 2'147'483'648},
+        {"cd_org_unit", "month_station", 999999999999999999_dec, 1e19_dec},
+        {"hr_payroll_grade", "item_num", -9999999999999.99_dec, -1e13_dec},
+        {"hr_emp_payroll_item", "item_value", 999999999999999_dec, 1e15_dec},
+        {"hr_emp_payroll_item", "item_value", 99999999999999.90_dec, 99999999999999.99_dec},
+        {"hr_emp_payroll_item", "item_value", 99999999.1234567_dec, -100000000.1234567_dec},
+    };
+    for (const auto& [table, column, fits, too_wide] : cases) {
+        SCOPED_TRACE(too_wide.text().toStdString());
+        const QString update = QString("UPDATE %1 SET %2 = :value").arg(table, column);
+        db.execute(update, {{"value", fits}});
+
+        EXPECT_FALSE(db.connection().execute(update, {{"value", too_wide}}));
+        EXPECT_EQ(db.connection().error, SqlError::DoesNotFit);
+        SqlBatch batch;
+        batch.add(update, {too_wide});
+        EXPECT_EQ(db.connection().execute(batch).failed_entry, 0u);
+        EXPECT_EQ(db.value(QString("SELECT %2 FROM %1").arg(table, column)), fits);
+    }
+}
+
 TEST_F(Schema, WhatRowsAreFoundByIsUnique) {
     struct Case {
         const char* into;

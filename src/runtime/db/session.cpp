@@ -31,6 +31,29 @@ std::unique_ptr<db::Driver> driver_named(const QString& dbms) {
     return nullptr;
 }
 
+/// SQLite keeps 15 digits of a number that is not whole, and PostgreSQL is held to the same. Below a hundred
+/// million they reach beyond the seven places that a column has at most.
+Status check_digits(const Value& value) {
+    constexpr int exact_digits = 15;
+    static const Decimal always_exact_below = 100'000'000;
+    const auto* number = value.get_if<Decimal>();
+    if (!number || number->abs() < always_exact_below || *number == number->truncated() ||
+        number->abs().normalized().to_string().remove(u'.').size() <= exact_digits)
+        return {};
+    return Status::failure(QString("数字 %1 超过 %2 位，不能精确保存。")
+                               .arg(number->normalized().to_string(), QString::number(exact_digits)),
+                           SqlError::DoesNotFit);
+}
+
+Status check_entry(const db::Statement& statement, const SqlRow& values) {
+    if (std::ssize(values) != statement.sql.names().size())
+        return Status::failure("SQL 语句的参数个数不符。");
+    for (const Value& value : values)
+        if (Status status = check_digits(value); !status)
+            return status;
+    return {};
+}
+
 } // namespace
 
 Status Transaction::Session::connect(const ConnectionSettings& settings) {
@@ -96,6 +119,9 @@ Status Transaction::Session::run(const QString& sql, const SqlArguments& argumen
 }
 
 Status Transaction::Session::write(const QString& sql, const SqlArguments& arguments) {
+    for (const SqlArgument& argument : arguments)
+        if (Status status = check_digits(argument.value); !status)
+            return noted(status);
     const auto work = [&] { return run(sql, arguments); };
     // Beginning a transaction stores the counters, and no row may reach the file before its id has.
     return unsaved_counters_.isEmpty() ? work() : atomically(work);
@@ -109,9 +135,9 @@ Status Transaction::Session::run_batch(const SqlBatch& batch, BatchResult& resul
         steps.reserve(batch.entries().size());
         for (const auto& [sql, values] : batch.entries()) {
             auto prepared = statement(sql);
-            if (std::ssize(values) != prepared->sql.names().size()) {
+            if (Status status = check_entry(*prepared, values); !status) {
                 result.failed_entry = steps.size();
-                return Status::failure("SQL 语句的参数个数不符。");
+                return status;
             }
             steps.push_back({std::move(prepared), &values});
         }

@@ -41,7 +41,10 @@ SqlError error_kind(int extended_code) {
 
 Status last_failure(const Connection& connection) {
     const int code = sqlite3_extended_errcode(connection.get());
-    return {error_kind(code), QString::fromUtf8(sqlite3_errmsg(connection.get())), code};
+    QString text = QString::fromUtf8(sqlite3_errmsg(connection.get()));
+    if (code == SQLITE_FULL || code == SQLITE_IOERR_WRITE)
+        text.prepend("无法写入数据库文件，请检查磁盘空间。\r\n");
+    return {error_kind(code), text, code};
 }
 
 class SqliteStatement final : public Statement {

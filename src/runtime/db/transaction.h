@@ -6,8 +6,8 @@
 // - VARCHAR(n): UTF-8. "" is bound as null. Text sorts by byte; on PostgreSQL declare it COLLATE "C".
 // - INTEGER, BIGINT, BYTEA: as they are.
 // - NUMERIC(p,s): SQLite keeps the nearest floating-point number, which compares and sorts as the decimal
-//   does, and is read back exactly, with s places, for up to 15 digits. Unlike PostgreSQL it neither rounds
-//   to s places on writing nor enforces p or n.
+//   does, and is read back exactly, with s places (7 at most), for up to 15 digits. `execute` refuses a
+//   longer fraction on both. SQLite does not round on writing, and needs a CHECK to enforce p or n.
 // - TIMESTAMP: the text "yyyy-mm-dd hh:mm:ss". Both databases are given whole seconds, and a date as its
 //   midnight. Bind dates as dates or write them with `sql_literal`: '2011-03-01' is only a text to SQLite.
 //

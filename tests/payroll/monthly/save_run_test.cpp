@@ -80,6 +80,8 @@ TEST_F(SavingARun, WhateverFailsNothingIsStoredAndTheRunCanBeSavedAgain) {
 
     sheet.grid("dw_edit").type(3, "p0101", "99999999999999999999");
     save(sheet, "金额有误，请重新输入。");
+    sheet.grid("dw_edit").type(3, "p0101", "99999999999999.99");
+    save(sheet, HasSubstr("99999999999999.99 超过 15 位"));
     EXPECT_EQ(all_rows(), before);
 
     sheet.grid("dw_edit").type(3, "p0101", "9");
