@@ -1,7 +1,7 @@
 #include "app/app_test.h"
 
+#include "app/login.h"
 #include "base/connection/connection_file.h"
-#include "base/session/app_manager.h"
 
 #include <QDir>
 
@@ -28,16 +28,7 @@ void AppTest::SetUp() {
 }
 
 void AppTest::log_in(const QString& user_id) {
-    clerk.window("w_cm_login")
-        .type("ddlb_user_id", user_id)
-        .type("sle_user_password", gu_app_manager->uf_get_passwd(user_id))
-        .click("pb_ok");
-    if (gu_app_manager->is_user_id != user_id)
-        give_up(user_id + " cannot log in");
-    clerk.run([] {
-        if (const Ref<Window> splash = find_window("w_cm_splash"))
-            splash->Close();
-    });
+    riri::log_in(clerk, user_id);
 }
 
 void AppTest::log_in_again(const QString& user_id) {

@@ -1,10 +1,5 @@
 #include "road/desk.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
-
-#include <csignal>
-#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 namespace riri {
@@ -16,24 +11,6 @@ auto owned(Reply* reply) {
 }
 
 } // namespace
-
-void wait_until(const QString& what, const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(std::chrono::minutes(1));
-    while (!condition()) {
-        if (deadline.hasExpired())
-            throw std::runtime_error("Waited in vain for " + what.toStdString());
-        QThread::msleep(2);
-    }
-}
-
-Program::Program() {
-    setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
-
-Program::~Program() {
-    terminate();
-    waitForFinished();
-}
 
 Desk::Desk() : connection_(nullptr, xcb_disconnect) {
     // The server picks a free display, and prints its number when it is ready. Without "-r" a key that is

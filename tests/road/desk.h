@@ -1,20 +1,10 @@
 #pragma once
 
-#include <QProcess>
+#include "program/program.h"
 
 struct xcb_connection_t;
 
 namespace riri {
-
-/// Fails the test, by throwing, if the condition does not come true within a minute.
-void wait_until(const QString& what, const std::function<bool()>& condition);
-
-/// Another program, which is ended with this object, or with the test if that is killed.
-class Program : public QProcess {
-public:
-    Program();
-    ~Program() override;
-};
 
 /// A screen of the test's own with a window manager, and a keyboard for the programs on it.
 class Desk {
