@@ -112,7 +112,7 @@ set(core_headers <algorithm> <functional> <map> <memory> <optional> <ranges> <se
 _riri_precompiled_header(pch_core HEADERS ${core_headers} USES Qt6::Core)
 _riri_precompiled_header(pch_widgets HEADERS ${core_headers} <QApplication> <QPainter> <QPointer> <QStyleOption>
                          <QWidget> <QKeyEvent> <QAbstractItemView> <QLineEdit> USES Qt6::Widgets)
-if(BUILD_TESTING)
+if(BUILD_TESTING OR RIRI_BENCH)
   _riri_precompiled_header(pch_tests HEADERS ${core_headers} <gmock/gmock.h> <gtest/gtest.h> [["main/printers.h"]]
                            USES Qt6::Core GTest::gmock)
   target_include_directories(pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -32,7 +32,7 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN;$ORIGIN/../${RIRI_LIBRARY_DIR}")
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Svg)
 find_package(PkgConfig REQUIRED)
-if(BUILD_TESTING)
+if(BUILD_TESTING OR RIRI_BENCH)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
   find_package(GTest CONFIG REQUIRED)
   include(GoogleTest)

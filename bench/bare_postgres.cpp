@@ -1,0 +1,97 @@
+#include "bare_driver.h"
+
+#include <libpq-fe.h>
+
+namespace riri {
+namespace {
+
+using Connection = std::unique_ptr<PGconn, decltype([](PGconn* handle) { PQfinish(handle); })>;
+using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
+
+/// Null for a null.
+const char* text_of(const Result& result, int row, int column) {
+    return PQgetisnull(result.get(), row, column) ? nullptr : PQgetvalue(result.get(), row, column);
+}
+
+class BarePostgres final : public BareDriver {
+public:
+    /// The server and the login are those of PGHOST, PGPORT and PGUSER.
+    explicit BarePostgres(const QString& database)
+        : connection_(PQconnectdb(qUtf8Printable("client_encoding=UTF8 dbname=" + database))) {
+        require(PQstatus(handle()) == CONNECTION_OK);
+        run("SET jit = off");
+    }
+
+    std::int64_t read(const std::string& query) override {
+        const Result result = run(query);
+        const int rows = PQntuples(result.get());
+        const int columns = PQnfields(result.get());
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                text_of(result, row, column);
+        return rows;
+    }
+
+    void copy(const std::vector<std::string>& tables) override {
+        copies_.clear();
+        for (const std::string& table : tables)
+            copies_.push_back({table, run("SELECT * FROM " + table)});
+    }
+
+    /// A pipeline is one transaction up to its sync.
+    void insert_copy() override {
+        require(PQenterPipelineMode(handle()));
+        for (const Copy& copy : copies_)
+            send(copy);
+        require(PQpipelineSync(handle()));
+        for (bool synced = false; !synced;) {
+            const Result answer(PQgetResult(handle()));
+            synced = PQresultStatus(answer.get()) == PGRES_PIPELINE_SYNC;
+            require(answer ? synced || PQresultStatus(answer.get()) == PGRES_COMMAND_OK
+                           : PQstatus(handle()) == CONNECTION_OK);
+        }
+        require(PQexitPipelineMode(handle()));
+    }
+
+private:
+    struct Copy {
+        std::string table;
+        Result rows;
+    };
+
+    PGconn* handle() const { return connection_.get(); }
+
+    void require(bool succeeded) const {
+        if (!succeeded)
+            throw std::runtime_error(PQerrorMessage(handle()));
+    }
+
+    Result run(const std::string& sql) const {
+        Result result(PQexec(handle(), sql.c_str()));
+        require(PQresultStatus(result.get()) == PGRES_COMMAND_OK ||
+                PQresultStatus(result.get()) == PGRES_TUPLES_OK);
+        return result;
+    }
+
+    void send(const Copy& copy) const {
+        const int columns = PQnfields(copy.rows.get());
+        require(PQsendPrepare(handle(), "", insert_statement(copy.table, columns).c_str(), 0, nullptr));
+        std::vector<const char*> values(columns);
+        for (int row = 0; row < PQntuples(copy.rows.get()); ++row) {
+            for (int column = 0; column < columns; ++column)
+                values[column] = text_of(copy.rows, row, column);
+            require(PQsendQueryPrepared(handle(), "", columns, values.data(), nullptr, nullptr, 0));
+        }
+    }
+
+    Connection connection_;
+    std::vector<Copy> copies_;
+};
+
+} // namespace
+
+std::unique_ptr<BareDriver> connect_postgres(const ConnectionSettings& settings) {
+    return std::make_unique<BarePostgres>(settings.database);
+}
+
+} // namespace riri

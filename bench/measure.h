@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace riri {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+Milliseconds time_of(const std::function<void()>& work);
+
+/// The running case and its floor. Each prepares what it needs, and answers the time of the part that counts.
+struct Comparison {
+    std::function<Milliseconds()> work;
+    std::function<Milliseconds()> floor;
+    /// How many floors the work may take.
+    double limit = 1;
+    /// Odd, for the median's sake.
+    int rounds = 7;
+};
+
+/// Runs the two in turns, so that a busy spell of the machine slows both, and prints the line of their
+/// medians. A case that has failed a check of its work gets no line.
+void compare(const Comparison& comparison);
+
+/// Prints the most memory that this process has held so far.
+void report_peak_memory(int limit_in_megabytes);
+
+bool all_within_limits();
+
+} // namespace riri

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "firm.h"
+#include "measure.h"
+
+namespace riri {
+
+/// A firm whose wage structure has 40 items: 20 with a standard for each employee, and 20 formulas that lead
+/// from those over contributions and a progressive tax to the net pay.
+class PayrollFirm : public Firm {
+protected:
+    static constexpr int items = 40;
+    static inline const QString month = "2025年03月";
+    static inline const QString structure = "月工资";
+    static inline const QString account_type = "工资卡";
+    /// The code of the item, which is also its name.
+    static inline const QString net_pay = "P0139";
+
+    PayrollFirm();
+
+    /// With the structure, and with standards and a bank account for each employee.
+    Unit add_paid_unit(const QString& name, int employees);
+
+    /// Creates, calculates and saves the unit's run in a sheet of its own, and checks what was stored.
+    Milliseconds pay(const Unit& unit);
+    /// That the database holds the unit's whole run, and no other.
+    void expect_stored_run(const Unit& unit);
+    /// That a grid or report has a row for each employee, and all their net pay.
+    static void expect_whole_run(const DataStore& rows, const Unit& unit);
+    void remove_runs();
+
+    /// Worked out without the application.
+    static Decimal total_net_pay(const Unit& unit);
+};
+
+} // namespace riri
