@@ -46,6 +46,18 @@ TEST_F(Tree, TakesItsShapeFromItsSources) {
     }
 }
 
+TEST_F(Tree, OnlyAnItemWithChildrenHasAnArrow) {
+    show({"parent"});
+    const std::vector<TreeHandle> plants = tree.children(tree.FindItem(TreeNavigation::Root));
+    EXPECT_TRUE(tree.GetItem(plants[0])->Children);
+    EXPECT_TRUE(tree.children(plants[0]).empty());
+    EXPECT_FALSE(tree.GetItem(plants[1])->Children);
+
+    rows.SetItem(2, "parent", "3");
+    sheet.click_item("tv_1", "二厂").click_item("tv_1", "二厂 > 车间");
+    EXPECT_EQ(tree.is_item_code, "0101");
+}
+
 TEST_F(Tree, PublishesItsSelectionAndCatchesUpAfterARefresh) {
     show({"parent"});
     EXPECT_EQ(sheet.text("tv_1"), "根");
