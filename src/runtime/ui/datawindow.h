@@ -13,6 +13,8 @@ class View;
 ///
 /// In its events, `object` is the name of what lies under the pointer, or `background`; `row` is 0 outside
 /// the detail rows. Keys arrive through `Control::key` before the control acts on them.
+///
+/// A control placed in a form lies on it, at a place in the form's own units, and scrolls with the fields.
 class DataWindow : public Control, public DataStore {
 public:
     static inline const QString background = "datawindow";
@@ -89,6 +91,8 @@ public:
     QStringList picture_names() const override;
 
 private:
+    void arrange(Control& child) override;
+
     void rows_changed() override;
     void definition_changed() override;
     void focus_changed() override;

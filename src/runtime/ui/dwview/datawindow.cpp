@@ -8,7 +8,9 @@
 
 namespace riri {
 
-DataWindow::DataWindow() : Control(new dwview::View(this)) {}
+DataWindow::DataWindow() : Control(new dwview::View(this)) {
+    set_client(view().viewport());
+}
 
 DataWindow::DataWindow(const QString& data_object) : DataWindow() {
     SetDataObject(data_object);
@@ -16,6 +18,10 @@ DataWindow::DataWindow(const QString& data_object) : DataWindow() {
 
 DataWindow::~DataWindow() {
     view().detach();
+}
+
+void DataWindow::arrange(Control& child) {
+    view().place_control(child);
 }
 
 void DataWindow::SetBorder(bool border) {

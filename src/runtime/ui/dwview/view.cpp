@@ -84,6 +84,8 @@ void View::settle() {
         follow_focus();
     fit_cells();
     place_editor();
+    for (const Control* control : owner_->Controls())
+        place_control(*control);
     if (redraw_)
         viewport()->update();
 }
@@ -307,6 +309,14 @@ void View::place_editor() {
     setInputMethodHints(editor_.hints() | (chinese_input_ ? Qt::ImhNone : Qt::ImhPreferLatin));
     if (hasFocus())
         QApplication::inputMethod()->update(Qt::ImQueryAll);
+}
+
+void View::place_control(const Control& control) const {
+    const Place place = control.place();
+    const QRect designed(scale_.x(place.x), scale_.y(place.y), scale_.width(place.width),
+                         scale_.y(place.height));
+    control.widget()->setGeometry(
+        scrolled(designed).translated(0, header_height_ - verticalScrollBar()->value()));
 }
 
 /// With an empty name, only up or down.

@@ -62,6 +62,8 @@ public:
 
     /// Scrolls the object into view and tells where it is; nothing if it is not shown.
     std::optional<QRect> reveal(Row row, const QString& object);
+    /// Puts a control that lies on the form where the fields around it are now.
+    void place_control(const Control& control) const;
     BandGeometry geometry() const { return {*owner_, scale_}; }
     CellEditor& editor() { return editor_; }
     /// Null unless the object is in preview mode. It covers the view, which then only passes keys on.
