@@ -4,6 +4,8 @@
 #include "runtime/db/transaction.h"
 #include "runtime/value/gbk.h"
 
+#include <QRegularExpression>
+
 namespace riri {
 namespace {
 
@@ -19,19 +21,25 @@ QString in_cents(const Value& amount) {
     return amount.decimal().truncated(2).to_string();
 }
 
-} // namespace
-
-int check_identity_cards(u_cm_dw& form, const QString& column) {
+int check_identity_cards(u_cm_dw& form) {
+    static const QRegularExpression outer_blanks("^ +| +$");
     constexpr int old_length = 15;
     constexpr int present_length = 18;
     return check_changed_rows(form, [&](Row row, Buffer buffer) {
-        const QString number = form.GetItem(row, column, buffer).text();
-        const auto length = gbk::length(number.trimmed());
+        const QString number = form.GetItem(row, "idcard_num", buffer).text();
+        const auto length = gbk::length(QString(number).remove(outer_blanks));
         if (length == 0 || length == old_length || length == present_length)
             return true;
         form.report_cell("身份证号(" + number + ")输入有误,请重新输入!", row, form.GetColumnName(), buffer);
         return false;
     });
+}
+
+} // namespace
+
+void add_identity_card_check(u_cm_dw& form) {
+    form.on_ue_check_value.extend(
+        [&form] { return form.on_ue_check_value.result() == 1 ? check_identity_cards(form) : -1; });
 }
 
 int check_station_wages(u_cm_dw& form) {

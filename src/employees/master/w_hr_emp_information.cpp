@@ -2,6 +2,7 @@
 
 #include "base/messages/messages.h"
 #include "base/shared_data/share_datastore.h"
+#include "employees/master/employee_names.h"
 #include "employees/master/row_checks.h"
 #include "lookups/column_picker/u_cm_select_treeview.h"
 #include "runtime/expression/quoting.h"
@@ -26,9 +27,7 @@ w_hr_emp_information::w_hr_emp_information(const QString& title, const QString& 
         if (is_editing())
             gu_select_tree->pick_and_move_on(dw_form);
     });
-    dw_form.on_ue_check_value.extend([this] {
-        return dw_form.on_ue_check_value.result() == 1 ? check_identity_cards(dw_form, "idcard_num") : -1;
-    });
+    add_identity_card_check(dw_form);
     dw_form.on_itemfocuschanged.extend([this](Row row, const QString& column) {
         if (column == "station_id")
             offer_stations_of_category(row);
@@ -55,9 +54,8 @@ void w_hr_emp_information::lay_out() {
     uo_1.SetPlace({dw_grid.X(), list_bottom, uo_1.Width(), uo_1.Height(), anchor::bottom});
 
     for (Picture* picture : {&p_1, &p_2}) {
-        picture->SetPlace({3400, 44, 370, 420});
+        picture->SetPlace({3400, 36, 370, 420});
         picture->SetBorder(Border::Box);
-        picture->BringToTop();
     }
     show_empty_frame();
 }
@@ -114,12 +112,10 @@ int w_hr_emp_information::ue_detail_save() {
 
 void w_hr_emp_information::after_commit(Change change) {
     // The form cannot leave its row during an edit, so this is the one the picture was loaded for.
-    if (const Row row = dw_mform->GetRow(); change != Change::Delete && row > 0)
+    if (const Row row = dw_mform->GetRow(); change != Change::Delete && row > 0) {
         store_photograph(dw_mform->GetItem(row, "row_id"));
-    // Other sheets would show a newcomer as a bare id.
-    if (change == Change::Add)
-        for (const char* list : {"dddw_emp_name", "dddw_emp_id_name"})
-            gu_share_datastore->uf_refresh_datastore(list);
+        learn_employee_name(*dw_mform);
+    }
 }
 
 void w_hr_emp_information::discard_changes() {

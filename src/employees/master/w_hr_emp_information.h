@@ -43,8 +43,8 @@ protected:
     Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 860, 2076, anchor::tall}};
     Placed<u_cm_fastsite> uo_1{&tabpage_line, "uo_1", {}, dw_grid, "name"};
     /// The photograph, and the empty frame that stands in its place while there is none.
-    Placed<Picture> p_1{&tabpage_page, "p_1"};
-    Placed<Picture> p_2{&tabpage_page, "p_2"};
+    Placed<Picture> p_1{&dw_form, "p_1"};
+    Placed<Picture> p_2{&dw_form, "p_2"};
     Placed<u_cm_dw_grid> dw_photo{this, "dw_photo", {}, "d_hr_emp_photo"};
 
     /// Empty while the tree stands on its root.

@@ -28,6 +28,16 @@ int w_hr_emp_swap::carry_into_employee() {
     return change_employee([this] { move_employee(); });
 }
 
+/// The form has no field in which the clerk could correct a number that turns out to be somebody else's.
+void w_hr_emp_swap::after_failure() {
+    if (is_new_empnum.isEmpty())
+        return;
+    const Value holder =
+        sqlca.select_value("SELECT row_id FROM hr_emp WHERE emp_num = :number", {{"number", is_new_empnum}});
+    if (holder != record_value("emp_id") && !holder.is_null())
+        ue_get_empnum();
+}
+
 /// Of the form's movement, which has been written. Nothing if the database fails.
 std::optional<bool> w_hr_emp_swap::is_latest_movement() const {
     const Value latest = sqlca.select_value("SELECT row_id FROM hr_emp_swap WHERE emp_id = :employee "

@@ -26,6 +26,7 @@ protected:
     // apply_movement.cpp
     int check_before_save() override;
     int carry_into_employee() override;
+    void after_failure() override;
 
 private:
     /// Where the employee of the form's movement stands before it.

@@ -1,20 +1,12 @@
 #include "employees/records/w_hr_emp_base.h"
 
 #include "base/messages/messages.h"
-#include "base/shared_data/share_datastore.h"
+#include "employees/master/employee_names.h"
 #include "lookups/column_picker/u_cm_select_treeview.h"
 
+#include <QScopeGuard>
+
 namespace riri {
-namespace {
-
-/// Someone whom another clerk has hired since the login would show as a bare id.
-void learn_name_of(const Value& emp_id) {
-    const DataStore* names = gu_share_datastore->uf_find_datastore("dddw_emp_name");
-    if (names && names->find_row("row_id", emp_id) == 0)
-        gu_share_datastore->uf_refresh_datastore("dddw_emp_name");
-}
-
-} // namespace
 
 w_hr_emp_base::w_hr_emp_base(const QString& title, const QString& grid_object, const QString& form_object)
     : w_cm_single_tab(title, grid_object, form_object) {
@@ -58,9 +50,33 @@ void w_hr_emp_base::dw_2_rowfocuschanged() {
     // The search bar raises this at every key, which must not cost the clerk a change being typed.
     if (is_unit_id.isEmpty() || employee.is_null() || (is_editing() && employee == is_emp_rowid))
         return;
-    is_emp_rowid = employee;
-    learn_name_of(employee);
-    dw_mgrid->Retrieve(employee);
+    if (!has_unsaved_changes())
+        show_records_of_chosen_employee();
+    else if (!std::exchange(asking_to_leave_, true))
+        Post([this] { leave_changes_or_turn_back(); });
+}
+
+bool w_hr_emp_base::has_unsaved_changes() const {
+    return is_editing() && (dw_mform->ModifiedCount() > 0 || dw_mform->has_pending_entry());
+}
+
+/// It follows the move, because the search bar takes the list off its row without asking anyone.
+void w_hr_emp_base::leave_changes_or_turn_back() {
+    const QScopeGuard asked([this] { asking_to_leave_ = false; });
+    if (dw_2.GetRow() == 0 || chosen_employee("row_id") == is_emp_rowid)
+        return;
+    if (confirm(notice_title, "确定要放弃所作的修改吗?"))
+        return show_records_of_chosen_employee();
+    if (dw_2.find_row("row_id", is_emp_rowid) == 0)
+        uo_1.clear();
+    dw_2.ScrollToRow(dw_2.find_row("row_id", is_emp_rowid));
+    dw_mform->SetFocus();
+}
+
+void w_hr_emp_base::show_records_of_chosen_employee() {
+    is_emp_rowid = dw_2.GetItem(dw_2.GetRow(), "row_id");
+    learn_employee_name(dw_2);
+    dw_mgrid->Retrieve(is_emp_rowid);
     // A modification goes on with the new employee's first record, and is locked into that one.
     if (is_editing())
         wf_set_button_status(is_window_status);
@@ -88,7 +104,7 @@ void w_hr_emp_base::pb_add_clicked() {
 }
 
 void w_hr_emp_base::fill_new_row(Row row) {
-    learn_name_of(chosen_employee("row_id"));
+    learn_employee_name(employee_list());
     dw_mform->SetItem(row, "emp_id", chosen_employee("row_id"));
 }
 

@@ -70,11 +70,15 @@ protected:
 private:
     void lay_out();
     void dw_2_rowfocuschanged();
+    bool has_unsaved_changes() const;
+    void leave_changes_or_turn_back();
+    void show_records_of_chosen_employee();
     void dw_form_doubleclicked();
     void copy_record();
     void refresh_listed_employee();
 
     EmployeeCopy copy_;
+    bool asking_to_leave_ = false;
 };
 
 } // namespace riri

@@ -113,6 +113,31 @@ TEST_F(History, ThePayChangeSavedLastSetsTheWagesToTheCent) {
     EXPECT_THAT(employees().text(3, "level_wage").toStdString(), HasSubstr("99.99"));
 }
 
+TEST_F(History, TurningToAnotherEmployeeAsksBeforeItDropsAChange) {
+    const QString give_up = "确定要放弃所作的修改吗?";
+    const QString number = open_at("职工工资档案", 2);
+    const QString other_name = employees().text(3, "name");
+    modify(1).type("level_wage", "11.11");
+    clerk.expect_box(give_up, No);
+    EXPECT_EQ(choose(3), number);
+
+    Grid search = sheet().grid("uo_1.dw_editfilter");
+    clerk.expect_box(give_up, No);
+    search.type("srm", other_name.left(1));
+    EXPECT_EQ(search.text("srm"), "");
+    EXPECT_EQ(employees().text("emp_num"), number);
+    save();
+    EXPECT_EQ(stored(number, "level_wage"), "11.11");
+
+    modify(1).type("level_wage", "22.22");
+    clerk.expect_box(give_up, Yes);
+    choose(3);
+    EXPECT_EQ(form().text("emp_id"), other_name);
+    save();
+    EXPECT_EQ(db.count("hr_emp_payroll_variation WHERE level_wage < 100"), 1);
+    EXPECT_EQ(stored(number, "level_wage"), "11.11");
+}
+
 TEST_F(History, TheEducationSavedLastBecomesTheEmployeesButSparesTheSchool) {
     db.execute("UPDATE hr_emp SET school_id = '夜校', modification_num = 4, last_upd_by = NULL");
     const QString number = open_at("职工学历档案", 2);
@@ -170,8 +195,10 @@ TEST_F(History, ARecordNeedsAnEmployeeAndStartsFromTheirFacts) {
     EXPECT_EQ(stored("0", name_of("contract_type_id", "cd_contract_type") + ", contract_period"),
               "劳务派遣|3");
 
+    db.execute("UPDATE hr_emp SET name = '改了名' WHERE emp_num = '100042'");
     open_at("职工出国档案", 2);
     EXPECT_EQ(add().text("postn_id"), "主任");
+    EXPECT_EQ(form().text("emp_id"), "改了名");
     form().double_click(form().current_row(), "postn_id");
     restore();
 }
@@ -195,6 +222,8 @@ TEST_F(History, OnlyTheIdentityCardOfAChangedRelationIsChecked) {
     open_at("社会关系档案", 2);
     add().type("name", "王母").type("idcard_num", "1234567890123456");
     save("身份证号(1234567890123456)输入有误");
+    form().type("idcard_num", "12345678901234567X\u3000");
+    save("输入有误");
     form().type("idcard_num", "12345678901234567X");
     save();
     add().type("name", "王父");

@@ -84,6 +84,25 @@ TEST_F(Photograph, ItFollowsTheEmployeeAndIsDroppedByARestore) {
     EXPECT_EQ(shown(), "picture");
 }
 
+TEST_F(Photograph, ItCoversNoFieldHoweverSmallTheSheet) {
+    sheet.click("pb_modify");
+    const Control& picture = sheet.control("p_1");
+    const auto pointer_is_on_picture = [&] {
+        return QRect(0, 0, picture.Width(), picture.Height())
+            .contains(picture.PointerX(), picture.PointerY());
+    };
+    sheet.click("p_1");
+    ASSERT_TRUE(pointer_is_on_picture());
+
+    for (const int width : {4600, 3800}) {
+        clerk.run([&] { sheet.window().Resize(width, 1500); });
+        for (const QString& column : form().control().tab_order()) {
+            form().point_at(1, column);
+            EXPECT_FALSE(pointer_is_on_picture()) << column.toStdString();
+        }
+    }
+}
+
 TEST_F(Photograph, AMissingRowIsRemarkedOnceAndAFailureLosesOnlyThePicture) {
     const QString number = list().text(1, "emp_num");
     db.execute("DELETE FROM hr_emp_photo");

@@ -66,8 +66,6 @@ TEST_F(Movements, ATransferInTwoStepsEndsInAnotherUnitUnderANewNumberOrNotAtAll)
     EXPECT_EQ(standing_of(number), "|在岗||");
     EXPECT_EQ(movements_of(number), QStringList{"集团内调出|装配车间||"});
 
-    form().pick("swap_type_id", "岗位调整");
-    choose_type("集团内调入");
     give_number(" 200001 ");
     send_to("维修车间", "电工");
     save();
@@ -201,6 +199,20 @@ TEST_F(Movements, OnlyTheLatestMovementIsAppliedAgainAndADeletionAppliesNone) {
     form().pick("to_unit_id", "一厂");
     save();
     EXPECT_EQ(standing_of(head), "一厂|退休|管理人员|");
+}
+
+TEST_F(Movements, TheyCanBeQueriedAndPrinted) {
+    open_at(entry, 3);
+    sheet().click("pb_print");
+    clerk.dialog().inspect("w_hr_emp_swap_preview").close();
+    sheet().click("pb_query");
+    Screen query = clerk.dialog();
+    query.double_click_item("lv_1", "生效日期");
+    query.grid("dw_filter").pick("where", "介于").type("colvalue1", "19500101").type("colvalue2", "20300101");
+    clerk.expect_box(testing::HasSubstr("共有1条记录"), Yes);
+    query.click("pb_ok");
+    choose(4);
+    EXPECT_EQ(records().texts("emp_id"), QStringList{employees().text("name")});
 }
 
 } // namespace

@@ -9,9 +9,7 @@ public:
     w_hr_emp_relation()
         : w_hr_emp_base("职工社会关系档案维护", "d_hr_emp_relation_grid", "d_hr_emp_relation_form") {
         switch_off_picker();
-        dw_form.on_ue_check_value.extend([this] {
-            return dw_form.on_ue_check_value.result() == 1 ? check_identity_cards(dw_form, "idcard_num") : -1;
-        });
+        add_identity_card_check(dw_form);
     }
 };
 
