@@ -88,6 +88,7 @@ TEST_F(Query, EachOperatorFindsItsRowsWhateverIsTyped) {
         {{{"出生日期", "介于", "19990304"}}, "3"},
         {{{"出生日期", "介于", "", "19801231"}}, "4"},
         {{{"民族", "等于", "N1"}}, "14"},
+        {{{"民族", "等于", "回族"}}, "267"},
         {{{"民族", "前面象", "N3"}}, "35"},
         {{{"民族", "后面象", "2"}}, "267"},
         {{{"民族", "象", "N"}}, "1234567"},
@@ -127,7 +128,7 @@ TEST_F(Query, LinesAreAddedEditedAndRemovedByMouseAndKeyboard) {
     clerk.dialog().type_keys("回").press(Key::Enter);
     grid.click(3, "b_pick");
     clerk.dialog().click("pb_cancel");
-    EXPECT_EQ(grid.text(3, "colvalue1"), "N2");
+    EXPECT_EQ(grid.text(3, "colvalue1"), "回族");
     dialog.inspect();
 
     grid.double_click(2, "colvalue1").double_click(2, "colname");

@@ -20,6 +20,23 @@ bool can_be_queried(const st_cm_dw_colinfo& column) {
     return column.dbname.contains('.') && column.lable != column.name;
 }
 
+/// The code of the one entry of the column's drop-down that shows `label`, unless that is a code itself.
+std::optional<QString> code_named(const DataStore& store, const QString& column, const QString& label) {
+    const DataStore* list = store.filled_child(column);
+    if (!list)
+        return std::nullopt;
+    const dw::Edit& edit = store.definition().object(column)->edit;
+    QStringList codes;
+    for (Row row = 1; row <= list->RowCount(); ++row) {
+        const QString code = list->GetItem(row, edit.data_column).text();
+        if (code == label)
+            return std::nullopt;
+        if (!code.isEmpty() && list->GetItem(row, edit.display_column).text() == label)
+            codes << code;
+    }
+    return codes.size() == 1 ? std::optional(codes.front()) : std::nullopt;
+}
+
 } // namespace
 
 w_cm_query::w_cm_query() : column_dialog("请选择查询条件", {3218, 1360}) {
@@ -85,8 +102,28 @@ void w_cm_query::wf_getvalues() {
         dw_filter.SetColumn("colvalue1");
     dw_filter.AcceptText();
     const Row row = dw_filter.GetRow();
-    if (const QString code = idw_dw->pick_from_list(cell(row, "colname")); !code.isEmpty())
-        dw_filter.SetItem(row, dw_filter.GetColumnName(), code);
+    const QString column = cell(row, "colname");
+    const QString code = idw_dw->pick_from_list(column);
+    if (code.isEmpty())
+        return;
+    picked_codes_[{dw_filter.GetRowIdFromRow(row), dw_filter.GetColumnName()}] = code;
+    dw_filter.SetItem(row, dw_filter.GetColumnName(), label_of(column, code));
+}
+
+QString w_cm_query::label_of(const QString& column, const QString& code) const {
+    const QString label = idw_dw->lookup_display(column, code);
+    return label.isEmpty() ? code : label;
+}
+
+QString w_cm_query::value(Row row, const QString& name) const {
+    const QString column = cell(row, "colname");
+    const QString text = cell(row, name);
+    // Names are not unique, so what was picked counts for as long as its name stands in the cell.
+    const auto picked = picked_codes_.find({dw_filter.GetRowIdFromRow(row), name});
+    if (picked != picked_codes_.end() && label_of(column, picked->second) == text)
+        return picked->second;
+    const bool is_equality = operator_named(cell(row, "where")) == Operator::Equals;
+    return is_equality && !text.isEmpty() ? code_named(*idw_dw, column, text).value_or(text) : text;
 }
 
 void w_cm_query::ue_ok() {
@@ -132,8 +169,8 @@ std::vector<query::Condition> w_cm_query::conditions() const {
                        .db_name = cell(row, "dbname"),
                        .type = type_of(cell(row, "colname")),
                        .comparison = operator_named(cell(row, "where")),
-                       .value1 = cell(row, "colvalue1"),
-                       .value2 = cell(row, "colvalue2"),
+                       .value1 = value(row, "colvalue1"),
+                       .value2 = value(row, "colvalue2"),
                        .or_next = cell(row, "and_or") == "OR"});
     return all;
 }

@@ -3,6 +3,8 @@
 #include "common/columns/column_dialog.h"
 #include "common/query/conditions.h"
 
+#include <map>
+
 namespace riri {
 
 /// Lets the clerk put conditions on a control's columns, and closes with its `is_sqlselect` narrowed by them.
@@ -24,12 +26,18 @@ private:
     int ue_keydown(Key pressed, KeyFlags flags);
     void wf_setwhere(const QString& column);
     void wf_getvalues();
+    QString label_of(const QString& column, const QString& code) const;
+    /// What a value cell means: for a drop-down column it shows a name, and stands for that entry's code.
+    QString value(Row row, const QString& name) const;
 
     /// Nothing if the clerk has yet to correct a value, or to give a condition.
     std::optional<QString> wf_buildselect();
     std::vector<query::Condition> conditions() const;
     QString cell(Row row, const QString& name) const { return dw_filter.GetItem(row, name).text(); }
     dw::ColumnType::Kind type_of(const QString& column) const;
+
+    /// By condition and value cell.
+    std::map<std::pair<RowId, QString>, QString> picked_codes_;
 
     Placed<column_list> lv_1{this, "lv_1", {24, 24, 716, 1048}, "列(鼠标双击选择)"};
     Placed<column_lines> dw_filter{this, "dw_filter", {763, 24, 2403, 1048}, "d_cm_queryedit"};
