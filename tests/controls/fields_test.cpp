@@ -74,6 +74,11 @@ TEST_F(Fields, AClickSurvivesABoxFromModifiedButNotBeingSwitchedOff) {
     screen.type("em_month", "201103").click("pb_save");
     EXPECT_EQ(heard(), "left, month, save");
 
+    clerk.expect_box("换月").expect_box("换月");
+    screen.type("em_month", "201105").click("cbx").type("em_month", "201106").click("rb_bonus");
+    EXPECT_EQ(heard(), "month, check, month, bonus");
+    EXPECT_TRUE(screen.is_checked("cbx") && screen.is_checked("rb_bonus"));
+
     window.em_month.on_modified.replace([this] { window.pb_save.SetEnabled(false); });
     screen.type("em_month", "201104").click("pb_save");
     EXPECT_EQ(heard(), "");

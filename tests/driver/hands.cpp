@@ -11,15 +11,18 @@ namespace riri::hands {
 namespace {
 
 Qt::KeyboardModifiers modifiers(KeyFlags flags) {
-    return (flags.shift ? Qt::ShiftModifier : Qt::NoModifier) | (flags.control ? Qt::ControlModifier : Qt::NoModifier);
+    return (flags.shift ? Qt::ShiftModifier : Qt::NoModifier) |
+           (flags.control ? Qt::ControlModifier : Qt::NoModifier);
 }
 
 /// Not through QTest, which takes the point (0, 0) for the middle and cannot hold a button while moving.
-void send_mouse(const QPointer<QWidget>& widget, QEvent::Type type, QPoint point, Qt::MouseButton button, KeyFlags flags = {}) {
+void send_mouse(const QPointer<QWidget>& widget, QEvent::Type type, QPoint point, Qt::MouseButton button,
+                KeyFlags flags = {}) {
     if (!widget || !widget->isVisible())
         return;
     perform([=] {
-        QMouseEvent event(type, point, widget->mapToGlobal(point), type == QEvent::MouseMove ? Qt::NoButton : button,
+        QMouseEvent event(type, point, widget->mapToGlobal(point),
+                          type == QEvent::MouseMove ? Qt::NoButton : button,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : button, modifiers(flags));
         QSpontaneKeyEvent::setSpontaneous(&event);
         qApp->notify(widget, &event);
@@ -57,10 +60,12 @@ QWidget& reach(const Control& control) {
     const bool over_dialog = dialog && window.kind() == WindowKind::Popup &&
                              std::ranges::find(windows, &window) > std::ranges::find(windows, dialog);
     if (modal && dialog != &window && !over_dialog)
-        give_up(QString("%1 is behind %2").arg(control.ClassName(), dialog ? dialog->ClassName() : "a pop-up menu"));
+        give_up(QString("%1 is behind %2")
+                    .arg(control.ClassName(), dialog ? dialog->ClassName() : "a pop-up menu"));
     if (!control.widget()->isVisible())
         give_up(control.ClassName() + " is not on the screen");
-    const bool in_front = Desktop::instance().active_window() == &window || window.kind() == WindowKind::Frame;
+    const bool in_front =
+        Desktop::instance().active_window() == &window || window.kind() == WindowKind::Frame;
     if (!in_front || !window.widget()->isActiveWindow())
         perform([&window] { window.SetFocus(); });
     return *control.widget();
@@ -69,16 +74,18 @@ QWidget& reach(const Control& control) {
 void click(QWidget& widget, QPoint point, KeyFlags flags, Qt::MouseButton button) {
     const QPointer target(&widget);
     const QWidget* modal = Stage::current().modal();
+    const size_t boxes = Stage::current().boxes.size();
     send_mouse(target, QEvent::MouseButtonPress, point, button, flags);
-    if (Stage::current().modal() == modal)
+    // As on a desktop, a dialog or box that the press brings up takes the release.
+    if (Stage::current().modal() == modal && Stage::current().boxes.size() == boxes)
         send_mouse(target, QEvent::MouseButtonRelease, point, button, flags);
 }
 
 void double_click(QWidget& widget, QPoint point) {
     const QPointer target(&widget);
     const QWidget* modal = Stage::current().modal();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                    QEvent::MouseButtonRelease})
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
         if (Stage::current().modal() == modal)
             send_mouse(target, type, point, Qt::LeftButton);
 }

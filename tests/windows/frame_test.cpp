@@ -9,7 +9,8 @@ using testing::UnorderedElementsAre;
 struct m_main : Menu {
     m_main() {
         MenuItem& system = add({"m_system", "系统(&S)"});
-        system.add({.name = "m_exit", .Text = "退出系统(&X)", .ToolbarItemName = "Exit!"}, [this] { ParentWindow()->Close(); });
+        system.add({.name = "m_exit", .Text = "退出系统(&X)", .ToolbarItemName = "Exit!"},
+                   [this] { ParentWindow()->Close(); });
         add({.name = "m_action", .Text = "操作", .Visible = false})
             .add({.name = "m_all", .Text = "全部\tCtrl+A", .Shortcut = {Key('A'), true}}, note("ctrl-a"));
         add({.name = "m_window", .Text = "窗口(W)", .ShiftToRight = true})
@@ -61,7 +62,8 @@ TEST_F(InTheFrame, ASheetOpensOnceAndClosingItActivatesTheOneBefore) {
 }
 
 TEST_F(InTheFrame, ASheetThatRefusesKeepsTheFrameOpen) {
-    auto stubborn = open<w_sheet>([](w_sheet& sheet) { sheet.on_closequery.extend([] { return confirm("询问", "关闭?") ? 0 : 1; }); });
+    auto stubborn = open<w_sheet>(
+        [](w_sheet& sheet) { sheet.on_closequery.extend([] { return confirm("询问", "关闭?") ? 0 : 1; }); });
     auto willing = clerk.open("代码", "职称");
     clerk.expect_box("关闭?", No).click_toolbar("退出系统");
     EXPECT_FALSE(willing.is_open());
@@ -78,6 +80,12 @@ TEST_F(InTheFrame, AHiddenGroupsShortcutWorksWhileTypingButNotInADialogOrWhenDis
     sheet.type_keys("a").press(Key('A'), {.control = true});
     EXPECT_EQ(noted(), "modified ctrl-a");
     EXPECT_FALSE(clerk.can_choose("操作", "全部"));
+
+    sheet.window<w_sheet>().sle_name.on_modified.extend(
+        [this] { main.MenuID()->find_item("m_all")->SetEnabled(false); });
+    sheet.type_keys("b").press(Key('A'), {.control = true});
+    EXPECT_EQ(noted(), "modified");
+    main.MenuID()->find_item("m_all")->SetEnabled(true);
 
     clerk.open_window("w_dialog").press(Key('A'), {.control = true}).close();
     main.MenuID()->find_item("m_action")->SetEnabled(false);
@@ -154,6 +162,23 @@ TEST_F(InTheFrame, ControlsFollowTheirAnchors) {
     frame.inspect("tiled_sheets");
 }
 
+TEST_F(InTheFrame, SheetsAreStackedOrCascadedWithTheActiveOneInFront) {
+    const Window& other = clerk.open("代码", "职称").window();
+    Window& active = clerk.open("代码", "职工状态").window();
+    clerk.run([&] { active.SetState(WindowState::Maximized); });
+    clerk.run([&] { main.ArrangeSheets(Arrangement::Stacked); });
+    EXPECT_EQ(other.Y(), 0);
+    EXPECT_NEAR(active.Y(), main.WorkSpaceHeight() / 2, 8);
+    frame.screenshot("stacked_sheets");
+
+    clerk.run([&] { main.ArrangeSheets(Arrangement::Cascade); });
+    EXPECT_EQ(main.GetActiveSheet().get(), &active);
+    EXPECT_EQ(other.X(), 0);
+    EXPECT_GT(active.X(), 0);
+    EXPECT_NEAR(active.Y() + active.Height(), main.WorkSpaceHeight(), 40);
+    frame.inspect("cascaded_sheets");
+}
+
 struct w_untidy : w_dialog {
     w_untidy() { cb_hidden.Hide(); }
 
@@ -172,8 +197,10 @@ TEST_F(WindowTest, InspectionFindsEachKindOfFlaw) {
     auto dialog = clerk.open_window<w_untidy>();
     dialog.screenshot();
     EXPECT_THAT(dialog.flaws(),
-                UnorderedElementsAre("st_long cuts off \"职工月工资\"", "cb_ok overlaps cb_over", "pb_far reaches outside w_untidy",
-                                     "pb_far lacks the picture res\\nothing.bmp", "cbx_long cuts off \"包括下级单位\""));
+                UnorderedElementsAre("st_long cuts off \"职工月工资\"", "cb_ok overlaps cb_over",
+                                     "pb_far reaches outside w_untidy",
+                                     "pb_far lacks the picture res\\nothing.bmp",
+                                     "cbx_long cuts off \"包括下级单位\""));
 }
 
 } // namespace

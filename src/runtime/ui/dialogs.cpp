@@ -3,11 +3,13 @@
 #include "runtime/ui/internal/bridge.h"
 #include "runtime/ui/internal/desktop.h"
 #include "runtime/ui/internal/scheduler.h"
+#include "runtime/ui/look/theme.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplitter>
 
 namespace riri {
 namespace {
@@ -65,8 +67,16 @@ QStringList name_filters(const QString& filter) {
     return filters;
 }
 
+/// Qt sizes its own file dialog for smaller text, and cuts off the places at its left.
+void make_roomy(QFileDialog& dialog) {
+    dialog.resize(theme::scaled(640), theme::scaled(400));
+    if (auto* splitter = dialog.findChild<QSplitter*>())
+        splitter->setSizes({theme::scaled(110), theme::scaled(510)});
+}
+
 std::optional<QString> ask_for_file(const FileRequest& request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(Desktop::instance().owner_widget(), request.title);
+    make_roomy(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
@@ -112,12 +122,14 @@ Answer MessageBox(const QString& title, const QString& text, Icon icon, Buttons 
     box.setDefaultButton(offered[std::clamp<size_t>(default_button, 1, offered.size()) - 1].button);
     box.setEscapeButton(offered.back().button);
     run_dialog(box);
-    const auto chosen = std::ranges::find(offered, box.standardButton(box.clickedButton()), &BoxButton::button);
+    const auto chosen =
+        std::ranges::find(offered, box.standardButton(box.clickedButton()), &BoxButton::button);
     return chosen == offered.end() ? offered.back().answer : chosen->answer;
 }
 
 bool confirm(const QString& title, const QString& text, Answer preset) {
-    return MessageBox(title, text, Icon::Question, Buttons::YesNo, preset == Answer::Yes ? 1 : 2) == Answer::Yes;
+    return MessageBox(title, text, Icon::Question, Buttons::YesNo, preset == Answer::Yes ? 1 : 2) ==
+           Answer::Yes;
 }
 
 std::optional<QString> GetFileOpenName(const FileRequest& request) {

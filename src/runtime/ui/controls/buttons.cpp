@@ -16,12 +16,27 @@
 namespace riri {
 namespace {
 
-class Push : public QPushButton {
+/// Takes the focus on release: a box from the field being left would swallow a release still to come.
+template <class QtButton>
+class LateFocus : public QtButton {
 public:
-    Push() {
-        setAutoDefault(false);
-        setFocusPolicy(Qt::TabFocus);
+    LateFocus() { this->setFocusPolicy(Qt::TabFocus); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !this->isDown() || !this->hitButton(event->pos()))
+            return QtButton::mouseReleaseEvent(event);
+        const QPointer<QWidget> still_there = this;
+        this->setDown(false);
+        this->setFocus(Qt::MouseFocusReason);
+        if (still_there)
+            this->click();
     }
+};
+
+class Push : public LateFocus<QPushButton> {
+public:
+    Push() { setAutoDefault(false); }
 
     bool clicks_on_enter = true;
     bool looks_default = false;
@@ -32,17 +47,6 @@ protected:
         if (!is_enter(event->key()))
             QPushButton::keyPressEvent(event);
         else if (clicks_on_enter && !event->isAutoRepeat())
-            click();
-    }
-
-    // It takes the focus on release: a box from the field being left would swallow a release still to come.
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !isDown() || !rect().contains(event->pos()))
-            return QPushButton::mouseReleaseEvent(event);
-        const QPointer<Push> still_there = this;
-        setDown(false);
-        setFocus(Qt::MouseFocusReason);
-        if (still_there)
             click();
     }
 
@@ -71,7 +75,7 @@ protected:
 };
 
 /// Leaves the unchecking of the others to its control, which knows the group.
-class Radio : public QRadioButton {
+class Radio : public LateFocus<QRadioButton> {
 public:
     Radio() { setAutoExclusive(false); }
 
@@ -163,7 +167,7 @@ void PictureButton::show_pictures() {
     button->setIcon(pictures::icon(picture_name_));
 }
 
-CheckBox::CheckBox(const QString& text, bool checked) : Button(new QCheckBox, text, {400, 76}) {
+CheckBox::CheckBox(const QString& text, bool checked) : Button(new LateFocus<QCheckBox>, text, {400, 76}) {
     SetChecked(checked);
 }
 

@@ -113,8 +113,20 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void MaskedEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (!isReadOnly() && !event->commitString().isEmpty())
+    if (isReadOnly())
+        return;
+    // What is being composed is only shown; the text changes through the mask alone.
+    const auto show_composition = [this](QInputMethodEvent shown) { QLineEdit::inputMethodEvent(&shown); };
+    if (!hasSelectedText())
+        show_composition({});
+    if (!event->commitString().isEmpty())
         type(event->commitString());
+    // Letters can never become a date or a number, and must not wipe out the selected one.
+    if (event->preeditString().isEmpty() || mask_.kind() != Mask::Kind::Text)
+        return;
+    if (hasSelectedText())
+        apply(mask_.erased(entry(), true));
+    show_composition({event->preeditString(), event->attributes()});
 }
 
 QRect MaskedEdit::arrows() const {

@@ -98,8 +98,9 @@ std::optional<QRect> BandPainter::place_on_paper(const Item& item, const Cutout&
 
     place.setLeft(std::max(place.left(), part.left()));
     place.setRight(std::min(place.right(), is_wide ? part.right() : cutout.paper_end - 1));
-    const int needed = QFontMetrics(scale_.font(item.object.font)).size(0, geometry_.text(item.object, item.row)).width() +
-                       2 * geometry_.padding(item.object) + scale_.dots(1);
+    const int needed =
+        QFontMetrics(scale_.font(item.object.font)).size(0, geometry_.text(item.object, item.row)).width() +
+        2 * geometry_.padding(item.object) + scale_.dots(1);
     place.setWidth(std::min(std::max(place.width(), needed), cutout.paper_width));
     place.moveRight(std::min(place.right(), cutout.paper_end - 1));
     return place;
@@ -220,7 +221,7 @@ void BandPainter::paint_value(const Item& item) {
     if (item.is(item.activity.covered) || object.color == object.background || no_record)
         return;
     paint_text(item, room,
-               item.is(item.activity.pending)
+               item.is(item.activity.pending) && !object.edit.password
                    ? geometry_.store().lookup_display(object.name, item.activity.entry)
                    : geometry_.text(object, item.row));
 }

@@ -134,6 +134,8 @@ void View::compose(QInputMethodEvent& event) {
     settle();
     const dw::Object* object = open_object();
     if (editor_.is_open()) {
+        if (!event.preeditString().isEmpty() || !event.commitString().isEmpty())
+            reveal(owner_->GetRow(), owner_->GetColumnName());
         editor_.send(event);
         announce_edit();
     } else if (object && has_list(*object) && !event.commitString().isEmpty()) {

@@ -64,7 +64,8 @@ private:
 } // namespace
 
 void choose(MenuItem& item) {
-    if (run_script(finish_editing))
+    // The field's script may switch the entry off.
+    if (run_script(finish_editing) && is_usable(item))
         item.on_clicked.guarded();
 }
 
