@@ -80,7 +80,7 @@ private:
         const auto before_write = [this](tripwire::Write write) {
             pause_if(pause_at_ == QString::number(++writes_) ||
                      (write.is_within_batch && pause_at_ == protocol::within_batch) ||
-                     (write.commits && pause_at_ != protocol::after_commit));
+                     (write.commits && (pause_at_ == protocol::before_commit || pause_at_.toInt() > 0)));
         };
         const auto file_is_locked = [&] {
             if (!std::exchange(has_waited, true))
