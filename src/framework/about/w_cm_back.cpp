@@ -12,7 +12,7 @@ public:
     }
 
 private:
-    Placed<Picture> p_1{this, "p_1", {32, 28, 1120, 740}, "image1.jpg"};
+    Placed<Picture> p_1{this, "p_1", {32, 28, 1476, 740}, "image1.jpg"};
 };
 
 RIRI_WINDOW(w_cm_back);

@@ -24,7 +24,9 @@ protected:
     /// That of the last query.
     QString is_payroll_cfg_id;
 
-    Placed<structure_chooser> dw_select{this, "dw_select", {1790, field_line(0), 708, 100}};
+    Placed<StaticText> st_structure{
+        this, "st_structure", {1790, field_line(0) + label_drop, 270, 72}, "薪资结构:"};
+    Placed<structure_chooser> dw_select{this, "dw_select", {2060, field_line(0), 568, 100}};
 };
 
 } // namespace riri

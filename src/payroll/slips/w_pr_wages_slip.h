@@ -12,8 +12,8 @@ public:
 protected:
     void ue_get_value() override;
 
-    Placed<StaticText> st_2{this, "st_2", {2530, field_line(0) + label_drop, 350, 72}, "标题编辑框："};
-    Placed<EditMask> em_3{this, "em_3", {2880, field_line(0), 646, 92, anchor::wide}};
+    Placed<StaticText> st_2{this, "st_2", {2660, field_line(0) + label_drop, 350, 72}, "标题编辑框："};
+    Placed<EditMask> em_3{this, "em_3", {3010, field_line(0), 516, 92, anchor::wide}};
 };
 
 } // namespace riri
