@@ -1,5 +1,7 @@
 #include "driver/printout.h"
 
+#include "driver/stage.h"
+
 #include <QDir>
 #include <QProcess>
 
@@ -11,6 +13,10 @@ QString output_of(const QString& program, const QStringList& arguments) {
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         give_up(program + " failed: " + QString::fromUtf8(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void expect_printer_setup(const QStringList& choices) {
+    Stage::current().expected_dialogs.push_back({.confirm = true, .choices = choices});
 }
 
 Printout Printout::from_preview(Clerk& clerk) {
@@ -31,7 +37,7 @@ QStringList Printout::lines(int page) const {
 
 void Printout::save_pictures(const QString& name, int most) const {
     const QDir folder(RIRI_SCREENSHOT_DIR);
-    folder.mkpath(".");
+    folder.mkpath(QFileInfo(name).path());
     output_of("pdftoppm", {"-png", "-r", "96", "-l", QString::number(most), path(), folder.filePath(name)});
 }
 

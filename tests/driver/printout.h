@@ -33,6 +33,9 @@ private:
     mutable QStringList pages_;
 };
 
+/// The next printer dialog is confirmed with these entries, such as "A3" and "横向", and its picture is saved.
+void expect_printer_setup(const QStringList& choices);
+
 /// What a program writes to its standard output; gives up if it fails.
 QString output_of(const QString& program, const QStringList& arguments);
 

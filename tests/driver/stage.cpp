@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -200,6 +201,12 @@ void Stage::answer(QDialog& dialog) {
         const ExpectedDialog expected = expected_dialogs.front();
         expected_dialogs.pop_front();
         auto* files = qobject_cast<QFileDialog*>(&dialog);
+        for (const QString& choice : expected.choices)
+            for (QComboBox* list : dialog.findChildren<QComboBox*>())
+                if (const int index = list->findText(choice, Qt::MatchStartsWith); index >= 0)
+                    list->setCurrentIndex(index);
+        if (!expected.choices.isEmpty() && QDir().mkpath(RIRI_SCREENSHOT_DIR))
+            dialog.grab().save(QDir(RIRI_SCREENSHOT_DIR).filePath(dialog.windowTitle() + ".png"));
         if (expected.confirm && (!files || enter_file(*files, expected)))
             dialog.accept();
         if (expected.confirm && dialog.isVisible())

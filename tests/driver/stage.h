@@ -26,6 +26,8 @@ public:
         bool confirm;
         QString path;
         QString type;
+        /// Entries to pick from the drop-down lists of a dialog that is no file dialog.
+        QStringList choices;
     };
 
     Stage();

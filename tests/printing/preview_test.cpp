@@ -81,9 +81,33 @@ TEST_F(PrintPreview, CodesArePrintedWithTheLabelsOfTheSharedLists) {
     units.SetItem(1, "name", "一厂");
     report.SetDataObject("d_test_people");
     report.SetItem(report.InsertRow(), "unit", "U1");
-    clerk.expect_system_dialog();
-    open_preview().click("pb_select_print");
+    open_preview();
     EXPECT_EQ(Printout::from_preview(clerk).lines().last(), "一厂");
+}
+
+TEST_F(PrintPreview, AListThatNoPageHasShownYetIsNotReadWhilePrinting) {
+    db.execute("CREATE TABLE test_unit AS SELECT 'U1' AS code, '一厂' AS name");
+    report.SetDataObject("d_test_people");
+    report.modify([](Definition& people) { people.object(u"unit")->edit.list_object = "dddw_test_stored_unit"; });
+    for (Row row = 1; row <= 100; ++row)
+        report.InsertRow();
+    report.SetItem(100, "unit", "U1");
+    open_preview();
+    db.execute("DELETE FROM test_unit");
+    EXPECT_EQ(Printout::from_preview(clerk).lines().last(), "一厂");
+}
+
+TEST_F(PrintPreview, ThePagesFollowThePaperChosenForThePrinter) {
+    fill_pay_sheet(200, 70);
+    const auto paper_after = [&](const QStringList& choices) {
+        expect_printer_setup(choices);
+        const QString indicator = open_preview().click("pb_select_print").text("em_page");
+        const Printout paper = Printout::from_preview(clerk);
+        EXPECT_EQ(indicator, QString("1/%1").arg(paper.page_count()));
+        return output_of("pdfinfo", {paper.path()}).toStdString();
+    };
+    EXPECT_THAT(paper_after({"B5", "横向"}), testing::HasSubstr("729 x 516"));
+    EXPECT_THAT(paper_after({"A4", "纵向"}), testing::HasSubstr("595 x 842"));
 }
 
 TEST_F(PrintPreview, OneRowOfManyPagesHasALastAndACurrentPage) {

@@ -52,7 +52,7 @@ private:
     void open() override {
         w_cm_popup::open();
         if (const auto* data = message.get<DataWindow*>())
-            dw_print.SetFullState((*data)->GetFullState());
+            take_copy_of(**data);
         dw_print.Sort();
         ue_sharechild();
         set(&dw::PrintSettings::rulers, true);
@@ -73,7 +73,16 @@ private:
         return 0;
     }
 
-    /// So that no list has to be read from the database.
+    /// A list that the opener has had no need to show yet is filled there first, so that neither leafing nor
+    /// printing asks the database.
+    void take_copy_of(const DataStore& data) {
+        for (const dw::Object& object : data.definition().objects)
+            if (object.visible && object.kind == dw::Object::Kind::Column && data.RowCount() > 0 &&
+                !gu_share_datastore->uf_find_datastore(object.edit.list_object))
+                data.filled_child(object.name);
+        dw_print.SetFullState(data.GetFullState());
+    }
+
     void ue_sharechild() {
         for (const dw::Object& object : dw_print.definition().objects)
             if (DataStore* shared = gu_share_datastore->uf_find_datastore(object.edit.list_object))

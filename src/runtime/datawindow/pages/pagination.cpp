@@ -127,14 +127,14 @@ std::vector<PageBody> paginate(const DataStore& store, int room, const BandMeasu
     return Paginator(store, room, measures).pages();
 }
 
-std::vector<Span> split_across(std::vector<Span> objects, int room) {
+std::vector<Span> split_across(std::vector<Span> objects, int room, int repeated) {
     std::ranges::sort(objects, {}, &Span::start);
     std::vector<Span> sheets{{0, room}};
     for (const Span& object : objects) {
         const int needed_end = object.length() > room ? object.start + 1 : object.end;
         if (needed_end > sheets.back().end) {
             sheets.back().end = std::min(sheets.back().end, object.start);
-            sheets.push_back({object.start, object.start + room});
+            sheets.push_back({object.start, object.start + room - repeated});
         }
     }
     return sheets;

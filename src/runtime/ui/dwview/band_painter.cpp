@@ -73,6 +73,8 @@ void BandPainter::print(const Strip& strip, const Cutout& cutout) {
     const Activity nothing;
     paint_band_colour(strip, part.left(), std::min(part.right(), geometry_.right_edge()));
     geometry_.for_each(strip, part.left(), part.right(), [&](const dw::Object& object, const QRect& rect) {
+        if (cutout.only_cells && !geometry_.is_ruled(object))
+            return;
         const Item item{object, rect, strip.row, nothing, false};
         if (object.kind == Kind::Report)
             paint_report(item, part.top(), part.bottom() + 1,

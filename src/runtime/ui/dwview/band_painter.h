@@ -31,6 +31,8 @@ struct Cutout {
     int paper_end = 0;
     int paper_width = 0;
     bool with_buttons = false;
+    /// A grid's cells with their headings and totals, and no title or other free object.
+    bool only_cells = false;
 };
 
 /// Draws the objects of a band with any painter. On the screen, columns look like fields and lines are

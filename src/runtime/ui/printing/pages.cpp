@@ -47,6 +47,23 @@ struct Widths {
     std::vector<dw::Span> others;
 };
 
+/// The width of the cells that say whose row it is: those before the first amount, as far as they leave room
+/// for the others.
+int naming_width(const Definition& grid, const Scale& scale, int paper_width) {
+    if (grid.style != dw::Style::Grid && grid.style != dw::Style::Crosstab)
+        return 0;
+    int width = 0;
+    bool has_amounts = false;
+    int widest = 0;
+    for (const dw::Object* cell : grid.grid_cells()) {
+        has_amounts |= cell->column > 0 && grid.columns[cell->column - 1].type.kind == dw::ColumnType::Kind::Decimal;
+        if (const int end = scale.x(cell->x + cell->width); !has_amounts && end <= paper_width / 3)
+            width = end;
+        widest = std::max(widest, scale.rect(*cell).width());
+    }
+    return width + widest <= paper_width ? width : 0;
+}
+
 /// The heights at which a band can be parted without cutting an object, or a row of a nested report.
 class CutFinder {
 public:
@@ -128,7 +145,8 @@ void Pages::split_across() {
         rows_end_ = std::max(rows_end_, span.end);
     std::ranges::copy_if(widths.others, std::back_inserter(widths.of_rows),
                          [&](const dw::Span& span) { return span.start >= rows_end_; });
-    sheets_ = dw::split_across(std::move(widths.of_rows), area_.width());
+    repeated_ = naming_width(store_.definition(), scale_, area_.width());
+    sheets_ = dw::split_across(std::move(widths.of_rows), area_.width(), repeated_);
 }
 
 void Pages::paginate() {
@@ -154,25 +172,34 @@ int Pages::page_of(Row row) const {
 }
 
 void Pages::paint(QPainter& painter, int page, bool with_buttons) const {
-    const PagePlace where = place(page);
     const dw::Span sheet = sheets_[(page - 1) % sheets_.size()];
+    const int indent = sheet.start > 0 ? repeated_ : 0;
+    const int room = area_.width() - indent;
+    paint_bands(painter, page, {{sheet.start, 0, sheet.length(), 0}, sheet.start + room, room, with_buttons}, indent);
+    if (indent > 0)
+        paint_bands(painter, page,
+                    {.part = {0, 0, indent, 0}, .paper_end = area_.width(), .paper_width = area_.width(), .only_cells = true}, 0);
+}
+
+void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) const {
+    const PagePlace where = place(page);
     const BandGeometry geometry(store_, scale_, &where);
     BandPainter bands(painter, geometry, BandPainter::Medium::Paper);
     const auto paint_part = [&](const Strip& strip, int top, int height) {
         if (height <= 0)
             return;
-        const QRect part(sheet.start, top, sheet.length(), height);
+        cutout.part = {cutout.part.left(), top, cutout.part.width(), height};
         // Lines on the edge are drawn whole.
         const int bleed = scale_.dots(1);
-        painter.setClipRect(QRect(part.topLeft(), QSize(area_.width(), height)) + (QMargins() + bleed));
-        bands.print(strip, {part, sheet.start + area_.width(), area_.width(), with_buttons});
+        painter.setClipRect(QRect(cutout.part.topLeft(), QSize(cutout.paper_width, height)) + (QMargins() + bleed));
+        bands.print(strip, cutout);
     };
     const auto paint_whole = [&](BandKind kind, Row row, int top, int height) {
         paint_part({{kind}, row, top, height}, top, height);
     };
 
     painter.save();
-    painter.translate(area_.topLeft() - QPoint(sheet.start, 0));
+    painter.translate(area_.topLeft() - QPoint(cutout.part.left() - indent, 0));
     const Row first = std::min(where.rows.first, store_.RowCount());
     paint_whole(BandKind::Background, first, 0, area_.height());
     paint_whole(BandKind::Header, first, 0, header_height_);

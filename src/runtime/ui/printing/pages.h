@@ -6,7 +6,7 @@
 namespace riri::printing {
 
 /// A store's rows as pages of paper, the same for the preview and for every printer. A report that is too
-/// wide goes on across before it goes on down. It holds until the store's rows or definition change.
+/// wide goes on across before it goes on down, and a grid then repeats its first cells. It holds until the store's rows or definition change.
 class Pages {
 public:
     /// Pages are laid out and drawn in dots, this many to the inch.
@@ -35,12 +35,16 @@ private:
     void choose_paper();
     void split_across();
     void paginate();
+    /// With the cutout's left edge `indent` from the margin. Only its part's left and width count.
+    void paint_bands(QPainter& painter, int page, dwview::Cutout cutout, int indent) const;
 
     const DataStore& store_;
     dwview::Scale scale_;
     QSize millimetres_;
     QRect area_;
     int rows_end_ = 0;
+    /// The width of the cells with which every further sheet across begins.
+    int repeated_ = 0;
     int header_height_ = 0;
     int footer_height_ = 0;
     std::vector<dw::Span> sheets_;
