@@ -1,0 +1,58 @@
+// Presses the print button of every sheet that has one. The pages are in screenshots/catalogue/.
+
+#include "catalogue/opening.h"
+#include "driver/printout.h"
+
+namespace riri {
+namespace {
+
+class PrintButtons : public AppTest {
+protected:
+    static bool shows(const Screen& sheet, const QString& control) {
+        return sheet.window().find_control(control) && sheet.is_visible(control);
+    }
+
+    /// Makes whatever choices the sheet needs to list something.
+    void bring_up_rows(Screen& sheet, const QString& name) {
+        if (name == "w_pr_month_prize")
+            db.execute("UPDATE hr_org_payroll SET type_cd = 'A2' WHERE year = 2025 AND month = 1");
+        if (shows(sheet, "em_month"))
+            sheet.enter("em_month", "2025年01月");
+        if (shows(sheet, "dw_accounts_type"))
+            sheet.form("dw_accounts_type").pick("accounts_type_id", "工资卡");
+        for (const QString tree : {"tv_1", "tv_unit", "tv_org_unit"}) {
+            if (!shows(sheet, tree))
+                continue;
+            const QStringList items = sheet.items(tree);
+            sheet.click_item(tree, items.filter("青禾集团").isEmpty() ? items.last() : "青禾集团");
+        }
+        if (name == "w_sys_lov") {
+            sheet.click("pb_query");
+            clerk.expect_box(testing::HasSubstr("查询所有数据"), Yes).expect_box(testing::HasSubstr("是否继续查询"), Yes);
+            clerk.dialog().click("pb_ok");
+        }
+    }
+};
+
+/// The payroll reports have tests of their own.
+TEST_F(PrintButtons, EverySheetPrintsItsRows) {
+    for (const QString& name : registered_windows()) {
+        if (openings().contains(name) || name.startsWith("w_cm_") || name.startsWith("w_pr_wages_"))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        open_with(clerk, name, QString());
+        Screen sheet = clerk.window(name);
+        if (shows(sheet, "pb_print")) {
+            bring_up_rows(sheet, name);
+            sheet.click("pb_print");
+            ASSERT_TRUE(clerk.dialog().is_enabled("pb_print")) << "there are no rows";
+            const Printout paper = Printout::from_preview(clerk);
+            paper.save_pictures("catalogue/paper_" + name, 2);
+            EXPECT_GT(paper.lines(1).size(), 1);
+        }
+        sheet.close();
+    }
+}
+
+} // namespace
+} // namespace riri
