@@ -3,31 +3,18 @@
 #include "base/datawindow/printing.h"
 #include "runtime/datawindow/definition.h"
 #include "runtime/ui/datawindow.h"
+#include "runtime/ui/paper_fit.h"
 
 namespace riri {
 namespace {
 
 constexpr int title_height = 140;
 constexpr int subject_height = 96;
-/// A4 on its side, within the margins.
-constexpr int paper_width = 4900;
-/// Room for an amount of five figures, and for the padding that paper adds to a cell.
-constexpr int amount_width = 220;
-constexpr int cell_padding = 64;
-constexpr int smallest_legible_zoom = 50;
+constexpr int narrowest_heading = 2450;
 
-/// Answers the width of all cells together.
-int make_room_for_amounts(Definition& page) {
-    int width = 0;
-    for (const dw::Object* shown : page.grid_cells()) {
-        dw::Object& cell = *page.object(shown->name);
-        if (cell.tab > 0)
-            cell.width = std::max(cell.width, amount_width);
-        cell.width += cell_padding;
-        width += cell.width;
-    }
-    page.arrange_grid();
-    return width;
+int width_of_cells(const Definition& page) {
+    const auto cells = page.grid_cells();
+    return cells.empty() ? 0 : cells.back()->x + cells.back()->width;
 }
 
 dw::Object header_text(const QString& name, const QString& text, int y, int width, int height) {
@@ -55,16 +42,21 @@ void add_heading(Definition& page, const QString& title, const QString& subject,
 
 } // namespace
 
+void preview_fitted(DataWindow& copy) {
+    constexpr int smallest_legible_zoom = 60;
+    if (const int zoom = zoom_to_paper_width(copy); zoom >= smallest_legible_zoom && zoom < 100)
+        copy.modify([&](Definition& page) { page.zoom = zoom; });
+    gf_cm_dw_printpreview(copy);
+}
+
 void preview_item_grid(const DataStore& grid, const QString& title, const QString& subject) {
     DataWindow copy;
     copy.SetFullState(grid.GetFullState());
     copy.modify([&](Definition& page) {
-        const int width = std::max(make_room_for_amounts(page), paper_width / 2);
-        add_heading(page, title, subject, width);
-        page.zoom = std::clamp(100 * paper_width / width, smallest_legible_zoom, 100);
+        add_heading(page, title, subject, std::max(width_of_cells(page), narrowest_heading));
         page.print.document_name = title;
     });
-    gf_cm_dw_printpreview(copy);
+    preview_fitted(copy);
 }
 
 } // namespace riri

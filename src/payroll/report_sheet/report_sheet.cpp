@@ -1,9 +1,8 @@
 #include "payroll/report_sheet/report_sheet.h"
 
-#include "base/datawindow/printing.h"
 #include "base/datawindow/retrieving.h"
+#include "payroll/item_grid/titled_printout.h"
 #include "runtime/ui/application.h"
-#include "runtime/ui/paper_fit.h"
 
 namespace riri {
 
@@ -53,10 +52,19 @@ report_sheet::Month report_sheet::month_in(const EditMask& field) {
 
 void report_sheet::take_period() {
     const Month chosen = month_in(em_1);
+    const int number = static_cast<int>(em_2.GetData().integer());
+    if (chosen.year == ii_year && chosen.month == ii_month && number == ii_quarter)
+        return;
     ii_year = chosen.year;
     ii_month = chosen.month;
-    ii_quarter = static_cast<int>(em_2.GetData().integer());
+    ii_quarter = number;
     period_changed();
+}
+
+/// F8 leaves the caret in its field, which has then not yet told of what was typed.
+void report_sheet::pb_query_clicked() {
+    take_period();
+    w_cm_single::pb_query_clicked();
 }
 
 void report_sheet::offer_type(RadioButton& button, const QString& type, const QString& name) {
@@ -96,18 +104,11 @@ void report_sheet::set_report_title(const QString& title) {
     dw_edit.modify([&](Definition& report) { report.object(u"t_title")->text = title; });
 }
 
-/// A report that is a little too wide is scaled down, so that no amounts land on a sheet without their names.
 void report_sheet::ue_print() {
-    constexpr int smallest_legible_zoom = 60;
-    const int zoom = zoom_to_paper_width(dw_edit);
-    if (zoom >= 100 || zoom < smallest_legible_zoom) {
-        gf_cm_dw_printpreview(dw_edit);
-        return;
-    }
-    DataWindow smaller;
-    smaller.SetFullState(dw_edit.GetFullState());
-    smaller.modify([&](Definition& report) { report.zoom = zoom; });
-    gf_cm_dw_printpreview(smaller);
+    DataWindow copy;
+    copy.SetFullState(dw_edit.GetFullState());
+    arrange_for_paper(copy);
+    preview_fitted(copy);
 }
 
 } // namespace riri

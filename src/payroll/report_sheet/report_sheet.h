@@ -54,6 +54,9 @@ protected:
     /// Lays the three lists out in `dw_edit`.
     virtual void ue_get_value();
     void set_report_title(const QString& title);
+    /// Changes the copy of the report that is printed.
+    virtual void arrange_for_paper(DataStore& /*copy*/) const {}
+    void pb_query_clicked() override;
 
     /// Captions the button, and makes it choose that payroll type. A descendant may give it another.
     void offer_type(RadioButton& button, const QString& type, const QString& name);

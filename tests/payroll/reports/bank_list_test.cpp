@@ -82,5 +82,12 @@ TEST_F(BankList, WarnsAboutTheApprovalOfTheChosenTypeAndPrintsAllTheSame) {
     print("检索审批标志失败,可以继续打印!");
 }
 
+TEST_F(BankList, F8QueriesTheMonthThatIsStillBeingTyped) {
+    Screen sheet = open_march("银行报盘");
+    query(sheet, "工资卡");
+    sheet.type("em_1", "2011年02月").press(Key::F8);
+    EXPECT_EQ(exported_lines(sheet), QStringList{"002|李四|0002|1000.00|"});
+}
+
 } // namespace
 } // namespace riri

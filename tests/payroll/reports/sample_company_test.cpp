@@ -75,6 +75,34 @@ TEST_F(February, TheUnitSheetsEmployeesAddUpToItsFirstRow) {
     EXPECT_TRUE(totals[0].endsWith(' ' + stored_net_pay().rounded(1).to_string()));
 }
 
+TEST_F(February, WithFortyItemsNoAmountIsPrintedApartFromItsName) {
+    for (int item = 11; item <= 36; ++item)
+        db.execute(QString(R"(
+            INSERT INTO cd_payroll_item (row_id, item_cd, name) VALUES ('x%1', 'X%1', '%2');
+            INSERT INTO cd_payroll_cfg_item (row_id, payroll_cfg_id, payroll_item_id, seq_num, flg_1)
+            SELECT 'x%1', row_id, 'x%1', 10%1, 'Y' FROM cd_payroll_cfg WHERE name = '职工月工资';
+            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
+            SELECT '%1' || substr(row_id, 3), org_payroll_id, emp_id, 'x%1', %1%1.5 FROM hr_emp_payroll)")
+                       .arg(item)
+                       .arg((item % 4 ? "补贴" : "专项扣除") + QString::number(item)));
+
+    Screen slips = open_group("工资条打印");
+    query(slips, "职工月工资");
+    const Printout strips = print(slips, "slips_40");
+    EXPECT_EQ(strips.lines().filter("3636.5").size(), slips.grid("dw_edit").row_count());
+    for (int page = 1; page <= strips.page_count(); ++page)
+        EXPECT_EQ(strips.lines(page).filter("3636.5").size(), strips.lines(page).filter("姓名").size());
+    slips.close();
+
+    Screen sheet = open_group("工资单打印");
+    query(sheet, "职工月工资");
+    const Grid report = sheet.grid("dw_edit");
+    const QStringList last_item = print(sheet, "unit_sheet_40").lines().filter(" 3636.5");
+    const Row last = report.row_count();
+    ASSERT_FALSE(last_item.isEmpty());
+    EXPECT_TRUE(last_item.last().contains(report.text(last, "emp_name")));
+}
+
 TEST_F(February, TheSummaryTotalsTheRuns) {
     Screen sheet = open_group("工资汇总");
     sheet.enter("em_3", "2025年02月").enter("em_level", "2").click("pb_query");
