@@ -27,7 +27,7 @@ TEST_F(NewRun, save) {
         expect_stored_run(unit);
         return time;
     };
-    compare({.work = [&] { return pay_anew(unit); }, .floor = insert_same_rows, .limit = 3, .rounds = 5});
+    compare({.work = [&] { return pay_anew(unit); }, .floor = insert_same_rows, .limit = 3});
 }
 
 class NewLargeRun : public NewRun {

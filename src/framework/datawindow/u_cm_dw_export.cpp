@@ -12,18 +12,24 @@ QString displayed_text(const DataStore& data, bool with_headings) {
     const std::vector<st_cm_dw_colinfo> columns = gf_cm_get_dwdisplaycolinfo(data);
     if (columns.empty() || data.RowCount() < 1)
         return {};
+    // By number, where there is one: finding a name among the objects takes longer than writing its value.
+    std::vector<ColumnRef> fields;
+    for (const st_cm_dw_colinfo& column : columns) {
+        const int number = data.column_number(column.name);
+        fields.push_back(number > 0 ? ColumnRef(number) : ColumnRef(column.name));
+    }
+
     QString text;
-    const auto add_line = [&](const auto& field) {
+    if (with_headings) {
         for (const st_cm_dw_colinfo& column : columns)
-            text += field(column) + '\t';
-        text += "\r\n";
-    };
-    if (with_headings)
-        add_line([](const st_cm_dw_colinfo& column) { return column.lable; });
-    for (Row row = 1; row <= data.RowCount(); ++row)
-        add_line([&](const st_cm_dw_colinfo& column) {
-            return data.lookup_display(column.name, data.GetItem(row, column.name));
-        });
+            text.append(column.lable).append(u'\t');
+        text += u"\r\n";
+    }
+    for (Row row = 1; row <= data.RowCount(); ++row) {
+        for (const ColumnRef& field : fields)
+            text.append(data.lookup_display(field, data.GetItem(row, field))).append(u'\t');
+        text += u"\r\n";
+    }
     return text;
 }
 

@@ -30,38 +30,75 @@ std::vector<Item> items_in_grid(const AmountGrid& link) {
     return items;
 }
 
-/// Calls `visit(row, owner, item, value_row)` for every item cell; `value_row.row` is 0 where there is none.
-void for_each_cell(const AmountGrid& link, const auto& visit) {
-    const int value_owner = link.values.column_number(link.owner);
-    const int value_item = link.values.column_number(link.value_item_id);
-    const std::vector<Place> value_rows = all_rows(link.values);
-    QHash<std::pair<Value, Value>, Place> first_rows;
-    first_rows.reserve(std::ssize(value_rows));
-    for (const Place& place : value_rows) {
-        Place& first = first_rows[{link.values.GetItem(place.row, value_owner, place.buffer),
-                                   link.values.GetItem(place.row, value_item, place.buffer)}];
-        if (first.row == 0)
-            first = place;
-    }
+/// For each owner, a `Cell` for each of `items`, into which `take(cell, value_row)` has put its value rows.
+template <class Cell>
+QHash<Value, std::vector<Cell>> gather_cells(const AmountGrid& link, const std::vector<Item>& items,
+                                             const auto& take) {
+    QHash<Value, std::size_t> index_of_item;
+    for (std::size_t index = 0; index < items.size(); ++index)
+        index_of_item.insert(items[index].id, index);
 
+    const int owner_column = link.values.column_number(link.owner);
+    const int item_column = link.values.column_number(link.value_item_id);
+    QHash<Value, std::vector<Cell>> by_owner;
+    auto owner = by_owner.end();
+    for (const Place& place : all_rows(link.values)) {
+        const auto index = index_of_item.constFind(link.values.GetItem(place.row, item_column, place.buffer));
+        if (index == index_of_item.cend())
+            continue;
+        // An owner's rows mostly lie together.
+        const Value whose = link.values.GetItem(place.row, owner_column, place.buffer);
+        if (owner == by_owner.end() || owner.key() != whose)
+            owner = by_owner.find(whose);
+        if (owner == by_owner.end())
+            owner = by_owner.emplace(whose, items.size());
+        take(owner.value()[*index], place);
+    }
+    return by_owner;
+}
+
+/// Calls `visit(row, owner, item, cell)` for every item cell of the grid, with what was gathered for it.
+template <class Cell>
+void for_each_cell(const AmountGrid& link, const auto& take, const auto& visit) {
     const std::vector<Item> items = items_in_grid(link);
+    const auto gathered = gather_cells<Cell>(link, items, take);
+    const std::vector<Cell> nothing(items.size());
     for (const Place& row : all_rows(link.grid)) {
         const Value owner = link.grid.GetItem(row.row, link.owner, row.buffer);
         if (owner.is_null())
             continue;
-        for (const Item& item : items)
-            visit(row, owner, item, first_rows.value({owner, item.id}));
+        const auto found = gathered.find(owner);
+        const std::vector<Cell>& cells = found == gathered.end() ? nothing : found.value();
+        for (std::size_t index = 0; index < items.size(); ++index)
+            visit(row, owner, items[index], cells[index]);
     }
+}
+
+/// Leaves row 0 for a cell without a value row.
+void keep_first(Place& first, Place value_row) {
+    if (first.row == 0)
+        first = value_row;
 }
 
 } // namespace
 
 void AmountGrid::fill(const Value& missing) const {
     const int amount_column = values.column_number(amount);
-    for_each_cell(*this, [&](Place row, const Value&, const Item& item, Place stored) {
+    for_each_cell<Place>(*this, keep_first, [&](Place row, const Value&, const Item& item, Place stored) {
         grid.SetItem(row.row, item.column,
                      stored.row ? values.GetItem(stored.row, amount_column, stored.buffer) : missing,
                      row.buffer);
+    });
+}
+
+void AmountGrid::fill_with_totals() const {
+    const int amount_column = values.column_number(amount);
+    const auto add = [&](Value& total, Place stored) {
+        if (const Value term = values.GetItem(stored.row, amount_column, stored.buffer); !term.is_null())
+            total = total.is_null() ? term : total + term;
+    };
+    for_each_cell<Value>(*this, add, [&](Place row, const Value&, const Item& item, const Value& total) {
+        grid.SetItem(row.row, item.column, total, row.buffer);
     });
 }
 
@@ -69,18 +106,19 @@ void AmountGrid::store(AddRows add) const {
     const int owner_column = values.column_number(owner);
     const int item_column = values.column_number(value_item_id);
     const int amount_column = values.column_number(amount);
-    for_each_cell(*this, [&](Place row, const Value& whose, const Item& item, Place stored) {
-        const Value cell = grid.GetItem(row.row, item.column, row.buffer);
-        if (stored.row) {
-            if (cell != values.GetItem(stored.row, amount_column, stored.buffer))
-                values.SetItem(stored.row, amount_column, cell, stored.buffer);
-        } else if (!cell.is_null() || add == AddRows::ForAllCells) {
-            const Row added = values.InsertRow();
-            values.SetItem(added, owner_column, whose);
-            values.SetItem(added, item_column, item.id);
-            values.SetItem(added, amount_column, cell);
-        }
-    });
+    for_each_cell<Place>(*this, keep_first,
+                         [&](Place row, const Value& whose, const Item& item, Place stored) {
+                             const Value cell = grid.GetItem(row.row, item.column, row.buffer);
+                             if (stored.row) {
+                                 if (cell != values.GetItem(stored.row, amount_column, stored.buffer))
+                                     values.SetItem(stored.row, amount_column, cell, stored.buffer);
+                             } else if (!cell.is_null() || add == AddRows::ForAllCells) {
+                                 const Row added = values.InsertRow();
+                                 values.SetItem(added, owner_column, whose);
+                                 values.SetItem(added, item_column, item.id);
+                                 values.SetItem(added, amount_column, cell);
+                             }
+                         });
 }
 
 void append_rows(DataStore& grid, const DataStore& source, const std::vector<CopiedColumn>& columns) {

@@ -29,6 +29,8 @@ struct AmountGrid {
 
     /// Sets the item cells of the rows that the grid has; a cell without a value row gets `missing`.
     void fill(const Value& missing = {}) const;
+    /// The same for a report, where a cell is the sum of all its value rows; null if none has an amount.
+    void fill_with_totals() const;
     /// Writes the cells that differ from their value rows (null differs from 0), and leaves the other rows
     /// untouched. An appended row has only its owner, item and amount. Accept the grid's entry first.
     void store(AddRows add = AddRows::ForFilledCells) const;

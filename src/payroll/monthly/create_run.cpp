@@ -94,11 +94,7 @@ void w_pr_month_payroll::ue_set_emp_payroll() {
     }
 }
 
-/// Of two standards for one cell the older is taken last, and so counts: it is the one that their sheet
-/// shows.
 void w_pr_month_payroll::ue_get_payroll_grade() {
-    dw_payroll_grade.SetSort("row_id D");
-    dw_payroll_grade.Sort();
     take_amounts(dw_payroll_grade, "item_num");
 }
 

@@ -40,6 +40,10 @@ void w_pr_month_payroll::load_details(Row row) {
         dw_dgrid1.Reset();
         dw_item.Reset();
     }
+    // The amounts are at hand, where the database would have to read them all again.
+    for (Row item = dw_item.RowCount(); item >= 1; --item)
+        if (dw_dgrid1.find_row("payroll_item_id", dw_item.GetItem(item, "payroll_item_id")) == 0)
+            dw_item.RowsDiscard(item, item);
     ue_rebuild_edit();
     ue_get_value();
 }

@@ -72,7 +72,7 @@ protected:
     // What a new run is made from.
     DataStore dw_current_item{"d_cd_payroll_cfg_item_current"};
     DataStore dw_emp{"d_pr_emp_list_unit_a"};
-    DataStore dw_payroll_grade{"d_pr_wages_grade_grid_a"};
+    DataStore dw_payroll_grade{"d_pr_wages_grade_amounts_a"};
     DataStore dw_assess{"d_aa_org_assess_for_payroll"};
     DataStore dw_assess_item{"d_aa_review_item_for_payroll"};
 

@@ -97,7 +97,8 @@ void report_sheet::ue_get_value() {
     if (!iuo_dw_convert.rebuild())
         return;
     append_rows(dw_edit, dw_emp, objects_.copied);
-    AmountGrid{.grid = dw_edit, .items = dw_item, .values = dw_mgrid, .owner = objects_.owner}.fill();
+    AmountGrid{.grid = dw_edit, .items = dw_item, .values = dw_mgrid, .owner = objects_.owner}
+        .fill_with_totals();
 }
 
 void report_sheet::set_report_title(const QString& title) {

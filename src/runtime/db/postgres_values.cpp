@@ -1,5 +1,7 @@
 #include "runtime/db/postgres_values.h"
 
+#include "runtime/db/last_cell.h"
+
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -170,6 +172,7 @@ std::vector<SqlColumn> columns_of(const PGresult* result) {
 std::int64_t read_rows(const PGresult* result, const SqlRowReader& reader) {
     const auto columns = columns_of(result);
     const int rows = PQntuples(result);
+    std::vector<LastCell> above(columns.size());
     SqlRow row;
     for (int index = 0; index < rows; ++index) {
         row.clear();
@@ -177,7 +180,10 @@ std::int64_t read_rows(const PGresult* result, const SqlRowReader& reader) {
         for (int column = 0; column < std::ssize(columns); ++column) {
             const std::string_view text(PQgetvalue(result, index, column),
                                         PQgetlength(result, index, column));
-            row.push_back(PQgetisnull(result, index, column) ? Value() : read(text, columns[column].kind));
+            if (text.empty() && PQgetisnull(result, index, column))
+                row.emplace_back();
+            else
+                row.push_back(above[column].value_of(text, [&] { return read(text, columns[column].kind); }));
         }
         if (!reader(row))
             return index + 1;

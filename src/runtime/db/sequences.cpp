@@ -21,6 +21,13 @@ constexpr auto raise_to = R"(
     ON CONFLICT (name) DO UPDATE SET last_number = excluded.last_number
     WHERE sc_sequence.last_number < excluded.last_number)";
 
+QString id_text(std::int64_t number) {
+    QString id(id_digits, u'0');
+    for (auto digit = id.rbegin(); number > 0 && digit != id.rend(); ++digit, number /= 10)
+        *digit = QChar::fromLatin1(static_cast<char>('0' + number % 10));
+    return id;
+}
+
 } // namespace
 
 Status Transaction::Session::prepare_new_database() {
@@ -83,8 +90,9 @@ std::optional<QStringList> Transaction::SC_GET_FORM_ID(const QString& sequence, 
     if (!report(session_->draw(sequence, count, last)))
         return std::nullopt;
     QStringList ids;
+    ids.reserve(count);
     for (std::int64_t number = last - count + 1; number <= last; ++number)
-        ids << QString::number(number).rightJustified(id_digits, u'0');
+        ids << id_text(number);
     return ids;
 }
 

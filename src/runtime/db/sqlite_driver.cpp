@@ -53,16 +53,23 @@ public:
         : Statement(text), connection_(std::move(connection)) {}
 
     Status run(const SqlRow& values, const SqlRowReader& reader) override {
-        // Taken out while it runs, because the reader may run this very statement.
-        Compiled compiled = std::move(idle_);
-        if (!compiled)
-            if (Status status = compile(compiled); !status)
-                return status;
-        const Status status = step_through(compiled.get(), values, reader);
-        sqlite3_reset(compiled.get());
-        sqlite3_clear_bindings(compiled.get());
-        idle_ = std::move(compiled);
-        return status;
+        return with_compiled([&](sqlite3_stmt* compiled) { return step_through(compiled, values, reader); });
+    }
+
+    /// Runs those of the first steps that are this statement's, and notes what each has touched.
+    Status run_leading(std::span<const BatchStep> steps, std::vector<std::int64_t>& affected) {
+        return with_compiled([&](sqlite3_stmt* compiled) {
+            const SqlRow* bound = nullptr;
+            for (auto step = steps.begin(); step != steps.end() && step->statement.get() == this; ++step) {
+                const Status status = step_through(compiled, *step->values, {}, bound);
+                if (!status)
+                    return status;
+                affected.push_back(status.rows);
+                bound = step->values;
+                sqlite3_reset(compiled);
+            }
+            return Status{};
+        });
     }
 
     Status describe(std::vector<SqlColumn>& columns) override {
@@ -74,6 +81,19 @@ public:
     }
 
 private:
+    Status with_compiled(const auto& work) {
+        // Taken out while it runs, because a reader may run this very statement.
+        Compiled compiled = std::move(idle_);
+        if (!compiled)
+            if (Status status = compile(compiled); !status)
+                return status;
+        const Status status = work(compiled.get());
+        sqlite3_reset(compiled.get());
+        sqlite3_clear_bindings(compiled.get());
+        idle_ = std::move(compiled);
+        return status;
+    }
+
     Status compile(Compiled& compiled) const {
         std::vector<qsizetype> numbers;
         for (const auto& slot : sql.slots())
@@ -90,24 +110,25 @@ private:
         return compiled && !second ? Status{} : Status::failure("一次只能执行一条 SQL 语句。");
     }
 
-    Status step_through(sqlite3_stmt* compiled, const SqlRow& values, const SqlRowReader& reader) const {
+    /// `bound` is what the statement still holds from its last run. The rows of a save differ in few values.
+    Status step_through(sqlite3_stmt* compiled, const SqlRow& values, const SqlRowReader& reader,
+                        const SqlRow* bound = nullptr) const {
         for (int index = 0; index < std::ssize(values); ++index)
-            if (sqlite::bind(compiled, index + 1, values[index]) != SQLITE_OK)
-                return last_failure(connection_);
+            if (!bound || (*bound)[index] != values[index])
+                if (sqlite::bind(compiled, index + 1, values[index]) != SQLITE_OK)
+                    return last_failure(connection_);
 
         Status status;
         int code = sqlite3_step(compiled);
         const auto columns = code == SQLITE_ROW ? sqlite::columns_of(compiled) : std::vector<SqlColumn>();
         const bool writes = !sqlite3_stmt_readonly(compiled);
+        std::vector<LastCell> above(columns.size());
         bool reading = bool(reader);
         for (SqlRow row; code == SQLITE_ROW; code = sqlite3_step(compiled)) {
             ++status.rows;
             if (!reading)
                 continue;
-            row.clear();
-            row.reserve(columns.size());
-            for (int index = 0; index < std::ssize(columns); ++index)
-                row.push_back(sqlite::read(sqlite3_column_value(compiled, index), columns[index]));
+            sqlite::read_row(compiled, columns, above, row);
             reading = reader(row);
             // Only its last step tells whether a write was stored.
             if (!reading && !writes)
@@ -151,13 +172,13 @@ public:
     }
 
     Status run_batch(std::span<const BatchStep> steps, BatchResult& result) override {
-        for (const BatchStep& step : steps) {
-            const Status status = step.statement->run(*step.values, {});
-            if (!status) {
+        while (result.affected.size() < steps.size()) {
+            const auto rest = steps.subspan(result.affected.size());
+            auto& statement = static_cast<SqliteStatement&>(*rest.front().statement);
+            if (Status status = statement.run_leading(rest, result.affected); !status) {
                 result.failed_entry = result.affected.size();
                 return status;
             }
-            result.affected.push_back(status.rows);
         }
         return {};
     }

@@ -3,6 +3,7 @@
 #include "runtime/db/driver.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace riri::db::sqlite {
@@ -34,6 +35,10 @@ SqlColumn declared_column(const char* name, QByteArray type) {
 
 /// Any decimal of up to 15 digits comes back from its nearest double; what lies beyond them is noise.
 std::optional<Decimal> exact_digits(double number) {
+    // Nearly all are amounts, which need no detour through a text.
+    constexpr double most_cents = 1e15;
+    if (const double cents = std::round(number * 100); std::abs(cents) < most_cents && cents / 100 == number)
+        return Decimal::scaled(static_cast<std::int64_t>(cents), 2).normalized();
     char text[32];
     const auto written = std::to_chars(std::begin(text), std::end(text), number, std::chars_format::general,
                                        std::numeric_limits<double>::digits10);
@@ -44,13 +49,16 @@ Value with_declared_places(std::optional<Decimal> number, const SqlColumn& colum
     return number && column.places ? number->rounded(*column.places) : number;
 }
 
-Value read_text(sqlite3_value* stored, Kind declared) {
+std::string_view text_of(sqlite3_value* stored) {
     const auto* start = reinterpret_cast<const char*>(sqlite3_value_text(stored));
-    const int size = sqlite3_value_bytes(stored);
+    return {start, static_cast<std::size_t>(sqlite3_value_bytes(stored))};
+}
+
+Value read_text(std::string_view stored, Kind declared) {
     if (declared != Kind::Text)
-        if (const auto moment = stored_moment(std::string_view(start, size)))
+        if (const auto moment = stored_moment(stored))
             return declared == Kind::Date ? Value(moment->date) : Value(*moment);
-    const Value text = QString::fromUtf8(start, size);
+    Value text = QString::fromUtf8(stored.data(), std::ssize(stored));
     switch (declared) {
     case Kind::Date:
         return text.date();
@@ -114,13 +122,28 @@ Value read(sqlite3_value* stored, const SqlColumn& column) {
     case SQLITE_FLOAT:
         return with_declared_places(exact_digits(sqlite3_value_double(stored)), column);
     case SQLITE_TEXT:
-        return read_text(stored, column.kind);
+        return read_text(text_of(stored), column.kind);
     case SQLITE_BLOB: {
         const auto* start = static_cast<const char*>(sqlite3_value_blob(stored));
         return Value::blob(QByteArray(start, sqlite3_value_bytes(stored)));
     }
     default:
         return {};
+    }
+}
+
+void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<LastCell> above,
+              SqlRow& row) {
+    row.clear();
+    row.reserve(columns.size());
+    for (int index = 0; index < std::ssize(columns); ++index) {
+        sqlite3_value* stored = sqlite3_column_value(statement, index);
+        if (sqlite3_value_type(stored) == SQLITE_TEXT) {
+            const std::string_view text = text_of(stored);
+            row.push_back(above[index].value_of(text, [&] { return read_text(text, columns[index].kind); }));
+        } else {
+            row.push_back(read(stored, columns[index]));
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "runtime/db/last_cell.h"
 #include "runtime/db/sql_types.h"
 
 #include <sqlite3.h>
+
+#include <span>
 
 /// How values go into SQLite and come out again.
 namespace riri::db::sqlite {
@@ -13,6 +16,9 @@ void set_result(sqlite3_context* call, const Value& value);
 std::vector<SqlColumn> columns_of(sqlite3_stmt* statement);
 /// As the column's declared type says, where there is one.
 Value read(sqlite3_value* stored, const SqlColumn& column = {});
+/// The row that the statement has stepped to.
+void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<LastCell> above,
+              SqlRow& row);
 
 /// Gives a connection the functions that transaction.h lists. Returns a SQLite result code.
 int supply_functions(sqlite3* connection);

@@ -117,6 +117,15 @@ bool holds(Decimal left, Decimal right) {
 }
 
 Decimal with_places(Decimal number, int places, _IDEC_round rounding) {
+    // Places are mostly kept or added, which needs no rounding.
+    constexpr int most_added_places = 14;
+    if (DecimalBits bits = DecimalBits::of(number); number.is_finite() && bits.coefficient <= UINT64_MAX)
+        if (places >= -bits.exponent && places <= most_added_places - bits.exponent && places <= precision) {
+            bits.coefficient *= power_of_ten(bits.exponent + places);
+            bits.exponent = -places;
+            return bits.number();
+        }
+
     constexpr int most_places = 1000;
     const Decimal unit = Decimal::scaled(1, std::clamp(places, -most_places, most_places));
     _IDEC_flags flags = 0;

@@ -129,6 +129,8 @@ QByteArray Value::bytes() const {
 }
 
 bool operator==(const Value& left, const Value& right) {
+    if (const auto* one = left.get_if<QString>(), *other = right.get_if<QString>(); one && other)
+        return one->size() == other->size() && (one->constData() == other->constData() || *one == *other);
     return left.kind() == right.kind() ? left.held_ == right.held_ : (left <=> right) == 0;
 }
 

@@ -174,7 +174,7 @@ struct w_pensions : w_pr_month_payroll {
         is_payroll_tye = "B1";
         dw_form.SetDataObject("d_pr_org_payroll_form_b");
         dw_emp.SetDataObject("d_pr_emp_list_unit_b");
-        dw_payroll_grade.SetDataObject("d_pr_wages_grade_grid_b");
+        dw_payroll_grade.SetDataObject("d_pr_wages_grade_amounts_b");
     }
 };
 

@@ -101,6 +101,10 @@ TEST_F(ItemGrid, OnlyCellsThatDifferReachTheirFirstValueRow) {
     add_row(grid, {{"emp_id", "a"}});
     add_row(grid, {{"emp_id", "b'"}});
 
+    amounts.fill_with_totals();
+    EXPECT_EQ(grid.GetItem(1, "P01"), 10);
+    EXPECT_EQ(grid.GetItem(1, "P02"), Value());
+
     amounts.fill();
     amounts.store();
     EXPECT_EQ(grid.GetItem(1, "P01"), 1);

@@ -9,16 +9,6 @@ namespace {
 
 constexpr int stop_retrieving = 1;
 
-/// Ids and codes repeat from row to row; one copy of such a text serves the whole run.
-void share_repeated_texts(SqlRow& row, const SqlRow& above) {
-    for (size_t index = 0; index < row.size(); ++index) {
-        const auto* text = row[index].get_if<QString>();
-        const auto* text_above = above[index].get_if<QString>();
-        if (text && text_above && *text == *text_above)
-            row[index] = above[index];
-    }
-}
-
 /// A number keeps all its digits: an argument has no places to be rounded to.
 Value as_argument(dw::ColumnType type, Value value) {
     if (type.is_number())
@@ -75,8 +65,6 @@ std::optional<DbError> StoreCore::fetch(std::vector<SqlRow>& fetched) {
         if (!fits)
             return false;
         dw::convert_cells(columns, row);
-        if (!fetched.empty())
-            share_repeated_texts(row, fetched.back());
         fetched.push_back(std::move(row));
         return true;
     });
