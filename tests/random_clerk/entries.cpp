@@ -35,7 +35,7 @@ QString plausible_entry(Dice& dice, dw::ColumnType type, const QString& mask) {
         return QString::number(1 + dice.below(dice.one_of({3, 12, 900}))) +
                (type.size > 0 && dice.percent(30) ? ".25" : "");
     const QString number = QString::number(1 + dice.below(dice.one_of({9, 999})));
-    return dice.one_of<QString>({number, number, "0" + number, "A" + number, "王", "试" + number});
+    return dice.one_of<QString>({number, number, "0" + number, "A" + number, "王", "试" + number, ""});
 }
 
 } // namespace riri

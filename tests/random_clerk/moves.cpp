@@ -101,6 +101,10 @@ bool RandomClerk::work_in_earnest(Window& window) {
     if (window.kind() == WindowKind::Sheet && !is_editing) {
         choose_subject(window);
         click_button(window, {"添加", "修改"}) || click_button(window, {"查询"});
+    } else if (window.kind() != WindowKind::Sheet) {
+        choose_subject(window);
+    } else if (dice_.percent(40)) {
+        click_button(window, {"增项"});
     }
     std::vector<DataWindow*> controls;
     if (open)
@@ -108,16 +112,17 @@ bool RandomClerk::work_in_earnest(Window& window) {
     for (const Ref<DataWindow>& control : std::vector<Ref<DataWindow>>(controls.begin(), controls.end()))
         if (control && !is_search_bar(*control))
             fill_row(*control);
-    if (open && dice_.percent(75))
+    if (open && dice_.percent(open->kind() == WindowKind::Sheet ? 75 : 100 - lingering_))
         click_button(window, {"保存", "确定"});
     return true;
 }
 
 /// A month, an item deep in a tree, and a row.
 void RandomClerk::choose_subject(Window& window) {
+    const Ref<Window> open(&window);
     if (auto* month = any_usable<EditMask>(dice_, window))
         fill(*month, 0);
-    if (const auto* tree = any_usable<TreeView>(dice_, window)) {
+    if (const auto* tree = open ? any_usable<TreeView>(dice_, window) : nullptr) {
         auto& view = static_cast<QTreeView&>(hands::reach(*tree));
         for (QPersistentModelIndex item; view.model()->rowCount(item) > 0;) {
             item = view.model()->index(dice_.below(view.model()->rowCount(item)), 0, item);
@@ -131,14 +136,16 @@ void RandomClerk::choose_subject(Window& window) {
                 break;
         }
     }
-    click_cell(window);
+    if (open)
+        click_cell(window);
 }
 
 bool RandomClerk::click_button(Window& window) {
     // Buttons that throw work away would otherwise keep it from ever getting far.
-    const bool patient = window.kind() == WindowKind::Sheet && dice_.percent(75);
-    const Button* button = any_usable<Button>(
-        dice_, window, [&](Button* each) { return !patient || !says({"退出", "还原"})(each); });
+    const bool is_sheet = window.kind() == WindowKind::Sheet;
+    const bool patient = dice_.percent(is_sheet ? 75 : lingering_);
+    const auto ends = is_sheet ? says({"退出", "还原"}) : says({"确定", "取消", "退出", "关闭"});
+    const Button* button = any_usable<Button>(dice_, window, [&](Button* each) { return !patient || !ends(each); });
     if (button)
         click(*button);
     return button != nullptr;
@@ -196,11 +203,14 @@ void RandomClerk::fill_row(DataWindow& control) {
     const Ref<DataWindow> alive(&control);
     const Row row = control.GetRow();
     const QStringList columns = open_columns(control, row);
+    // A save that fails leaves the caret where the fault is.
+    const QString refused = control.GetColumnName();
     for (const QString& column : columns) {
         if (!alive || !open_columns(control, row).contains(column))
             continue;
         const bool required = control.definition().object(column)->edit.required;
-        if (required ? control.GetItem(row, column).text().isEmpty() : dice_.below(columns.size()) < optional_entries)
+        const bool lacking = required && control.GetItem(row, column).text().isEmpty();
+        if (lacking || column == refused || dice_.below(columns.size()) < optional_entries)
             fill(control, row, column, 8);
     }
 }
@@ -369,7 +379,7 @@ bool RandomClerk::use_frame(Window&) {
         return false;
     choose(dice_.percent(50) ? dice_.one_of(sheet_entries()).name
                              : dice_.one_of({"m_cm_refresh_share_data", "m_cm_refresh_share_data", "m_cm_cascade",
-                                             "m_cm_window_title", "m_cm_window_horizontal", "m_cm_printer_setup"}));
+                                             "m_cm_window_title", "m_cm_window_horizontal", "m_cm_printer_setup", "m_cm_change_password"}));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "driver/hands.h"
 #include "driver/stage.h"
 #include "runtime/db/transaction.h"
+#include "runtime/datawindow/definition.h"
 #include "runtime/os/files.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/frame.h"
@@ -37,6 +38,14 @@ void fail_on_bad_sql(QtMsgType type, const QMessageLogContext& context, const QS
         ADD_FAILURE() << "The database does not understand a statement: " << text.toStdString();
     else
         next_handler(type, context, text);
+}
+
+/// Printing them would be right, and take minutes.
+bool asks_for_many_copies() {
+    return std::ranges::any_of(QApplication::allWidgets(), [](const QWidget* widget) {
+        const auto* control = dynamic_cast<DataWindow*>(control_of(widget));
+        return control && control->has_object() && control->definition().print.copies > 3;
+    });
 }
 
 void lay_out_files(const QDir& folder) {
@@ -129,6 +138,10 @@ void RandomClerk::check_order() const {
                .toStdString();
     ASSERT_FALSE(clerk_.has_ended()) << "The application has ended";
     ASSERT_FALSE(sqlca.in_transaction()) << "A transaction is open while the clerk has the turn";
+    if (!Stage::current().modal()) {
+        for (const char* name : {"w_cm_waiting", "w_cm_message", "w_cm_queryprogress"})
+            ASSERT_FALSE(clerk_.is_open(name)) << name << " still asks the clerk to wait";
+    }
 }
 
 void RandomClerk::answer(QDialog& dialog) {
@@ -139,7 +152,7 @@ void RandomClerk::answer(QDialog& dialog) {
     }
     if (const auto* box = qobject_cast<QMessageBox*>(&dialog))
         answer_box(*box);
-    else if (dice_.percent(15))
+    else if (dice_.percent(15) || asks_for_many_copies())
         clerk_.expect_cancelled_dialog();
     else if (const auto* files = qobject_cast<QFileDialog*>(&dialog))
         name_file(*files);

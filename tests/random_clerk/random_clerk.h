@@ -68,6 +68,8 @@ private:
     Clerk& clerk_;
     ModuleEntry sheet_;
     Dice dice_;
+    /// How seldom, in per cent, this clerk cares to leave a dialog.
+    int lingering_ = dice_.one_of({0, 50, 90});
     QDir folder_;
     int boxes_in_step_ = 0;
 };

@@ -75,9 +75,8 @@ int u_cm_dw::itemerror(Row row, const QString& column, const QString& data) {
     } else if (accepting_for_save) {
         // A caret that stays in its cell is hint enough while typing, but not for a save that does nothing.
         const dw::Object* heading = definition().object(QString(column + "_t"));
-        report_cell(
-            QString("《%1》输入有误, 请重新输入《%1》!").arg(heading ? as_name(heading->text) : column), row,
-            column);
+        const QString name = heading ? "《" + as_name(heading->text) + "》" : QString();
+        report_cell(QString("%1输入有误, 请重新输入%1!").arg(name), row, column);
     }
     return stay_in_cell;
 }

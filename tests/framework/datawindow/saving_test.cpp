@@ -164,6 +164,13 @@ TEST_F(DwSaving, AWrongEntryWithoutAMessageKeepsTheCaretAndASaveSaysWhy) {
     clerk.expect_box("《工资》输入有误, 请重新输入《工资》!");
     EXPECT_FALSE(save());
     EXPECT_EQ(grid.text(3, "pay"), "-1");
+
+    // A column's own name means nothing to a clerk.
+    list.modify([](Definition& members) {
+        std::erase_if(members.objects, [](const dw::Object& placed) { return placed.name == "pay_t"; });
+    });
+    clerk.expect_box("输入有误, 请重新输入!");
+    EXPECT_FALSE(save());
 }
 
 TEST_F(DwSaving, ARowWithoutAVersionGetsOneSoThatTheNextClerkIsStopped) {
