@@ -7,13 +7,18 @@
 #include "app/app_test.h"
 
 namespace riri {
+
+static void PrintTo(const ModuleEntry& entry, std::ostream* out) {
+    *out << entry.window.toStdString();
+}
+
 namespace {
 
 class Careless : public AppTest, public testing::WithParamInterface<ModuleEntry> {};
 
 TEST_P(Careless, BreaksNothing) {
     const QString seed = qEnvironmentVariable("RIRI_CLERK_SEED", "1");
-    const int steps = qEnvironmentVariable("RIRI_CLERK_STEPS", "50").toInt();
+    const int steps = qEnvironmentVariable("RIRI_CLERK_STEPS", "80").toInt();
     RandomClerk careless(clerk, GetParam(), seed, db.folder() + "/files");
     int step = 0;
     for (; step < steps && !HasFailure(); ++step)
@@ -22,7 +27,7 @@ TEST_P(Careless, BreaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, Careless, testing::ValuesIn(sheet_entries()),
-                         [](const auto& each) { return each.param.window.toStdString(); });
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace riri
