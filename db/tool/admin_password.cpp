@@ -16,7 +16,9 @@ std::nullopt_t refuse(std::string_view reason) {
 
 std::optional<QString> ask() {
     if (!isatty(STDIN_FILENO))
-        return refuse(std::string("there is no terminal to ask for admin's password: set ") + variable);
+        return refuse(QByteArray("there is no terminal to ask for admin's password: set ")
+                          .append(variable)
+                          .toStdString());
 
     const QString password = QString::fromLocal8Bit(getpass("Password for the user admin: "));
     if (password != QString::fromLocal8Bit(getpass("Once more: ")))
