@@ -12,6 +12,11 @@ add_compile_definitions(QT_NO_KEYWORDS)
 add_link_options(LINKER:--no-as-needed)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
+# A library that calls one of a higher layer does not link. The fuzzer's hooks alone come from the program.
+if(NOT RIRI_FUZZ)
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
