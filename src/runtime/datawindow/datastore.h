@@ -335,10 +335,6 @@ protected:
     virtual void entry_changed() {}
     /// A refused entry or a database error that no handler has dealt with.
     virtual void show_message(const QString& /*title*/, const QString& /*text*/) {}
-    /// For `Describe` and `Modify`: what only a view knows, by its lower-case name
-    /// ("datawindow.firstrowonpage").
-    virtual std::optional<QString> view_property(const QString& /*name*/) const { return std::nullopt; }
-    virtual bool set_view_property(const QString& /*name*/, const QString& /*value*/) { return false; }
     /// For `Evaluate`: the page on which a row stands, while the view shows pages.
     virtual std::optional<PagePlace> page_of(Row /*row*/) const { return std::nullopt; }
 

@@ -133,7 +133,7 @@ public:
         const bool done = address.is_datawindow()
                               ? set_whole(address.property, value)
                               : set_object(address, value, may_hold_expression) || set_column(address, value);
-        if (!done && !(hooks_.set && hooks_.set(address.whole, value)))
+        if (!done)
             throw Fault{QString("there is no property \"%1\" to set").arg(address.whole)};
     }
 

@@ -12,10 +12,8 @@ struct Hooks {
     /// The answer to `Evaluate('expression', row)`; "!" for a bad expression.
     std::function<QString(const QString& expression, std::int64_t row)> evaluate;
     /// A property that the definition does not hold, by its whole name in lower case
-    /// ("datawindow.firstrowonpage", "total.coltype" of a computed field). Nothing if there is none.
+    /// ("total.coltype" of a computed field). Nothing if there is none.
     std::function<std::optional<QString>(const QString& name)> get;
-    /// Sets such a property; false if there is none.
-    std::function<bool(const QString& name, const QString& value)> set;
     /// Whether Modify may store this expression.
     std::function<bool(const QString& expression)> accepts;
 };

@@ -36,7 +36,8 @@ void start_with(StoreCore& core, QString name, std::optional<Definition> definit
 /// The "coltype" of a computed field, which only its compiled expression knows.
 std::optional<QString> computed_type(StoreCore& core, const QString& property) {
     static const QString suffix = ".coltype";
-    const auto slot = property.endsWith(suffix) ? core.formulas.slot(property.chopped(suffix.size())) : std::nullopt;
+    const auto slot =
+        property.endsWith(suffix) ? core.formulas.slot(property.chopped(suffix.size())) : std::nullopt;
     if (!slot)
         return std::nullopt;
     switch (slot->type) {
@@ -113,20 +114,15 @@ QString DataStore::Describe(const QString& request) const {
                              [this](const QString& text, std::int64_t row) {
                                  return Evaluate(text, std::in_range<Row>(row) ? static_cast<Row>(row) : 0);
                              },
-                         .get =
-                             [this](const QString& name) {
-                                 auto answer = view_property(name);
-                                 return answer ? answer : computed_type(*core_, name);
-                             }});
+                         .get = [this](const QString& name) { return computed_type(*core_, name); }});
 }
 
 QString DataStore::Modify(const QString& assignments) {
     if (!has_object())
         return "There is no DataWindow object.";
-    const dw::Modified result = dw::modify(
-        core_->definition, assignments,
-        {.set = [this](const QString& name, const QString& value) { return set_view_property(name, value); },
-         .accepts = [this](const QString& text) { return compile(text).is_valid(); }});
+    const dw::Modified result =
+        dw::modify(core_->definition, assignments,
+                   {.accepts = [this](const QString& text) { return compile(text).is_valid(); }});
     core_->definition_changed(result.structure_changed);
     return result.error;
 }
@@ -174,7 +170,8 @@ const std::vector<Value>& DataStore::retrieval_arguments() const {
 
 int DataStore::Update(bool accept_text, bool reset_flags) {
     const auto core = core_;
-    if (!core->has_object || (accept_text && !core->accept_entries()) || core->store().raise_updatestart() == refuse_update)
+    if (!core->has_object || (accept_text && !core->accept_entries()) ||
+        core->store().raise_updatestart() == refuse_update)
         return -1;
     if (auto error = dw::RowWriter(*core).write()) {
         core->report_error(*std::move(error));
@@ -224,7 +221,8 @@ DataStore* DataStore::filled_child(const ColumnRef& column) const {
 
 DataStore* DataStore::nested_report(const QString& name, Row row) const {
     const dw::Object* object = core_->object(name);
-    return object && object->kind == dw::Object::Kind::Report ? core_->children.report(*object, row) : nullptr;
+    return object && object->kind == dw::Object::Kind::Report ? core_->children.report(*object, row)
+                                                              : nullptr;
 }
 
 FullState DataStore::GetFullState() const {
