@@ -11,8 +11,8 @@
 namespace {
 
 constexpr const char* search_list[] = {
-    "zk_riri_shell", "cm_core",    "cm_tools",  "cm_lookup",  "cd_codes",  "hr_staff", "pr_wages", "aa_review",
-    "rt_pension",    "sg_rights",  "hm_reports", "tr_course", "hr_hire",   "scrap",    "hr_bridge",
+    "zk_riri_shell", "cm_core",   "cm_tools",   "cm_lookup", "cd_codes", "hr_staff", "pr_wages",  "aa_review",
+    "rt_pension",    "sg_rights", "hm_reports", "tr_course", "hr_hire",  "scrap",    "hr_bridge",
 };
 
 /// A library that is not installed is passed over: its windows say so when they are asked for.

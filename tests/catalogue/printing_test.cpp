@@ -28,7 +28,8 @@ protected:
         }
         if (name == "w_sys_lov") {
             sheet.click("pb_query");
-            clerk.expect_box(testing::HasSubstr("查询所有数据"), Yes).expect_box(testing::HasSubstr("是否继续查询"), Yes);
+            clerk.expect_box(testing::HasSubstr("查询所有数据"), Yes)
+                .expect_box(testing::HasSubstr("是否继续查询"), Yes);
             clerk.dialog().click("pb_ok");
         }
     }

@@ -3,11 +3,11 @@
 #include "driver/hands.h"
 #include "driver/stage.h"
 #include "runtime/ui/application.h"
-#include "runtime/ui/printer_setup.h"
 #include "runtime/ui/frame.h"
 #include "runtime/ui/internal/bridge.h"
 #include "runtime/ui/internal/desktop.h"
 #include "runtime/ui/internal/scheduler.h"
+#include "runtime/ui/printer_setup.h"
 
 #include <QDeadlineTimer>
 #include <QMainWindow>

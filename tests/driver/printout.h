@@ -6,8 +6,8 @@
 
 namespace riri {
 
-/// What came out of the printer: a PDF file, read back with poppler's tools. A clerk's printer is always such a
-/// file, for whose name `Print` asks.
+/// What came out of the printer: a PDF file, read back with poppler's tools. A clerk's printer is always such
+/// a file, for whose name `Print` asks.
 ///
 ///     sheet.click("pb_print");
 ///     const Printout slips = Printout::from_preview(clerk);
@@ -33,7 +33,8 @@ private:
     mutable QStringList pages_;
 };
 
-/// The next printer dialog is confirmed with these entries, such as "A3" and "横向", and its picture is saved.
+/// The next printer dialog is confirmed with these entries, such as "A3" and "横向", and its picture is
+/// saved.
 void expect_printer_setup(const QStringList& choices);
 
 /// What a program writes to its standard output; gives up if it fails.

@@ -49,11 +49,12 @@ TEST_F(Lookups, EveryListCanBeReadAndTheSharedOnesWaitForTheLogin) {
 }
 
 TEST_F(Lookups, ListsKeepTheirOrderAndTheirExtraLines) {
-    db.execute("INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES ('x', 'NATION', 'zz', '其他');"
-               "UPDATE hr_emp SET org_unit_id = NULL, name = '调动中' WHERE row_id = (SELECT min(row_id) FROM hr_emp);"
-               "INSERT INTO ei_gl_code_combinations VALUES (99999, 'zz', 'b', 'c', 'd', 'e');"
-               "INSERT INTO ei_gl_flexfield (application_column_name, flex_value, description) "
-               "VALUES ('SEGMENT2', 'b', '乙'), ('SEGMENT2', 'b', '乙'), ('SEGMENT3', 'b', '丙')");
+    db.execute(
+        "INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES ('x', 'NATION', 'zz', '其他');"
+        "UPDATE hr_emp SET org_unit_id = NULL, name = '调动中' WHERE row_id = (SELECT min(row_id) FROM hr_emp);"
+        "INSERT INTO ei_gl_code_combinations VALUES (99999, 'zz', 'b', 'c', 'd', 'e');"
+        "INSERT INTO ei_gl_flexfield (application_column_name, flex_value, description) "
+        "VALUES ('SEGMENT2', 'b', '乙'), ('SEGMENT2', 'b', '乙'), ('SEGMENT3', 'b', '丙')");
 
     EXPECT_EQ(read("dddw_emp_nation", "item_cd").last(2), (QStringList{"zz", "[ 空 ]"}));
     EXPECT_THAT(read("dddw_emp_station", "item_cd"), Not(Contains("[ 空 ]")));
@@ -72,7 +73,8 @@ TEST_F(Lookups, ListsKeepTheirOrderAndTheirExtraLines) {
 }
 
 TEST_F(Lookups, ACodeWithoutANameIsReportedAndStandsForItself) {
-    db.execute("INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES ('x', 'NATION', 'zz', '其他')");
+    db.execute(
+        "INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES ('x', 'NATION', 'zz', '其他')");
     clerk.expect_box("没有找到所对应的民族!").expect_box("数据库不存在项目的代码值").run([] {
         EXPECT_EQ(gf_er_rec_name("dddw_emp_nation", "zz", "民族"), "其他");
         EXPECT_EQ(gf_er_rec_name("dddw_emp_nation", "z'", "民族"), "z'");

@@ -59,7 +59,12 @@ TEST_F(PrintPreview, TheClerkLeafsZoomsAndScalesACopy) {
 TEST_F(PrintPreview, TheChosenPagesAndCopiesArePrinted) {
     fill_pay_sheet(200, 70);
     open_preview();
-    open_settings().click("rb_range").type("sle_page_range", "1, 4-9").type("em_copy", "2").inspect().click("pb_ok");
+    open_settings()
+        .click("rb_range")
+        .type("sle_page_range", "1, 4-9")
+        .type("em_copy", "2")
+        .inspect()
+        .click("pb_ok");
     open_settings().click("rb_curr").close();
     EXPECT_THAT(page_numbers(Printout::from_preview(clerk)), ElementsAre("1", "4", "5", "1", "4", "5"));
 
@@ -88,7 +93,8 @@ TEST_F(PrintPreview, CodesArePrintedWithTheLabelsOfTheSharedLists) {
 TEST_F(PrintPreview, AListThatNoPageHasShownYetIsNotReadWhilePrinting) {
     db.execute("CREATE TABLE test_unit AS SELECT 'U1' AS code, '一厂' AS name");
     report.SetDataObject("d_test_people");
-    report.modify([](Definition& people) { people.object(u"unit")->edit.list_object = "dddw_test_stored_unit"; });
+    report.modify(
+        [](Definition& people) { people.object(u"unit")->edit.list_object = "dddw_test_stored_unit"; });
     for (Row row = 1; row <= 100; ++row)
         report.InsertRow();
     report.SetItem(100, "unit", "U1");

@@ -145,7 +145,8 @@ bool RandomClerk::click_button(Window& window) {
     const bool is_sheet = window.kind() == WindowKind::Sheet;
     const bool patient = dice_.percent(is_sheet ? 75 : lingering_);
     const auto ends = is_sheet ? says({"退出", "还原"}) : says({"确定", "取消", "退出", "关闭"});
-    const Button* button = any_usable<Button>(dice_, window, [&](Button* each) { return !patient || !ends(each); });
+    const Button* button =
+        any_usable<Button>(dice_, window, [&](Button* each) { return !patient || !ends(each); });
     if (button)
         click(*button);
     return button != nullptr;
@@ -262,7 +263,8 @@ void RandomClerk::fill(TextField& field, int awkward_percent) {
 void RandomClerk::type(const Control& control, const QString& text) {
     constexpr int longest_typed = 16;
     const Ref<Window> window = control.window();
-    const bool pasted = text.size() > longest_typed || std::ranges::any_of(text, [](QChar each) { return each < u' '; });
+    const bool pasted =
+        text.size() > longest_typed || std::ranges::any_of(text, [](QChar each) { return each < u' '; });
     tell(QString("  %1 %2 characters: %3").arg(pasted ? "paste" : "type").arg(text.size()).arg(text));
     if (pasted) {
         QApplication::clipboard()->setText(text);
@@ -272,7 +274,8 @@ void RandomClerk::type(const Control& control, const QString& text) {
     } else {
         hands::type(*window, text);
     }
-    if (const Key key = dice_.one_of({Key::Tab, Key::Tab, Key::Enter, Key::None}); window && key != Key::None) {
+    if (const Key key = dice_.one_of({Key::Tab, Key::Tab, Key::Enter, Key::None});
+        window && key != Key::None) {
         tell(key == Key::Tab ? "  Tab" : "  Enter");
         hands::press(*window, key);
     }
@@ -355,10 +358,11 @@ void RandomClerk::use_popup() {
 
 bool RandomClerk::press_key(Window& window) {
     using enum Key;
-    const Key key = dice_.one_of({F1,   F2,  F2,    F3,     F4,     F5,       F5,     F6,     F6,        F7,
-                                  F8,   F9,  F11,   F12,    Tab,    Enter,    Escape, Space,  Up,        Down,
-                                  Left, Right, Home, End, PageUp, PageDown, Insert, Delete, Backspace, Key('A'),
-                                  Key('C'), Key('V'), Key('X'), Key('Z')});
+    const Key key =
+        dice_.one_of({F1,     F2,        F2,       F3,       F4,       F5,       F5,      F6,       F6,
+                      F7,     F8,        F9,       F11,      F12,      Tab,      Enter,   Escape,   Space,
+                      Up,     Down,      Left,     Right,    Home,     End,      PageUp,  PageDown, Insert,
+                      Delete, Backspace, Key('A'), Key('C'), Key('V'), Key('X'), Key('Z')});
     const bool is_letter = key >= Key('A') && key <= Key('Z');
     const KeyFlags flags{dice_.percent(10), dice_.percent(is_letter ? 80 : 10)};
     tell(QString("press %1%2%3 in %4")
@@ -378,8 +382,9 @@ bool RandomClerk::use_frame(Window&) {
     if (Stage::current().modal())
         return false;
     choose(dice_.percent(50) ? dice_.one_of(sheet_entries()).name
-                             : dice_.one_of({"m_cm_refresh_share_data", "m_cm_refresh_share_data", "m_cm_cascade",
-                                             "m_cm_window_title", "m_cm_window_horizontal", "m_cm_printer_setup", "m_cm_change_password"}));
+                             : dice_.one_of({"m_cm_refresh_share_data", "m_cm_refresh_share_data",
+                                             "m_cm_cascade", "m_cm_window_title", "m_cm_window_horizontal",
+                                             "m_cm_printer_setup", "m_cm_change_password"}));
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "driver/hands.h"
 #include "driver/stage.h"
-#include "runtime/db/transaction.h"
 #include "runtime/datawindow/definition.h"
+#include "runtime/db/transaction.h"
 #include "runtime/os/files.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/frame.h"
@@ -81,7 +81,8 @@ RandomClerk::~RandomClerk() {
 
 void RandomClerk::tell(const QString& what) {
     constexpr int longest = 160;
-    std::cout << what.left(longest).replace(QRegularExpression("[[:cntrl:]]"), "?").toStdString() << std::endl;
+    std::cout << what.left(longest).replace(QRegularExpression("[[:cntrl:]]"), "?").toStdString()
+              << std::endl;
 }
 
 void RandomClerk::step() {
@@ -107,7 +108,7 @@ void RandomClerk::move() {
         {8, &RandomClerk::fill_field},    {5, &RandomClerk::click_item},
         {3, &RandomClerk::turn_tab},      {6, &RandomClerk::use_mouse_anywhere},
         {10, &RandomClerk::press_key},    {1, &RandomClerk::close},
-        {2, &RandomClerk::use_frame}, {12, &RandomClerk::work_in_earnest},
+        {2, &RandomClerk::use_frame},     {12, &RandomClerk::work_in_earnest},
     };
     if (QApplication::activePopupWidget())
         return use_popup();

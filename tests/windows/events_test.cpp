@@ -77,7 +77,8 @@ TEST_F(Events, PostedEventsRunInsideADialogButWaitForAMessageBox) {
 TEST_F(Events, TheOpenerGoesOnBeforeWhatItsDialogPostedLast) {
     auto sheet = clerk.open_window("w_sheet");
     clerk.run([&] {
-        open_with<w_dialog>([&](w_dialog& dialog) { dialog.on_close.extend([&] { sheet.window().PostEvent("ue_add"); }); });
+        open_with<w_dialog>(
+            [&](w_dialog& dialog) { dialog.on_close.extend([&] { sheet.window().PostEvent("ue_add"); }); });
         journal << "opener";
     });
     clerk.dialog().press(Key::Escape);
@@ -140,7 +141,9 @@ TEST_F(Events, AnUnknownWindowGivesAnErrorBox) {
 TEST_F(Events, FileDialogsAddTheExtensionOfTheChosenType) {
     const QTemporaryDir folder;
     const auto save = [] {
-        journal << GetFileSaveName({"保存", "txt", "文本 (*.txt),*.txt,表格(*.xls),*.xls"}).value_or("none").section('/', -1);
+        journal << GetFileSaveName({"保存", "txt", "文本 (*.txt),*.txt,表格(*.xls),*.xls"})
+                       .value_or("none")
+                       .section('/', -1);
     };
     clerk.expect_file_dialog(folder.filePath("工资")).run(save);
     clerk.expect_file_dialog(folder.filePath("工资"), "表格").run(save);

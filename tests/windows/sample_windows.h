@@ -32,7 +32,8 @@ public:
     Placed<SingleLineEdit> sle_name{this, "sle_name", {20, 20, 800, 88}};
     Placed<MultiLineEdit> mle_text{this, "mle_text", {20, 128, 3100, 1640, anchor::fill}};
     Placed<PictureButton> pb_add{this, "pb_add", {3218, 64, 320, 112, anchor::right}, "增加", "res\\add.bmp"};
-    Placed<CommandButton> pb_exit{this, "pb_exit", {3218, 1660, 320, 112, anchor::right | anchor::bottom}, "退出"};
+    Placed<CommandButton> pb_exit{
+        this, "pb_exit", {3218, 1660, 320, 112, anchor::right | anchor::bottom}, "退出"};
 };
 
 class w_other_sheet : public w_sheet {

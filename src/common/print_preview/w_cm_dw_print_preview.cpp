@@ -63,8 +63,8 @@ private:
         SetTitle(dw_print.definition().print.document_name + "  预览");
         ddlb_pre.SetText("100%");
         em_1.SetData(dw_print.definition().zoom);
-        for (Control* button :
-             std::initializer_list<Control*>{&pb_pirnt_setup, &pb_print, &pb_first, &pb_last, &pb_prior, &pb_next})
+        for (Control* button : std::initializer_list<Control*>{&pb_pirnt_setup, &pb_print, &pb_first,
+                                                               &pb_last, &pb_prior, &pb_next})
             button->SetEnabled(dw_print.RowCount() > 0);
     }
 
@@ -90,7 +90,9 @@ private:
                     shared->ShareData(*child);
     }
 
-    void ue_set_page() { em_page.SetText(QString("%1/%2").arg(dw_print.page_in_view()).arg(dw_print.page_count())); }
+    void ue_set_page() {
+        em_page.SetText(QString("%1/%2").arg(dw_print.page_in_view()).arg(dw_print.page_count()));
+    }
     RIRI_EVENT(w_cm_dw_print_preview, ue_set_page);
 
     template <class Setting>
@@ -110,7 +112,8 @@ private:
 
     void magnify() {
         if (const std::int64_t per_cent = Value(ddlb_pre.Text().section('%', 0, 0)).integer(); per_cent > 0)
-            set(&dw::PrintSettings::preview_zoom, static_cast<int>(std::min<std::int64_t>(per_cent, highest_zoom)));
+            set(&dw::PrintSettings::preview_zoom,
+                static_cast<int>(std::min<std::int64_t>(per_cent, highest_zoom)));
         ddlb_pre.SetText(QString::number(dw_print.definition().print.preview_zoom) + '%');
     }
 
@@ -157,8 +160,9 @@ private:
     Placed<EditMask> em_1{this, "em_1", at(768, 92, 110, 180), "###"};
     Placed<CommandButton> cb_2{this, "cb_2", at(768, 92, 300, 100), ">"};
     Placed<StaticText> st_scale{this, "st_scale", at(888, 64), "显示比例："};
-    Placed<DropDownListBox> ddlb_pre{this, "ddlb_pre", at(956, 92),
-                                     QStringList{"500%", "200%", "150%", "125%", "100%", "75%", "50%", "25%", "10%"}};
+    Placed<DropDownListBox> ddlb_pre{
+        this, "ddlb_pre", at(956, 92),
+        QStringList{"500%", "200%", "150%", "125%", "100%", "75%", "50%", "25%", "10%"}};
     Placed<pb_cm_print> pb_print{this, "pb_print", at(1112)};
     Placed<pb_cm_core> pb_select_print{this, "pb_select_print", at(1232), "打印机", "res\\printer.bmp"};
     Placed<pb_cm_core> pb_pirnt_setup{this, "pb_pirnt_setup", at(1352), "参数 ", "res\\printset.bmp"};

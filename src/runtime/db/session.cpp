@@ -13,8 +13,8 @@ namespace {
 /// Queries that clerks put together would otherwise pile up without end.
 constexpr qsizetype most_statements = 1000;
 
-/// QT_LOGGING_RULES="riri.sql.debug=true" shows the statements that fail for no known reason, also those whose
-/// caller says nothing.
+/// QT_LOGGING_RULES="riri.sql.debug=true" shows the statements that fail for no known reason, also those
+/// whose caller says nothing.
 Q_LOGGING_CATEGORY(sql_log, "riri.sql", QtInfoMsg)
 
 Status logged(Status status, const QString& sql) {

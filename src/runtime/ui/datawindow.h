@@ -33,7 +33,8 @@ public:
     void SetRowFocusIndicator(const QString& picture);
     void SetRedraw(bool on) override;
 
-    /// Moves the view and the current row by a screenful, or a previewed page. Answers the new current row, or -1.
+    /// Moves the view and the current row by a screenful, or a previewed page. Answers the new current row,
+    /// or -1.
     Row ScrollNextPage();
     Row ScrollPriorPage();
     /// Does what the Tab key does: on to the next open cell, and after the last one to the next control.

@@ -21,8 +21,10 @@ namespace {
 std::optional<Error> origin;
 
 [[noreturn]] void show_error_and_halt() {
-    MessageBox("系统错误", QString("%1\n\n%2 / %3 / %4").arg(error.Text, error.WindowMenu, error.Object, error.ObjectEvent),
-               Icon::StopSign);
+    MessageBox(
+        "系统错误",
+        QString("%1\n\n%2 / %3 / %4").arg(error.Text, error.WindowMenu, error.Object, error.ObjectEvent),
+        Icon::StopSign);
     Halt();
 }
 

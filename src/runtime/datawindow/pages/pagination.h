@@ -49,7 +49,8 @@ struct PageBody {
 std::vector<PageBody> paginate(const DataStore& store, int room, const BandMeasures& measures);
 
 /// The parts of a report's width that go on sheets side by side, parted between the given objects.
-/// At least one. An object that is wider than a sheet has no say. Those after the first leave `repeated` free.
+/// At least one. An object that is wider than a sheet has no say. Those after the first leave `repeated`
+/// free.
 std::vector<Span> split_across(std::vector<Span> objects, int room, int repeated = 0);
 
 /// The pages in the order of printing, each once. None if the range is malformed or names no page there is.

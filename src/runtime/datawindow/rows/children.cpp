@@ -142,8 +142,9 @@ Children::Report* Children::report_for(const Object& report, Row row) {
     const auto found = std::ranges::find_if(stores, [&](const auto& store) {
         return store->contents == Report::Contents::Stale || store->asked_with == arguments;
     });
-    Report& store =
-        found != stores.end() ? **found : *stores.emplace_back(std::make_unique<Report>(core_, report.data_object));
+    Report& store = found != stores.end()
+                        ? **found
+                        : *stores.emplace_back(std::make_unique<Report>(core_, report.data_object));
     if (store.contents == Report::Contents::Stale)
         store.retrieve_for(std::move(arguments));
     return &store;
@@ -165,7 +166,8 @@ bool Children::retrieve_reports() {
             continue;
         const Row rows = object.band.follows_rows() ? core_.rows().count() : 1;
         for (Row row = 1; row <= rows; ++row) {
-            if (const Report* store = report_for(object, row); store && store->contents == Report::Contents::Failed) {
+            if (const Report* store = report_for(object, row);
+                store && store->contents == Report::Contents::Failed) {
                 core_.report_error(store->failure);
                 return false;
             }

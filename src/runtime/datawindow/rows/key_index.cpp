@@ -19,8 +19,8 @@ Row KeyIndex::find(const Records& records, std::span<const Value> key) {
 }
 
 bool KeyIndex::holds(const Record& record, std::span<const Value> key) const {
-    return std::ranges::equal(columns_, key,
-                              [&](int column, const Value& part) { return equals(record.cell(column), part); });
+    return std::ranges::equal(
+        columns_, key, [&](int column, const Value& part) { return equals(record.cell(column), part); });
 }
 
 bool KeyIndex::same_key(const Record& left, const Record& right) const {

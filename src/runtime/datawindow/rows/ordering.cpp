@@ -22,7 +22,8 @@ bool is_blank(QStringView text) {
 }
 
 std::optional<std::vector<SortKey>> parse_sort(StoreCore& core, const QString& text) {
-    static const QRegularExpression direction(R"(\s+(a|asc|d|desc)$)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression direction(R"(\s+(a|asc|d|desc)$)",
+                                              QRegularExpression::CaseInsensitiveOption);
     std::vector<SortKey> keys;
     for (const QString& item : split_sql_list(text)) {
         if (item.isEmpty())
@@ -41,7 +42,8 @@ std::optional<std::vector<SortKey>> parse_sort(StoreCore& core, const QString& t
 StoreCore* reader_of(StoreCore& core, const QString& text, bool (*is_valid)(StoreCore&, const QString&)) {
     if (is_valid(core, text))
         return &core;
-    const auto found = std::ranges::find_if(core.sharers(), [&](StoreCore* sharer) { return is_valid(*sharer, text); });
+    const auto found =
+        std::ranges::find_if(core.sharers(), [&](StoreCore* sharer) { return is_valid(*sharer, text); });
     return found == core.sharers().end() ? nullptr : *found;
 }
 
@@ -62,7 +64,8 @@ std::optional<std::vector<bool>> passing(StoreCore& core, const Records& records
 }
 
 /// The records with a pending entry that do not pass, by their indexes.
-std::vector<size_t> failing_with_entry(StoreCore& core, const Records& records, const std::vector<bool>& passes) {
+std::vector<size_t> failing_with_entry(StoreCore& core, const Records& records,
+                                       const std::vector<bool>& passes) {
     std::vector<size_t> indexes;
     for (const StoreCore* sharer : core.sharers()) {
         if (const Record* typed_in = sharer->focus.entry_record()) {
@@ -101,10 +104,12 @@ bool is_valid_sort(StoreCore& core, const QString& keys) {
 }
 
 void accept_entries_to_be_hidden(StoreCore& core) {
-    if (std::ranges::none_of(core.sharers(), [](const StoreCore* sharer) { return sharer->focus.entry_record(); }))
+    if (std::ranges::none_of(core.sharers(),
+                             [](const StoreCore* sharer) { return sharer->focus.entry_record(); }))
         return;
     const Records records = core.rows().undeleted();
-    if (const auto passes = passing(core, records); passes && !failing_with_entry(core, records, *passes).empty())
+    if (const auto passes = passing(core, records);
+        passes && !failing_with_entry(core, records, *passes).empty())
         core.accept_entries();
 }
 

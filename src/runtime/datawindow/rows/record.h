@@ -21,8 +21,12 @@ public:
     void set(int column, Value value);
 
     ItemStatus status() const { return status_; }
-    bool is_stored() const { return status_ == ItemStatus::NotModified || status_ == ItemStatus::DataModified; }
-    bool is_modified() const { return status_ == ItemStatus::DataModified || status_ == ItemStatus::NewModified; }
+    bool is_stored() const {
+        return status_ == ItemStatus::NotModified || status_ == ItemStatus::DataModified;
+    }
+    bool is_modified() const {
+        return status_ == ItemStatus::DataModified || status_ == ItemStatus::NewModified;
+    }
     bool is_changed(int column) const;
     void set_status(ItemStatus status);
     void set_changed(int column, bool changed);

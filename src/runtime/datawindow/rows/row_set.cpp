@@ -39,14 +39,15 @@ Row RowSet::row_of(const Record& record) const {
     const Records& records = in(*record.buffer_);
     auto from = records.begin();
     if (record.buffer_ != Buffer::Delete)
-        from = std::ranges::partition_point(records,
-                                            [&](const RecordPtr& other) { return other->place_ < record.place_; });
+        from = std::ranges::partition_point(
+            records, [&](const RecordPtr& other) { return other->place_ < record.place_; });
     const auto found = std::ranges::find(from, records.end(), &record, &RecordPtr::get);
     return found == records.end() ? 0 : static_cast<Row>(found - records.begin()) + 1;
 }
 
 Row RowSet::find(std::span<const int> columns, std::span<const Value> key) {
-    const auto found = std::ranges::find_if(indexes_, [&](const KeyIndex& index) { return index.is_on(columns); });
+    const auto found =
+        std::ranges::find_if(indexes_, [&](const KeyIndex& index) { return index.is_on(columns); });
     KeyIndex& index = found == indexes_.end() ? indexes_.emplace_back(columns) : *found;
     return index.find(primary(), key);
 }

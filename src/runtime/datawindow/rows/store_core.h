@@ -23,7 +23,8 @@ public:
     void store_destroyed();
 
     /// Starts afresh, without an object if `new_definition` is nothing. `rows_moved` must follow.
-    void load(QString name, std::optional<Definition> new_definition, const dw::RowSet* copied_rows = nullptr);
+    void load(QString name, std::optional<Definition> new_definition,
+              const dw::RowSet* copied_rows = nullptr);
     /// `bindings_stale`: objects came or went, or an expression changed.
     void definition_changed(bool bindings_stale);
     int column_number(const ColumnRef& column) const;

@@ -25,7 +25,8 @@ struct Activity {
 
 /// What one sheet of paper shows of a strip.
 struct Cutout {
-    /// An object belongs to the sheet on which it begins; one that is wider than the paper, to all it crosses.
+    /// An object belongs to the sheet on which it begins; one that is wider than the paper, to all it
+    /// crosses.
     QRect part;
     /// Where the paper ends, which may be further than the part.
     int paper_end = 0;

@@ -22,8 +22,9 @@ std::vector<const dw::Object*> cells_of(const BandGeometry& geometry) {
         return definition.grid_cells();
     std::vector<const dw::Object*> amounts, cells;
     for (const dw::Object& object : definition.objects)
-        if (definition.style == dw::Style::Tabular && object.visible && object.band.kind == BandKind::Detail &&
-            geometry.is_figure(object, 1) && object.kind == dw::Object::Kind::Column &&
+        if (definition.style == dw::Style::Tabular && object.visible &&
+            object.band.kind == BandKind::Detail && geometry.is_figure(object, 1) &&
+            object.kind == dw::Object::Kind::Column &&
             definition.columns[object.column - 1].type.kind == dw::ColumnType::Kind::Decimal)
             amounts.push_back(&object);
     std::ranges::stable_sort(amounts, {}, &dw::Object::x);
@@ -37,7 +38,9 @@ std::vector<const dw::Object*> cells_of(const BandGeometry& geometry) {
 QString cell_of(const BandGeometry& geometry, const std::vector<const dw::Object*>& cells,
                 const dw::Object& object) {
     if (geometry.is_grid())
-        return !geometry.is_ruled(object) ? QString() : object.grid_cell.isEmpty() ? object.name : object.grid_cell;
+        return !geometry.is_ruled(object)   ? QString()
+               : object.grid_cell.isEmpty() ? object.name
+                                            : object.grid_cell;
     const auto found = std::ranges::lower_bound(cells, object.x, {}, &dw::Object::x);
     return found != cells.end() && (*found)->x == object.x && (*found)->width == object.width ? (*found)->name
                                                                                               : QString();

@@ -8,7 +8,8 @@
 namespace riri::dwview {
 
 /// Widens a grid's cells, in the drawing only, until their headings and figures fit. A cell does not shrink
-/// again, so the grid holds still while it scrolls. In a tabular report it does so for the columns of amounts.
+/// again, so the grid holds still while it scrolls. In a tabular report it does so for the columns of
+/// amounts.
 class GridFit {
 public:
     /// For paper, where all rows are in view.

@@ -12,7 +12,8 @@ constexpr int deepest = 3;
 
 } // namespace
 
-std::unique_ptr<NestedReport> NestedReport::of(const BandGeometry& parent, const dw::Object& object, Row row) {
+std::unique_ptr<NestedReport> NestedReport::of(const BandGeometry& parent, const dw::Object& object,
+                                               Row row) {
     if (object.kind != dw::Object::Kind::Report || parent.depth() >= deepest)
         return nullptr;
     const DataStore* store = parent.store().nested_report(object.name, object.band.follows_rows() ? row : 1);

@@ -100,9 +100,9 @@ void View::follow_preview() {
     editor_.close();
     const bool stale = std::exchange(rows_stale_, false);
     if (!preview_) {
-        preview_ = new printing::Preview(*this, *owner_,
-                                         {.catch_up = [this] { settle(); },
-                                          .page_turned = [this] { owner_->on_scrollvertical.post(); }});
+        preview_ = new printing::Preview(
+            *this, *owner_,
+            {.catch_up = [this] { settle(); }, .page_turned = [this] { owner_->on_scrollvertical.post(); }});
     } else if (stale) {
         preview_->paginate();
     }

@@ -103,15 +103,18 @@ void Casing::resize(QSize size) {
 
 void Casing::move(std::optional<QPoint> position) {
     const QRect area = room();
-    const QSize spare = (area.size() - outer().size() - (sub_window_ ? QSize(0, 0) : decoration())).expandedTo({0, 0});
+    const QSize spare =
+        (area.size() - outer().size() - (sub_window_ ? QSize(0, 0) : decoration())).expandedTo({0, 0});
     const QPoint origin = sub_window_ ? QPoint() : contents_.screen()->geometry().topLeft();
-    const QPoint wanted = position ? origin + *position - area.topLeft() : QPoint(spare.width(), spare.height()) / 2;
+    const QPoint wanted =
+        position ? origin + *position - area.topLeft() : QPoint(spare.width(), spare.height()) / 2;
     outer().move(area.topLeft() +
                  QPoint(std::clamp(wanted.x(), 0, spare.width()), std::clamp(wanted.y(), 0, spare.height())));
 }
 
 void Casing::show() {
-    if (const QWidget* owner = Desktop::instance().owner_widget(); owner && style_.owned && owner != &contents_) {
+    if (const QWidget* owner = Desktop::instance().owner_widget();
+        owner && style_.owned && owner != &contents_) {
         // Not its Qt parent, which would destroy it along with itself.
         contents_.winId();
         contents_.windowHandle()->setTransientParent(owner->windowHandle());

@@ -11,13 +11,26 @@ namespace riri {
 namespace {
 
 constexpr std::pair<Qt::Key, Key> named_keys[] = {
-    {Qt::Key_Backspace, Key::Backspace}, {Qt::Key_Tab, Key::Tab},       {Qt::Key_Backtab, Key::Tab},
-    {Qt::Key_Return, Key::Enter},        {Qt::Key_Enter, Key::Enter},   {Qt::Key_Shift, Key::Shift},
-    {Qt::Key_Control, Key::Control},     {Qt::Key_Alt, Key::Alt},       {Qt::Key_Escape, Key::Escape},
-    {Qt::Key_Space, Key::Space},         {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
-    {Qt::Key_End, Key::End},             {Qt::Key_Home, Key::Home},     {Qt::Key_Left, Key::Left},
-    {Qt::Key_Up, Key::Up},               {Qt::Key_Right, Key::Right},   {Qt::Key_Down, Key::Down},
-    {Qt::Key_Insert, Key::Insert},       {Qt::Key_Delete, Key::Delete},
+    {Qt::Key_Backspace, Key::Backspace},
+    {Qt::Key_Tab, Key::Tab},
+    {Qt::Key_Backtab, Key::Tab},
+    {Qt::Key_Return, Key::Enter},
+    {Qt::Key_Enter, Key::Enter},
+    {Qt::Key_Shift, Key::Shift},
+    {Qt::Key_Control, Key::Control},
+    {Qt::Key_Alt, Key::Alt},
+    {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Space, Key::Space},
+    {Qt::Key_PageUp, Key::PageUp},
+    {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_End, Key::End},
+    {Qt::Key_Home, Key::Home},
+    {Qt::Key_Left, Key::Left},
+    {Qt::Key_Up, Key::Up},
+    {Qt::Key_Right, Key::Right},
+    {Qt::Key_Down, Key::Down},
+    {Qt::Key_Insert, Key::Insert},
+    {Qt::Key_Delete, Key::Delete},
 };
 constexpr int function_key_offset = Qt::Key_F1 - static_cast<int>(Key::F1);
 
@@ -32,7 +45,8 @@ bool run_shortcut(const Window& window, const QKeyEvent& event) {
     if (!frame || !frame->MenuID() || window.widget()->window() != frame->widget() ||
         event.modifiers() & (Qt::ShiftModifier | Qt::AltModifier))
         return false;
-    MenuItem* item = find_shortcut(*frame->MenuID(), {to_key(event.key()), to_key_flags(event.modifiers()).control});
+    MenuItem* item =
+        find_shortcut(*frame->MenuID(), {to_key(event.key()), to_key_flags(event.modifiers()).control});
     if (item)
         choose(*item);
     return item != nullptr;
@@ -47,7 +61,8 @@ bool key_pressed(const QWidget& receiver, const QKeyEvent& event) {
     if (run_shortcut(*window, event))
         return true;
     const auto swallows = [&](const Control& target) {
-        return target.on_key.guarded(to_key(event.key()), to_key_flags(event.modifiers())) == 1 || !target.is_alive();
+        return target.on_key.guarded(to_key(event.key()), to_key_flags(event.modifiers())) == 1 ||
+               !target.is_alive();
     };
     return swallows(*control) || (control != window && swallows(*window));
 }

@@ -39,6 +39,7 @@ MenuItem* find_shortcut(const MenuItem& menu, Shortcut shortcut);
 /// Runs an entry as the user's choice.
 void choose(MenuItem& item);
 /// Adds an action for each item of `group` to a menu or menu bar, and tells `added` of each at any depth.
-void add_actions(QWidget& holder, const MenuItem& group, const std::function<void(MenuItem&, QAction&)>& added);
+void add_actions(QWidget& holder, const MenuItem& group,
+                 const std::function<void(MenuItem&, QAction&)>& added);
 
 } // namespace riri

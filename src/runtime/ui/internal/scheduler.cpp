@@ -59,7 +59,8 @@ void Scheduler::schedule() {
     if (scheduled_ || !qApp || !has_work())
         return;
     scheduled_ = true;
-    QMetaObject::invokeMethod(qApp, [this] { run_queue(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [this] { run_queue(); }, Qt::QueuedConnection);
 }
 
 void Scheduler::run_queue() {
@@ -126,10 +127,11 @@ void Scheduler::reset() {
 
 void run_event_loop(const Scheduler::Condition& done) {
     QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     [&] {
+                         if (done())
+                             loop.quit();
+                     });
     loop.exec();
 }
 

@@ -124,17 +124,22 @@ void draw_title_button(QPainter& painter, const QRect& area, QStyle::SubControl 
     }
 }
 
-void draw_title_bar(QPainter& painter, const QStyleOptionTitleBar& bar, const QStyle& style, const QWidget* widget) {
-    const auto area_of = [&](QStyle::SubControl part) { return style.subControlRect(QStyle::CC_TitleBar, &bar, part, widget); };
+void draw_title_bar(QPainter& painter, const QStyleOptionTitleBar& bar, const QStyle& style,
+                    const QWidget* widget) {
+    const auto area_of = [&](QStyle::SubControl part) {
+        return style.subControlRect(QStyle::CC_TitleBar, &bar, part, widget);
+    };
     const bool active = bar.state & QStyle::State_Active;
     const QColor ground = active ? theme::accent : theme::border;
     painter.save();
     painter.fillRect(bar.rect, ground);
     painter.setPen(active ? theme::field : theme::text);
     bar.icon.paint(&painter, area_of(QStyle::SC_TitleBarSysMenu));
-    painter.drawText(area_of(QStyle::SC_TitleBarLabel).adjusted(theme::scaled(4), 0, 0, 0), Qt::AlignVCenter, bar.text);
-    for (const QStyle::SubControl button : {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton,
-                                            QStyle::SC_TitleBarNormalButton, QStyle::SC_TitleBarCloseButton}) {
+    painter.drawText(area_of(QStyle::SC_TitleBarLabel).adjusted(theme::scaled(4), 0, 0, 0), Qt::AlignVCenter,
+                     bar.text);
+    for (const QStyle::SubControl button :
+         {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarNormalButton,
+          QStyle::SC_TitleBarCloseButton}) {
         const QRect area = area_of(button);
         if (!(bar.subControls & button) || !area.isValid())
             continue;

@@ -56,7 +56,8 @@ int naming_width(const Definition& grid, const Scale& scale, int paper_width) {
     bool has_amounts = false;
     int widest = 0;
     for (const dw::Object* cell : grid.grid_cells()) {
-        has_amounts |= cell->column > 0 && grid.columns[cell->column - 1].type.kind == dw::ColumnType::Kind::Decimal;
+        has_amounts |=
+            cell->column > 0 && grid.columns[cell->column - 1].type.kind == dw::ColumnType::Kind::Decimal;
         if (const int end = scale.x(cell->x + cell->width); !has_amounts && end <= paper_width / 3)
             width = end;
         widest = std::max(widest, scale.rect(*cell).width());
@@ -175,10 +176,15 @@ void Pages::paint(QPainter& painter, int page, bool with_buttons) const {
     const dw::Span sheet = sheets_[(page - 1) % sheets_.size()];
     const int indent = sheet.start > 0 ? repeated_ : 0;
     const int room = area_.width() - indent;
-    paint_bands(painter, page, {{sheet.start, 0, sheet.length(), 0}, sheet.start + room, room, with_buttons}, indent);
+    paint_bands(painter, page, {{sheet.start, 0, sheet.length(), 0}, sheet.start + room, room, with_buttons},
+                indent);
     if (indent > 0)
         paint_bands(painter, page,
-                    {.part = {0, 0, indent, 0}, .paper_end = area_.width(), .paper_width = area_.width(), .only_cells = true}, 0);
+                    {.part = {0, 0, indent, 0},
+                     .paper_end = area_.width(),
+                     .paper_width = area_.width(),
+                     .only_cells = true},
+                    0);
 }
 
 void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) const {
@@ -191,7 +197,8 @@ void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) 
         cutout.part = {cutout.part.left(), top, cutout.part.width(), height};
         // Lines on the edge are drawn whole.
         const int bleed = scale_.dots(1);
-        painter.setClipRect(QRect(cutout.part.topLeft(), QSize(cutout.paper_width, height)) + (QMargins() + bleed));
+        painter.setClipRect(QRect(cutout.part.topLeft(), QSize(cutout.paper_width, height)) +
+                            (QMargins() + bleed));
         bands.print(strip, cutout);
     };
     const auto paint_whole = [&](BandKind kind, Row row, int top, int height) {

@@ -6,7 +6,8 @@
 namespace riri::printing {
 
 /// A store's rows as pages of paper, the same for the preview and for every printer. A report that is too
-/// wide goes on across before it goes on down, and a grid then repeats its first cells. It holds until the store's rows or definition change.
+/// wide goes on across before it goes on down, and a grid then repeats its first cells. It holds until the
+/// store's rows or definition change.
 class Pages {
 public:
     /// Pages are laid out and drawn in dots, this many to the inch.

@@ -125,7 +125,8 @@ int Preview::stride() const {
 QRect Preview::paper() const {
     const QSize size = pages_->paper() * magnification();
     const int centring = std::max(0, desk().width() - size.width()) / 2;
-    const int down = std::clamp(verticalScrollBar()->value() - (page_ - 1) * stride(), 0, overhang().height());
+    const int down =
+        std::clamp(verticalScrollBar()->value() - (page_ - 1) * stride(), 0, overhang().height());
     return {desk().topLeft() + QPoint(centring - horizontalScrollBar()->value(), -down), size};
 }
 
@@ -151,26 +152,31 @@ void Preview::paint_ruler(QPainter& painter, Qt::Orientation orientation) const 
         return across ? QRect(start, from, length, depth) : QRect(from, start, depth, length);
     };
     const auto along = [&](QSize size) { return across ? size.width() : size.height(); };
-    const auto pixel = [&](double dots) { return (across ? paper().x() : paper().y()) + qRound(dots * magnification()); };
+    const auto pixel = [&](double dots) {
+        return (across ? paper().x() : paper().y()) + qRound(dots * magnification());
+    };
 
     const QRect printed = pages_->printed_area();
     painter.fillRect(part(0, along(size()), 0, thickness), theme::header);
-    painter.fillRect(part(pixel(across ? printed.x() : printed.y()), along(printed.size() * magnification()), 0, thickness),
+    painter.fillRect(part(pixel(across ? printed.x() : printed.y()), along(printed.size() * magnification()),
+                          0, thickness),
                      theme::field);
     painter.fillRect(part(0, along(size()), thickness - 1, 1), theme::border);
 
     constexpr int tick = 5, centimetre = 10;
     const int room = theme::scaled(room_for_number);
-    const int numbered = centimetre * qCeil(room / (centimetre * Pages::dots_per_millimetre * magnification()));
+    const int numbered =
+        centimetre * qCeil(room / (centimetre * Pages::dots_per_millimetre * magnification()));
     painter.setFont(theme::font({}, 7));
     painter.setPen(theme::quiet_text);
-    for (int mark = 0; mark <= along(pages_->paper_millimetres()); mark += numbered > centimetre ? centimetre : tick) {
+    for (int mark = 0; mark <= along(pages_->paper_millimetres());
+         mark += numbered > centimetre ? centimetre : tick) {
         const int at = pixel(mark * Pages::dots_per_millimetre);
         const int depth = mark % numbered == 0 ? thickness / 3 : thickness / 5;
         painter.fillRect(part(at, 1, thickness - depth, depth), theme::quiet_text);
         if (mark % numbered == 0)
-            painter.drawText(part(at - room / 2, room, 0, thickness - depth), Qt::AlignCenter | Qt::TextDontClip,
-                             QString::number(mark / centimetre));
+            painter.drawText(part(at - room / 2, room, 0, thickness - depth),
+                             Qt::AlignCenter | Qt::TextDontClip, QString::number(mark / centimetre));
     }
 }
 

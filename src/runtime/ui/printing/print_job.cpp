@@ -51,7 +51,8 @@ bool print_to_file(const QString& path, const Pages& pages, const std::vector<in
     QPdfWriter writer(&bytes);
     writer.setTitle(settings.document_name);
     writer.setPageMargins({});
-    return draw(writer, pages, with_copies(numbers, settings), settings.buttons) && write_file(path, bytes.data());
+    return draw(writer, pages, with_copies(numbers, settings), settings.buttons) &&
+           write_file(path, bytes.data());
 }
 
 bool print_on(const QString& name, const Pages& pages, const std::vector<int>& numbers,
@@ -80,7 +81,8 @@ int print(const DataStore& store) {
     if (settings.printer.isEmpty())
         settings.printer = current_printer();
     if (settings.filename.isEmpty() && settings.printer.isEmpty()) {
-        const auto path = GetFileSaveName({"打印到文件", "pdf", "PDF 文件 (*.pdf),*.pdf", settings.document_name});
+        const auto path =
+            GetFileSaveName({"打印到文件", "pdf", "PDF 文件 (*.pdf),*.pdf", settings.document_name});
         if (!path)
             return cancelled;
         settings.filename = *path;
@@ -91,8 +93,9 @@ int print(const DataStore& store) {
     const std::vector<int> numbers = dw::pages_to_print(settings, pages.count());
     if (numbers.empty())
         return failed;
-    const bool done = settings.filename.isEmpty() ? print_on(settings.printer, pages, numbers, settings)
-                                                  : print_to_file(settings.filename, pages, numbers, settings);
+    const bool done = settings.filename.isEmpty()
+                          ? print_on(settings.printer, pages, numbers, settings)
+                          : print_to_file(settings.filename, pages, numbers, settings);
     return done ? printed : failed;
 }
 
