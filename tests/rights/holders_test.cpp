@@ -75,6 +75,9 @@ TEST_F(Holders, AGroupIsCheckedStoredRenamedAndDeleted) {
     dialog.form("dw_group").type("sgroup_id", "G");
     click_refused(dialog, "pb_ok", "用户组编码G已经存在，请另输入一个!");
     dialog.form("dw_group").type("sgroup_id", "Add");
+    take_away("sg_group");
+    click_refused(dialog, "pb_ok", "sg_group");
+    put_back("sg_group");
     dialog.click("pb_ok");
 
     dialog = dialog_of(sheet.click_item("tv_group", "临时"), "pb_modify");
@@ -107,6 +110,31 @@ TEST_F(Holders, AGroupIsCheckedStoredRenamedAndDeleted) {
         EXPECT_THAT(sheet.items(tree), Not(Contains("借调")));
 }
 
+TEST_F(Holders, EachEventSaysWhatShouldHaveBeenSelected) {
+    db.execute("INSERT INTO sg_group_privilege (sgroup_id, smodule_id) VALUES ('G', 'D1');"
+               "INSERT INTO sg_user_privilege (suser_id, smodule_id) VALUES ('li', 'D1')");
+    const struct {
+        QString page, item, button, text;
+    } cases[] = {
+        {"用户组", "", "pb_modify", "请选择您要修改的用户组！"},
+        {"用户组", "", "pb_delete", "请选择您要删除的用户组！"},
+        {"用户组", "档案室 > 归档", "pb_modify", "当前选中的不是用户组！"},
+        {"用户", "", "pb_add", "请选择您要添加用户的用户组！"},
+        {"用户", "", "pb_modify", "请选择您要修改的用户！"},
+        {"用户", "", "pb_delete", "请选择您要删除的用户！"},
+        {"用户", "档案室", "pb_modify", "当前选中的不是用户！"},
+        {"用户", "档案室 > 小李 > 归档", "pb_delete", "当前选中的不是用户！"},
+    };
+    for (const auto& [page, item, button, text] : cases) {
+        auto sheet = open_sheet(page);
+        if (!item.isEmpty())
+            sheet.click_item(page == "用户组" ? "tv_group" : "tv_user", item);
+        clerk.expect_box(text);
+        sheet.click(button);
+        sheet.close();
+    }
+}
+
 TEST_F(Holders, AUsersPasswordSurvivesRefusedSavesAndIsReplacedWhole) {
     db.execute("INSERT INTO sg_group (sgroup_id, sgroup_name) VALUES ('R&D', '研发')");
     auto sheet = open_sheet("用户");
@@ -123,6 +151,7 @@ TEST_F(Holders, AUsersPasswordSurvivesRefusedSavesAndIsReplacedWhole) {
         {"suser_password", "secret", "组织分片号不能为空！"},
         {"norg_num", "0", "组织分片号不可为零!"},
         {"norg_num", "7", "有效位数不能为空！"},
+        {"norg_mask_num", "0", "有效位数不可为零!"},
         {"norg_mask_num", "10", "部门编码不能为空！"},
         {"sdept_id", "404", "所在单位不存在"},
         {"sdept_id", unit, "用户编码li已经存在，请另输入一个!"},
