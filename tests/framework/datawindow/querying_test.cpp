@@ -78,6 +78,28 @@ TEST_F(DwQuerying, ACountedRetrieveStopsOnCancelAndSurvivesTheSheetBeingClosed) 
     EXPECT_FALSE(clerk.is_open("w_cm_queryprogress"));
 }
 
+TEST_F(DwQuerying, AConditionAddedInCodeKeepsEveryOldOneWhole) {
+    const auto add_where = [&](const QString& condition, bool from_designed, bool keep) {
+        clerk.expect_box(testing::HasSubstr("FROM member")).run([&] {
+            list.uf_addwhere(condition, from_designed, keep);
+            list.Retrieve("U1");
+        });
+        return clerk.boxes().back().title;
+    };
+    const QString designed = list.is_sqlselect;
+    EXPECT_EQ(add_where("member.pay > 25", true, true), "is_sqlselect");
+    EXPECT_EQ(shown("code"), "01 03");
+    EXPECT_NE(list.is_sqlselect, designed);
+
+    list.SetSQLSelect(
+        QString(designed).replace("member.unit = :as_unit", "member.unit = :as_unit or member.code = '05'"));
+    EXPECT_EQ(add_where("member.pay > 25", false, false), "GetSqlSelect");
+    EXPECT_EQ(shown("code"), "01 03 05");
+
+    add_where(" ", true, false);
+    EXPECT_EQ(shown("code"), "01 03");
+}
+
 TEST_F(DwQuerying, TheAverageHeadCountWeighsEachMovementByItsDays) {
     const QDate today = gf_cm_get_sysdate().date;
     const QDate new_year(today.year(), 1, 1);
