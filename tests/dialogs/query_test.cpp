@@ -45,8 +45,9 @@ protected:
 
     /// Queries a list of a thousand more people, and has the clerk do something when row 37 has arrived.
     void interrupt_long_query(const std::function<void(Window& progress)>& action) {
-        db.execute("INSERT INTO people (row_id) WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL "
-                   "SELECT i + 1 FROM n WHERE i < 1999) SELECT CAST(i AS VARCHAR(15)) FROM n");
+        if (!std::exchange(has_long_list_, true))
+            db.execute("INSERT INTO people (row_id) WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL "
+                       "SELECT i + 1 FROM n WHERE i < 1999) SELECT CAST(i AS VARCHAR(15)) FROM n");
         people().on_retrieverow.extend([action](Row row) {
             if (row != 37)
                 return;
@@ -62,6 +63,9 @@ protected:
         dialog.click("pb_ok");
         EXPECT_FALSE(clerk.is_open("w_cm_queryprogress"));
     }
+
+private:
+    bool has_long_list_ = false;
 };
 
 TEST_F(Query, EachOperatorFindsItsRowsWhateverIsTyped) {
@@ -187,11 +191,18 @@ TEST_F(Query, TheConditionsAlsoMakeAFilterOfRanges) {
 }
 
 TEST_F(Query, CancellingALongRetrieveKeepsTheRowsSoFar) {
-    interrupt_long_query([](Window& progress) {
-        Screen(&progress).inspect();
-        progress.find_control("pb_cancel")->TriggerEvent("clicked");
-    });
-    EXPECT_EQ(people().RowCount(), 38);
+    // By its button, or by its close box.
+    const std::function<void(Window&)> ways_to_cancel[] = {
+        [](Window& progress) {
+            Screen(&progress).inspect();
+            progress.find_control("pb_cancel")->TriggerEvent("clicked");
+        },
+        [](Window& progress) { progress.Close(); },
+    };
+    for (const auto& cancel : ways_to_cancel) {
+        interrupt_long_query(cancel);
+        EXPECT_EQ(people().RowCount(), 38);
+    }
 }
 
 TEST_F(Query, TheSheetMayCloseWhileItsRowsArrive) {
