@@ -35,7 +35,7 @@ TEST_F(Columns, TheChoosersOrderIsTheOrderOnScreen) {
     dialog.double_click_item("lv_1", "姓名").click_item("lv_2", "工资").click("cb_grant_single");
     EXPECT_EQ(dialog.items("lv_1"), (QStringList{"民族", "大写", "工资"}));
     dialog.inspect().click("pb_ok");
-    EXPECT_EQ(grid.headings(), (QStringList{"排序号", "出生日期", "姓名"}));
+    EXPECT_EQ(grid.headings(), (QStringList{"排序号", "出生\n日期", "姓名"}));
     EXPECT_EQ(people().Describe("last_column.text"), "name");
 
     clerk.run([this] { people().uf_select_col(); });
@@ -45,7 +45,7 @@ TEST_F(Columns, TheChoosersOrderIsTheOrderOnScreen) {
     clerk.run([this] { people().uf_select_col(); });
     dialog = clerk.dialog().double_click_item("lv_1", "姓名").click("cb_grant_all");
     dialog.click("cb_revoke_all").click("pb_ok");
-    EXPECT_EQ(grid.headings(), (QStringList{"工资", "出生日期", "民族", "排序号", "大写", "姓名"}));
+    EXPECT_EQ(grid.headings(), (QStringList{"工资", "出生\n日期", "民族", "排序号", "大写", "姓名"}));
 }
 
 TEST_F(Columns, AHeadingIsRestyledAsTheClerkWorksAndItsSheetMayCloseFirst) {

@@ -2,6 +2,10 @@
 
 namespace riri {
 
+QString one_line_heading(const st_cm_dw_colinfo& column) {
+    return QString(column.lable).remove('\r').remove('\n');
+}
+
 column_list::column_list(const QString& heading) : ListView({"PlaceColumn!"}) {
     AddColumn(heading, Alignment::Left, 500);
 }
@@ -37,7 +41,7 @@ void column_lines::offer(const st_cm_dw_colinfo& column) {
     DataStore& list = *GetChild("colname");
     const Row row = list.InsertRow();
     list.SetItem(row, "columnname", column.name);
-    list.SetItem(row, "display_column", column.lable);
+    list.SetItem(row, "display_column", one_line_heading(column));
 }
 
 Row column_lines::append(const QString& column) {

@@ -6,12 +6,15 @@
 
 namespace riri {
 
+/// A column's heading as a list shows it: a heading broken over two lines of its grid is one line here.
+QString one_line_heading(const st_cm_dw_colinfo& column);
+
 /// A list of a DataWindow's columns by their headings; an item's data is the column's name.
 class column_list : public ListView {
 public:
     explicit column_list(const QString& heading);
 
-    void add(const st_cm_dw_colinfo& column) { AddItem({column.lable, column.name}); }
+    void add(const st_cm_dw_colinfo& column) { AddItem({one_line_heading(column), column.name}); }
 };
 
 /// The ancestor of the dialogs that are opened with a `u_cm_dw*` and offer its columns. Any close but
