@@ -190,6 +190,29 @@ TEST_F(Query, TheConditionsAlsoMakeAFilterOfRanges) {
     dialog.click("pb_cancel");
 }
 
+TEST_F(Query, TheDialogListsTheControlsObjectsAndStoresItsLines) {
+    Screen dialog = open_query();
+    auto& window = dialog.window<w_cm_query>();
+    EXPECT_EQ(window.wf_getobjects("column", "detail", true),
+              (QStringList{"name", "wage", "born", "nation_id", "order_by_cd", "shout"}));
+    EXPECT_EQ(window.wf_getobjects("*", "header", false).filter("last_column"), QStringList{"last_column"});
+    EXPECT_TRUE(window.wf_getobjects("*", "header", true).filter("last_column").isEmpty());
+
+    dialog.double_click_item("lv_1", "姓名").grid("dw_filter").enter("colvalue1", "~'\"");
+    window.wf_save_where();
+    EXPECT_EQ(dialog.control<DataWindow>("dw_filter").definition().rows,
+              (std::vector<std::vector<Value>>{
+                  {"name", "~'\"", "", "people.name", "AND", "等于", "edit", "d_test_people"}}));
+    dialog.click("pb_cancel");
+
+    clerk.run([] { OpenWithParm("w_cm_query", static_cast<u_cm_dw*>(nullptr)); });
+    dialog = clerk.dialog();
+    EXPECT_TRUE(dialog.items("lv_1").isEmpty());
+    EXPECT_TRUE(dialog.window<w_cm_query>().wf_getobjects("*", "*", false).isEmpty());
+    dialog.click("pb_ok");
+    EXPECT_EQ(message.text, u_cm_dw::dialog_cancelled);
+}
+
 TEST_F(Query, CancellingALongRetrieveKeepsTheRowsSoFar) {
     // By its button, or by its close box.
     const std::function<void(Window&)> ways_to_cancel[] = {

@@ -30,6 +30,8 @@ void column_dialog::finish(const QString& result) {
 
 QStringList column_dialog::wf_getobjects(const QString& type, const QString& band, bool visible_only) const {
     QStringList names;
+    if (!idw_dw)
+        return names;
     for (const dw::Object& object : idw_dw->definition().objects)
         if ((type == "*" || idw_dw->Describe(object.name + ".type") == type) &&
             (band == "*" || object.band.text() == band) && (object.visible || !visible_only))
