@@ -76,7 +76,11 @@ TEST_F(Files, TheDisplayedTextHasLabelsAndEveryDecimalInTheOrderShown) {
         clerk.run([&] { report.uf_export_display_totext(); });
         return contents("out.TXT");
     };
-    report.modify([](Definition& grid) { grid.move_grid_cell(u"unit", 1); });
+    // A heading broken over two lines on screen stays one field of the heading line.
+    report.modify([](Definition& grid) {
+        grid.move_grid_cell(u"unit", 1);
+        grid.object(u"basic_wage_new_t")->text = "新\r\n工资";
+    });
     EXPECT_EQ(exported(Yes),
               gbk::encode(
                   u"单位\t姓名\t原工资\t新工资\t\r\n一厂\t王𠮷\t1000.25\t50.00\t\r\n\t李红\t-0.05\t\t\r\n"));

@@ -46,6 +46,10 @@ std::vector<st_cm_dw_colinfo> gf_cm_get_dwdisplaycolinfo(const DataStore& data) 
     return columns;
 }
 
+QString one_line(QString heading) {
+    return heading.remove(u'\r').remove(u'\n');
+}
+
 QString short_column_type(const DataStore& data, const QString& column) {
     return data.Describe(column + ".coltype").left(4);
 }

@@ -32,6 +32,9 @@ std::vector<st_cm_dw_colinfo> displayed_columns(const DataStore& data);
 /// The same, but those of a grid from left to right.
 std::vector<st_cm_dw_colinfo> gf_cm_get_dwdisplaycolinfo(const DataStore& data);
 
+/// A heading as one line: one that is broken over two lines on screen is joined again in lists and files.
+QString one_line(QString heading);
+
 /// The `coltype` of any column or computed field.
 QString short_column_type(const DataStore& data, const QString& column);
 

@@ -3,7 +3,7 @@
 namespace riri {
 
 QString one_line_heading(const st_cm_dw_colinfo& column) {
-    return QString(column.lable).remove('\r').remove('\n');
+    return one_line(column.lable);
 }
 
 column_list::column_list(const QString& heading) : ListView({"PlaceColumn!"}) {

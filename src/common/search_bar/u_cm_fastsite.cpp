@@ -1,5 +1,6 @@
 #include "common/search_bar/u_cm_fastsite.h"
 
+#include "base/datawindow/column_info.h"
 #include "runtime/datawindow/definition.h"
 #include "runtime/expression/quoting.h"
 
@@ -61,7 +62,7 @@ void u_cm_fastsite::uf_setcolumns() {
         const dw::Object* heading = shown.object(QString(column + "_t"));
         if (heading && !heading->text.isEmpty() && is_text_column(column)) {
             is_columns << column;
-            is_colnamedisplay << QString(heading->text).remove('\r').remove('\n');
+            is_colnamedisplay << one_line(heading->text);
         }
     }
 }

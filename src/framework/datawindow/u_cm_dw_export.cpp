@@ -22,7 +22,7 @@ QString displayed_text(const DataStore& data, bool with_headings) {
     QString text;
     if (with_headings) {
         for (const st_cm_dw_colinfo& column : columns)
-            text.append(column.lable).append(u'\t');
+            text.append(one_line(column.lable)).append(u'\t');
         text += u"\r\n";
     }
     for (Row row = 1; row <= data.RowCount(); ++row) {
