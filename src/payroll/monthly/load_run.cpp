@@ -31,6 +31,10 @@ void w_pr_month_payroll::reload_list() {
 
 void w_pr_month_payroll::load_details(Row row) {
     is_org_payroll_id = dw_mgrid->GetItem(row, is_id_field).text();
+    ue_org_payroll_changed();
+}
+
+void w_pr_month_payroll::ue_org_payroll_changed() {
     const bool loaded = !is_org_payroll_id.isEmpty() && dw_payroll_emp.Retrieve(is_org_payroll_id) >= 0 &&
                         dw_dgrid1.Retrieve(is_org_payroll_id) >= 0 &&
                         retrieve_or_report(dw_item, {is_org_payroll_id});

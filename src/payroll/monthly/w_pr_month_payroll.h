@@ -40,6 +40,9 @@ protected:
     void start_typing() override;
 
     void load_details(Row row) override;
+    /// Reads the employees, amounts and items of `is_org_payroll_id`, or empties them for none, and shows
+    /// them.
+    virtual void ue_org_payroll_changed();
     void discard_changes() override;
     void fill_new_row(Row row) override;
 
