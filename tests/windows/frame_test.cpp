@@ -1,5 +1,7 @@
 #include "sample_windows.h"
 
+#include <QWidget>
+
 namespace riri {
 namespace {
 
@@ -160,6 +162,33 @@ TEST_F(InTheFrame, ControlsFollowTheirAnchors) {
     EXPECT_EQ(other.focused(), "sle_name");
     EXPECT_EQ(clerk.open("代码", "职工状态").focused(), "sle_name");
     frame.inspect("tiled_sheets");
+}
+
+TEST_F(InTheFrame, ANarrowedSheetTakesTheRoomFromWhatGrowsUnlessThatWouldCutAControlOff) {
+    const auto geometry = [](const Control& control) { return control.widget()->geometry(); };
+    const auto narrow = [this](Screen& sheet) {
+        Window& window = sheet.window();
+        clerk.run([&] { window.Resize(window.Width() - 700, window.Height() - 280); });
+    };
+    auto sheet = clerk.open("代码", "职工状态");
+    const w_sheet& window = sheet.window<w_sheet>();
+    const QRect name = geometry(window.sle_name), text = geometry(window.mle_text);
+    const QRect add = geometry(window.pb_add), exit = geometry(window.pb_exit);
+    narrow(sheet);
+    const QSize lost = text.size() - geometry(window.mle_text).size();
+    EXPECT_NEAR(lost.width(), pixels_x(700), 3);
+    EXPECT_NEAR(lost.height(), pixels_y(280), 3);
+    EXPECT_EQ(geometry(window.sle_name), name);
+    EXPECT_EQ(geometry(window.pb_add), add.translated(-lost.width(), 0));
+    EXPECT_EQ(geometry(window.pb_exit), exit.translated(-lost.width(), -lost.height()));
+    EXPECT_EQ(sheet.flaws(), QStringList());
+
+    // A button that stays where it is would lie outside, so everything shrinks.
+    auto other = open<w_other_sheet>([](w_other_sheet& sheet) { sheet.pb_add.SetAnchors(anchor::fixed); });
+    narrow(other);
+    const QRect squeezed = geometry(other.window<w_other_sheet>().sle_name);
+    EXPECT_LT(squeezed.width(), name.width());
+    EXPECT_LT(squeezed.height(), name.height());
 }
 
 TEST_F(InTheFrame, SheetsAreStackedOrCascadedWithTheActiveOneInFront) {

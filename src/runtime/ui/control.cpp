@@ -24,15 +24,63 @@ struct Room {
     int declared;
     int designed;
     int actual;
+    /// Whether room that is missing is taken from the controls that grow, as extra room is given to them,
+    /// rather than from every control in proportion.
+    bool by_anchors = false;
 
+    bool is_short() const { return actual < designed; }
     /// Where an edge lies that follows the given share of extra room.
     int edge(int position, double share) const {
         const double placed = position + share * (designed - declared);
-        if (actual < designed)
+        if (is_short() && !by_anchors)
             return qRound(placed * actual / designed);
         return qRound(placed + share * (actual - designed));
     }
 };
+
+/// Places are rounded to pixels, so edges that meet in layout units may cross by this much.
+constexpr int rounding = 2;
+/// A control that grows gives up at most this share of its designed size before all controls shrink.
+constexpr double largest_give = 0.5;
+
+QRect arranged(const Place& place, const Room& across, const Room& down) {
+    const auto [x, y, width, height, anchors] = place;
+    const int left = across.edge(pixels_x(x), anchors.move_x);
+    const int top = down.edge(pixels_y(y), anchors.move_y);
+    const int right = across.edge(pixels_x(x) + pixels_x(width), anchors.move_x + anchors.grow_x);
+    const int bottom = down.edge(pixels_y(y) + pixels_y(height), anchors.move_y + anchors.grow_y);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QRect inner(const QRect& rect) {
+    return rect.adjusted(rounding, rounding, -rounding, -rounding);
+}
+
+/// Taking the missing room from the controls that grow keeps every text at its size. It is done only where
+/// it keeps the controls inside, leaves those that grow half their size, and makes none cover another.
+bool fits_by_anchors(const std::vector<Place>& places, Room across, Room down) {
+    const Room designed_across{across.declared, across.designed, across.designed};
+    const Room designed_down{down.declared, down.designed, down.designed};
+    across.by_anchors = down.by_anchors = true;
+    const QRect room =
+        QRect(0, 0, across.actual, down.actual).adjusted(-rounding, -rounding, rounding, rounding);
+    std::vector<std::pair<QRect, QRect>> rects;
+    for (const Place& place : places) {
+        const QRect designed = arranged(place, designed_across, designed_down);
+        const QRect shrunk = arranged(place, across, down);
+        const bool keeps_half = shrunk.width() >= designed.width() * largest_give &&
+                                shrunk.height() >= designed.height() * largest_give;
+        if (!keeps_half || (!shrunk.isEmpty() && !room.contains(shrunk)))
+            return false;
+        rects.emplace_back(designed, shrunk);
+    }
+    for (auto one = rects.begin(); one != rects.end(); ++one)
+        for (auto other = one + 1; other != rects.end(); ++other)
+            if (inner(one->second).intersects(inner(other->second)) &&
+                !inner(one->first).intersects(inner(other->first)))
+                return false;
+    return true;
+}
 
 } // namespace
 
@@ -150,7 +198,12 @@ Size Control::designed_client_size() const {
     return {state_->place.width, state_->place.height};
 }
 
-void Control::arrange(Control& child) {
+struct Control::Rooms {
+    Room across;
+    Room down;
+};
+
+Control::Rooms Control::rooms() const {
     const auto room = [](int declared, int designed, int actual, auto pixels) {
         // A parent without a size of its own, such as a tab page, has nothing to compare with.
         if (designed == 0)
@@ -158,14 +211,20 @@ void Control::arrange(Control& child) {
         return Room{pixels(declared ? declared : designed), pixels(designed), actual};
     };
     const Size designed = designed_client_size();
-    const Room across = room(state_->class_size.width, designed.width, client()->width(), pixels_x);
-    const Room down = room(state_->class_size.height, designed.height, client()->height(), pixels_y);
-    const auto [x, y, width, height, anchors] = child.state_->place;
-    const int left = across.edge(pixels_x(x), anchors.move_x);
-    const int top = down.edge(pixels_y(y), anchors.move_y);
-    const int right = across.edge(pixels_x(x) + pixels_x(width), anchors.move_x + anchors.grow_x);
-    const int bottom = down.edge(pixels_y(y) + pixels_y(height), anchors.move_y + anchors.grow_y);
-    child.widget()->setGeometry(left, top, right - left, bottom - top);
+    Rooms rooms{room(state_->class_size.width, designed.width, client()->width(), pixels_x),
+                room(state_->class_size.height, designed.height, client()->height(), pixels_y)};
+    if (rooms.across.is_short() || rooms.down.is_short()) {
+        std::vector<Place> places;
+        for (const Control* child : Controls())
+            places.push_back(child->state_->place);
+        rooms.across.by_anchors = rooms.down.by_anchors = fits_by_anchors(places, rooms.across, rooms.down);
+    }
+    return rooms;
+}
+
+void Control::arrange(Control& child) {
+    const auto [across, down] = rooms();
+    child.widget()->setGeometry(arranged(child.state_->place, across, down));
     // Qt sends no resize event to a hidden widget, and scripts measure controls before the window shows.
     if (!child.widget()->isVisible())
         child.arrange_controls();

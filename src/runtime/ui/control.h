@@ -116,6 +116,9 @@ private:
     void raise_destructors();
     void retire_all();
     void collect_tab_stops(std::vector<QWidget*>& stops) const;
+    struct Rooms;
+    /// Across and down, the room in which its controls are arranged.
+    Rooms rooms() const;
 
     struct State;
     std::unique_ptr<State> state_;

@@ -11,7 +11,9 @@ struct Size {
 };
 
 /// How a control follows a parent that is larger than designed: the share of the extra room by which it
-/// moves and grows. In a parent that is smaller than designed, everything shrinks in proportion.
+/// moves and grows. A parent that is smaller than designed takes the missing room back the same way, as long
+/// as that leaves every control inside, whole and clear of the others; otherwise everything shrinks in
+/// proportion.
 struct Anchors {
     double move_x = 0;
     double move_y = 0;
