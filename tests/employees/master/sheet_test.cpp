@@ -122,6 +122,26 @@ TEST_F(Employees, OnlyItsOwnRecordsStandInTheWayOfADeletion) {
     EXPECT_EQ(stored("name", "900001"), "");
 }
 
+// A movement may give an employee a new number, and the old one may go to a newcomer, while this sheet
+// still lists the employee under the old one.
+TEST_F(Employees, AnOldListChangesAndDeletesOnlyThePeopleItShows) {
+    start_hiring("900001", "王明");
+    save();
+    const Row row = list().current_row();
+    db.execute("UPDATE hr_emp SET emp_num = '900002' WHERE emp_num = '900001'");
+    db.execute(
+        "INSERT INTO hr_emp (row_id, emp_num, name, modification_num) VALUES ('newcomer', '900001', '李新', 0)");
+
+    list().click_row(row);
+    sheet.click("pb_modify");
+    form().type("alias_name", "小王");
+    save();
+    clerk.expect_box("确认删除本记录吗?", Yes);
+    sheet.click("pb_delete");
+    EXPECT_EQ(stored("name, alias_name", "900001"), "李新|");
+    EXPECT_EQ(stored("name", "900002"), "");
+}
+
 TEST_F(Employees, TheStationsOnOfferAreThoseOfTheCategory) {
     sheet.click("pb_add");
     clerk.expect_box("请先选择{岗位分类}！");
