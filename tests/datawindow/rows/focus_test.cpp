@@ -118,7 +118,12 @@ TEST_F(Sharers, TheHandlersAnswerDecidesWhatBecomesOfAnEntry) {
         {"hired", "2011-02-30", 1, "itemerror 1 hired 2011-02-30", false, ""},
         {"code", "", 3, "itemerror 1 code ", true, "a"},
         {"code", "一二三", 1, "itemerror 1 code 一二三", false, "a"},
+        // A comma that groups no thousands was meant as the point: it is refused, not dropped.
+        {"pay", "1,5", 1, "itemerror 1 pay 1,5", false, "1000.50"},
+        {"pay", "1.5,0", 1, "itemerror 1 pay 1.5,0", false, "1000.50"},
+        {"pay", "1234,567", 1, "itemerror 1 pay 1234,567", false, "1000.50"},
         {"pay", "1,234.565", 0, "itemchanged 1 pay 1234.57", true, "1234.57"},
+        {"pay", "12,345,678.9", 0, "itemchanged 1 pay 12345678.90", true, "12345678.90"},
         {"pay", " ", 0, "itemchanged 1 pay ", true, ""},
     };
     form.modify(

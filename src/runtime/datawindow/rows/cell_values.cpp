@@ -2,6 +2,8 @@
 
 #include "runtime/value/gbk.h"
 
+#include <QRegularExpression>
+
 namespace riri::dw {
 
 namespace {
@@ -48,6 +50,13 @@ std::optional<Value> parsed(ColumnType type, const QString& text) {
     if (type.is_date())
         return unless_null(parse_date_time(text));
     return type.kind == Kind::Time ? unless_null(parse_time(text)) : std::optional<Value>(text);
+}
+
+/// A comma may only part the digits before the point into threes, as in "12,345.50". Anywhere else it is a
+/// slip for the point, and dropping it would make "1,5" fifteen.
+bool groups_by_thousands(const QString& text) {
+    static const QRegularExpression grouped(R"(^[^\d,]*\d{1,3}(,\d{3})+(\.\d*)?[^\d,]*$)");
+    return !text.contains(u',') || grouped.match(text).hasMatch();
 }
 
 bool can_be_typed(ColumnType type, Decimal number) {
@@ -113,6 +122,8 @@ std::optional<Value> entered(ColumnType type, const QString& text) {
     QString bare = text.trimmed();
     if (bare.isEmpty())
         return Value();
+    if (type.is_number() && !groups_by_thousands(bare))
+        return std::nullopt;
     const auto value = parsed(type, type.is_number() ? bare.remove(u',') : bare);
     if (!value || (type.is_number() && !can_be_typed(type, value->decimal())))
         return std::nullopt;
