@@ -156,6 +156,20 @@ TEST_F(PrintedPages, PaperOnItsSideHoldsMoreColumnsAndFewerRows) {
     EXPECT_TRUE(paper.lines(2).filter("职工40").value(0).endsWith("4000.14"));
 }
 
+TEST_F(PrintedPages, NamesAndTheLabelsOfCodesArePrintedWhole) {
+    fill_pay_sheet(3, 2);
+    report.modify(
+        [](Definition& sheet) { sheet.object(u"unit")->edit.codes[1].display = "华东重型机械制造二厂"; });
+    report.SetItem(1, "name", "欧阳建国");
+    report.SetItem(2, "name", "华东重型机械制造有限公司");
+    const Printout paper = print();
+    paper.save_pictures("whole_names");
+    EXPECT_THAT(paper.lines(),
+                testing::IsSupersetOf({"1 一厂 欧阳建国 1.01", "2 一厂 华东重型机械制造有限公司 2.01",
+                                       "3 华东重型机械制造二厂 职工3 3.01"}));
+    EXPECT_EQ(paper.lines().join(' ').count("…"), 0);
+}
+
 TEST_F(PrintedPages, AGroupMayAskForANewPage) {
     fill_pay_sheet(6, 2);
     report.modify([](Definition& sheet) {

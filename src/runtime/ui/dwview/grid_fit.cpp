@@ -98,12 +98,55 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
     return longest;
 }
 
+/// The width of a text as the sum of its characters' advances, which is quick and no less than the text
+/// needs; a character outside the basic plane is measured with its text.
+class Advances {
+public:
+    explicit Advances(const QFont& font) : metrics_(font) {}
+
+    int of(const QString& text) {
+        int width = 0;
+        for (const QChar character : text) {
+            if (character.isSurrogate())
+                return metrics_.horizontalAdvance(text);
+            auto found = known_.find(character.unicode());
+            if (found == known_.end())
+                found = known_.insert(character.unicode(), metrics_.horizontalAdvance(character));
+            width += *found;
+        }
+        return width;
+    }
+
+private:
+    QFontMetrics metrics_;
+    QHash<char16_t, int> known_;
+};
+
+/// The width of the widest name or code's label of these rows; 0 for other objects, and for one that
+/// wraps and so finds room in its height.
+int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
+    if ((object.kind != dw::Object::Kind::Column && object.kind != dw::Object::Kind::Compute) ||
+        has_marks(object))
+        return 0;
+    const QFont font = geometry.scale().font(object.font);
+    if (geometry.scale().y(object.height) >= 2 * QFontMetrics(font).height())
+        return 0;
+    Advances advances(font);
+    int widest = 0;
+    for (Row row = rows.first; row <= rows.last; ++row)
+        if (!geometry.is_figure(object, row))
+            widest = std::max(widest, advances.of(geometry.text(object, row)));
+    return widest;
+}
+
 } // namespace
 
 std::vector<Scale::Stretch> GridFit::for_all_rows(const BandGeometry& geometry) {
     GridFit fit;
     fit.measure_headings(geometry, 0);
-    fit.measure_figures(geometry, {1, geometry.store().RowCount()});
+    const RowRange rows{1, geometry.store().RowCount()};
+    fit.measure_figures(geometry, rows);
+    fit.measure_texts(geometry, rows);
     return fit.stretches(geometry);
 }
 
@@ -126,6 +169,21 @@ void GridFit::measure_headings(const BandGeometry& geometry, int spare) {
 }
 
 void GridFit::measure_figures(const BandGeometry& geometry, RowRange rows) {
+    widen(geometry, rows, [&](const dw::Object& object, RowRange shown) {
+        const QString text = longest_figure(geometry, object, shown);
+        return text.isEmpty() ? 0 : width_for(geometry, object, text);
+    });
+}
+
+void GridFit::measure_texts(const BandGeometry& geometry, RowRange rows) {
+    widen(geometry, rows, [&](const dw::Object& object, RowRange shown) {
+        const int widest = widest_text(geometry, object, shown);
+        return widest == 0 ? 0 : width_for(geometry, object, {}) + widest;
+    });
+}
+
+void GridFit::widen(const BandGeometry& geometry, RowRange rows,
+                    const std::function<int(const dw::Object&, RowRange)>& needed_by) {
     const Row count = geometry.store().RowCount();
     const auto cells = cells_of(geometry);
     for (const dw::Object& object : geometry.store().definition().objects) {
@@ -133,11 +191,10 @@ void GridFit::measure_figures(const BandGeometry& geometry, RowRange rows) {
         if (!object.visible || cell.isEmpty())
             continue;
         const bool once = object.band.kind == BandKind::Summary || object.band.kind == BandKind::Footer;
-        const QString text = longest_figure(geometry, object, once ? RowRange{count, count} : rows);
-        if (text.isEmpty())
-            continue;
-        int& needed = figures_[cell];
-        needed = std::max(needed, width_for(geometry, object, text));
+        if (const int width = needed_by(object, once ? RowRange{count, count} : rows); width > 0) {
+            int& needed = figures_[cell];
+            needed = std::max(needed, width);
+        }
     }
 }
 
