@@ -170,6 +170,18 @@ TEST_F(PrintedPages, NamesAndTheLabelsOfCodesArePrintedWhole) {
     EXPECT_EQ(paper.lines().join(' ').count("…"), 0);
 }
 
+/// The sign-off may be wider than the rows, and then wider than the paper: it stays beneath them, whole.
+TEST_F(PrintedPages, TheSignOffStaysOnTheSheetOfTheRowsAtAnyContentScale) {
+    for (const int zoom : {100, 120, 200, 300}) {
+        fill_pay_sheet(2, 2);
+        report.modify([zoom](Definition& sheet) { sheet.zoom = zoom; });
+        const Printout paper = print();
+        paper.save_pictures(QString("sign_off_%1").arg(zoom));
+        ASSERT_EQ(paper.page_count(), 1) << zoom;
+        EXPECT_THAT(paper.lines(), testing::Contains(testing::Truly(is_sign_off))) << zoom;
+    }
+}
+
 TEST_F(PrintedPages, AGroupMayAskForANewPage) {
     fill_pay_sheet(6, 2);
     report.modify([](Definition& sheet) {

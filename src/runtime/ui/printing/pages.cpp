@@ -34,12 +34,16 @@ struct Widths {
         }
     }
 
+    /// A report outside the rows, such as a sign-off, is drawn on the sheet where it begins and weighs
+    /// nothing here.
     void add(const BandGeometry& geometry, const Strip& strip, bool within_row) {
         geometry.for_each(strip, 0, far, [&](const dw::Object& object, const QRect& rect) {
-            if (const auto report = NestedReport::of(geometry, object, strip.row))
-                add(report->geometry(), within_row);
-            else
+            if (const auto report = NestedReport::of(geometry, object, strip.row)) {
+                if (within_row)
+                    add(report->geometry(), true);
+            } else {
                 (within_row ? of_rows : others).push_back({rect.left(), rect.left() + rect.width()});
+            }
         });
     }
 
@@ -116,6 +120,52 @@ private:
     std::vector<Piece> pieces_;
 };
 
+/// The reports in a band outside the rows, such as a sign-off, from top to bottom: those that have their
+/// heights to themselves. Another object beside one leaves it where it is.
+std::vector<Spot> free_reports(const BandGeometry& geometry, const Strip& strip) {
+    if (strip.is_detail() || !geometry.has_report(strip.band))
+        return {};
+    std::vector<Spot> reports, others;
+    geometry.for_each(strip, 0, far, [&](const dw::Object& object, const QRect& rect) {
+        (object.kind == dw::Object::Kind::Report ? reports : others).push_back({object, rect});
+    });
+    const auto shares_heights = [&](const Spot& report) {
+        const auto beside = [&](const Spot& other) {
+            return &other != &report && other.rect.top() <= report.rect.bottom() &&
+                   other.rect.bottom() >= report.rect.top();
+        };
+        return std::ranges::any_of(others, beside) || std::ranges::any_of(reports, beside);
+    };
+    std::vector<Spot> free;
+    std::ranges::copy_if(reports, std::back_inserter(free), std::not_fn(shares_heights));
+    std::ranges::sort(free, {}, [](const Spot& report) { return report.rect.top(); });
+    return free;
+}
+
+/// Whole, and as much smaller as it must be to lie on the paper between `paper`'s ends. One that begins
+/// beyond the paper begins at its left.
+void paint_free_report(QPainter& painter, const BandGeometry& geometry, const Spot& report,
+                       const Strip& strip, dw::Span heights, dw::Span paper) {
+    const auto nested = NestedReport::of(geometry, report.object, strip.row);
+    if (!nested)
+        return;
+    const QRect& place = report.rect;
+    const int left = place.left() < paper.end ? place.left() : paper.start;
+    const double factor = std::min(1.0, double(paper.end - left) / std::max(1, place.width()));
+    painter.save();
+    painter.translate(left, place.top());
+    painter.scale(factor, factor);
+    painter.translate(-place.topLeft());
+    BandPainter bands(painter, nested->geometry(), BandPainter::Medium::Paper);
+    for (Strip inner : nested->strips(heights.start - place.top(), heights.end - place.top())) {
+        inner.top += place.top();
+        bands.print(inner, {.part = {place.left(), inner.top, place.width(), inner.height},
+                            .paper_end = place.left() + place.width(),
+                            .paper_width = place.width()});
+    }
+    painter.restore();
+}
+
 } // namespace
 
 Pages::Pages(const DataStore& store) : store_(store), scale_(magnification * store.definition().zoom / 100) {
@@ -137,8 +187,7 @@ void Pages::choose_paper() {
                                           across(settings.margin_right), down(settings.margin_bottom));
 }
 
-/// The rows decide where sheets part. A title or a signature line adds a sheet only if it lies beside them
-/// all.
+/// The rows decide where sheets part. A title adds a sheet only if it lies beside them all.
 void Pages::split_across() {
     Widths widths;
     widths.add({store_, scale_}, true);
@@ -191,15 +240,37 @@ void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) 
     const PagePlace where = place(page);
     const BandGeometry geometry(store_, scale_, &where);
     BandPainter bands(painter, geometry, BandPainter::Medium::Paper);
+    const bool last_sheet = page % sheets_.size() == 0;
+    const auto begins_here = [&](int left) {
+        return left >= cutout.part.left() && (left < cutout.part.right() + 1 || last_sheet);
+    };
     const auto paint_part = [&](const Strip& strip, int top, int height) {
-        if (height <= 0)
-            return;
-        cutout.part = {cutout.part.left(), top, cutout.part.width(), height};
         // Lines on the edge are drawn whole.
         const int bleed = scale_.dots(1);
-        painter.setClipRect(QRect(cutout.part.topLeft(), QSize(cutout.paper_width, height)) +
+        const auto paint_between = [&](int from, int to) {
+            if (to <= from)
+                return;
+            cutout.part = {cutout.part.left(), from, cutout.part.width(), to - from};
+            painter.setClipRect(QRect(cutout.part.topLeft(), QSize(cutout.paper_width, to - from)) +
+                                (QMargins() + bleed));
+            bands.print(strip, cutout);
+        };
+        // The rest of the band is drawn in the heights that the free reports leave.
+        const std::vector<Spot> reports = free_reports(geometry, strip);
+        int from = top;
+        for (const Spot& report : reports) {
+            paint_between(from, std::min(report.rect.top(), top + height));
+            from = std::max(from, report.rect.bottom() + 1);
+        }
+        paint_between(from, top + height);
+        if (reports.empty() || cutout.only_cells || height <= 0)
+            return;
+        painter.setClipRect(QRect(cutout.part.left(), top, cutout.paper_width, height) +
                             (QMargins() + bleed));
-        bands.print(strip, cutout);
+        for (const Spot& report : reports)
+            if (begins_here(report.rect.left()))
+                paint_free_report(painter, geometry, report, strip, {top, top + height},
+                                  {cutout.part.left(), cutout.paper_end});
     };
     const auto paint_whole = [&](BandKind kind, Row row, int top, int height) {
         paint_part({{kind}, row, top, height}, top, height);
