@@ -157,6 +157,9 @@ TEST_F(Codes, ACodeThatIdentifiesItsRowCannotBeUsedTwice) {
         auto sheet = open(entry, tree_item);
         add(sheet, taken, "甲");
         save(sheet, "重复");
+        // Spaces around it would make a code that looks the same but is stored as another.
+        sheet.grid("dw_grid").type("item_cd", " " + taken + " ");
+        save(sheet, "重复");
         sheet.grid("dw_grid").type("item_cd", "X" + QString::number(clerk.boxes().size()));
         save(sheet);
         sheet.close();

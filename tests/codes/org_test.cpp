@@ -114,6 +114,15 @@ TEST_F(Organisation, AUnitInUseIsNotDeletedNowOrByTheNextSave) {
     EXPECT_EQ(db.lines("SELECT name FROM cd_org_unit WHERE contact = '王明'"), QStringList{"机加工车间"});
 }
 
+TEST_F(Organisation, ACodeIsStoredWithoutTheSpacesTypedAroundIt) {
+    auto sheet = open_at("青禾集团");
+    sheet.click("pb_add").form("dw_form").type("org_unit_cd", "0101 ").type("name", "联营公司");
+    save(sheet, "单位编码");
+    sheet.form("dw_form").type("org_unit_cd", " 0105 ");
+    save(sheet);
+    EXPECT_EQ(db.lines("SELECT org_unit_cd FROM cd_org_unit WHERE name = '联营公司'"), QStringList{"0105"});
+}
+
 TEST_F(Organisation, TheOverviewListsEachUnitAfterItsParent) {
     DataStore units("d_cd_org_unit_query_level");
     ASSERT_EQ(units.Retrieve(), db.count("cd_org_unit"));

@@ -1,5 +1,6 @@
 #include "base/shared_data/share_datastore.h"
 #include "base/units/unit_levels.h"
+#include "codes/sheets/trimmed_codes.h"
 #include "framework/sheets/w_cm_single_tab.h"
 #include "lookups/organisation/u_cm_org_unit_treeview.h"
 
@@ -33,7 +34,10 @@ public:
 protected:
     void fill_new_row(Row row) override { dw_form.SetItem(row, "par_org_unit_id", is_par_unit_id); }
 
-    int check_before_save() override { return dw_form.uf_check_multi("org_unit_cd", "单位编码"); }
+    int check_before_save() override {
+        trim_codes(dw_form, "org_unit_cd");
+        return dw_form.uf_check_multi("org_unit_cd", "单位编码");
+    }
 
     /// Any unit may get a new path, so two clerks who each began with their own row would deadlock.
     int before_updates() override { return hold_all_units() ? 1 : -1; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codes/sheets/trimmed_codes.h"
 #include "framework/sheets/w_cm_single_tab.h"
 
 namespace riri {
@@ -17,6 +18,11 @@ protected:
         : w_cm_single_tab(title, grid_object, form_object) {
         ib_allowlineedit = true;
         pb_query.Hide();
+    }
+
+    int check_before_save() override {
+        trim_codes(dw_form, "item_cd");
+        return 1;
     }
 
     virtual void retrieve_list() { dw_grid.Retrieve(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codes/sheets/trimmed_codes.h"
 #include "common/tree/u_cm_treeview.h"
 #include "framework/sheets/w_cm_single_tab.h"
 
@@ -23,6 +24,11 @@ protected:
             ue_type_changed();
             wf_set_button_status(islist);
         });
+    }
+
+    int check_before_save() override {
+        trim_codes(dw_form, "item_cd");
+        return 1;
     }
 
     /// Lists the codes of the tree's selected item.
