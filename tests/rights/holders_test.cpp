@@ -72,7 +72,7 @@ TEST_F(Holders, AGroupIsCheckedStoredRenamedAndDeleted) {
     auto dialog = dialog_of(sheet, "pb_add").click("pb_ok");
     dialog.form("dw_group").type("sgroup_name", "临时");
     click_refused(dialog, "pb_ok", "用户组编码不能为空！");
-    dialog.form("dw_group").type("sgroup_id", "G");
+    dialog.form("dw_group").type("sgroup_id", " G ");
     click_refused(dialog, "pb_ok", "用户组编码G已经存在，请另输入一个!");
     dialog.form("dw_group").type("sgroup_id", "Add");
     take_away("sg_group");
@@ -144,7 +144,7 @@ TEST_F(Holders, AUsersPasswordSurvivesRefusedSavesAndIsReplacedWhole) {
 
     const QString unit = db.value("SELECT row_id FROM cd_org_unit").text();
     const std::tuple<QString, QString, std::string> entries[] = {
-        {"suser_id", "li", "用户名称不能为空！"},
+        {"suser_id", "li ", "用户名称不能为空！"},
         {"suser_name", "小赵", "组织分片号不能为空！"},
         {"suser_password", "-1", "密码不能是"},
         {"suser_password", QString(13, u'密'), "密码不能超过"},
@@ -161,7 +161,7 @@ TEST_F(Holders, AUsersPasswordSurvivesRefusedSavesAndIsReplacedWhole) {
         click_refused(dialog, "pb_ok", complaint);
     }
     EXPECT_EQ(dialog.form("dw_user").current_column(), "suser_id");
-    dialog.form("dw_user").type("suser_id", "zhao");
+    dialog.form("dw_user").type("suser_id", " zhao");
     dialog.click("pb_ok");
     EXPECT_EQ(password_of("zhao"), "secret");
 

@@ -42,7 +42,14 @@ bool RecordDialog::is_changed() {
 }
 
 void RecordDialog::store() {
-    if (form.has_pending_entry() || !check_values() || !update())
+    if (form.has_pending_entry())
+        return;
+    // With the spaces typed around it, a code would pass beside the same code without them, and could not be
+    // typed again at the login. A stored code stays as it is.
+    if (const QString code = form.GetItem(1, code_column).text();
+        code != code.trimmed() && form.GetItemStatus(1, code_column) != ItemStatus::NotModified)
+        form.SetItem(1, code_column, code.trimmed());
+    if (!check_values() || !update())
         return;
     stored_code_ = form.GetItem(1, code_column).text();
     Close();
