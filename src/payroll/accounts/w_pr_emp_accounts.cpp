@@ -2,6 +2,7 @@
 
 #include "base/datawindow/dialog_parameters.h"
 #include "base/messages/messages.h"
+#include "codes/sheets/trimmed_codes.h"
 #include "payroll/saving/unseen_rows.h"
 
 namespace riri {
@@ -60,6 +61,12 @@ void w_pr_emp_accounts::ue_add() {
     if (first_new <= dw_mgrid.RowCount())
         dw_mgrid.ScrollToRow(first_new);
     start_typing();
+}
+
+/// The bank takes a number as it stands, and spaces copied in around it would fail or misdirect the transfer.
+int w_pr_emp_accounts::check_before_save() {
+    trim_codes(dw_mgrid, "accounts_num");
+    return 1;
 }
 
 /// The picker passes over only those whom the list shows, and the bank would pay into both of two accounts.

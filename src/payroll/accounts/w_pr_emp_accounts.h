@@ -18,6 +18,7 @@ public:
 
 protected:
     void open() override;
+    int check_before_save() override;
     int before_updates() override;
 
     Placed<u_cm_org_unit_treeview> tv_unit{this, "tv_unit", {18, 16, 860, 1796, anchor::tall}};

@@ -57,5 +57,22 @@ TEST_F(Accounts, PickedEmployeesGetOneAccountOfTheChosenUnitAndType) {
     EXPECT_EQ(db.count("hr_emp_accounts WHERE accounts_type_id = 'T9'"), 3);
 }
 
+TEST_F(Accounts, ANumberIsStoredWithoutTheSpacesTypedAroundIt) {
+    Screen sheet =
+        clerk.open("工资保险", "职工帐号维护").click_item("tv_unit", "青禾集团 > 一厂 > 机加工车间");
+    sheet.form("dw_accounts_type").pick("accounts_type_id", "工资卡");
+    Grid accounts = sheet.grid("dw_mgrid");
+    const Value untouched = accounts.control().GetItem(2, "row_id");
+    db.execute("UPDATE hr_emp_accounts SET accounts_num = ' 0062 ' WHERE row_id = :id", {{"id", untouched}});
+    sheet.click("pb_modify");
+    accounts.enter(1, "accounts_num", " 0062220001 ");
+    clerk.expect_box("是否保存数据？", Yes);
+    sheet.click("pb_save");
+    EXPECT_EQ(db.lines("SELECT '[' || accounts_num || ']' FROM hr_emp_accounts WHERE row_id IN (:one, :two) "
+                       "ORDER BY accounts_num",
+                       {{"one", accounts.control().GetItem(1, "row_id")}, {"two", untouched}}),
+              (QStringList{"[ 0062 ]", "[0062220001]"}));
+}
+
 } // namespace
 } // namespace riri
