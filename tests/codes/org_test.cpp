@@ -123,6 +123,22 @@ TEST_F(Organisation, ACodeIsStoredWithoutTheSpacesTypedAroundIt) {
     EXPECT_EQ(db.lines("SELECT org_unit_cd FROM cd_org_unit WHERE name = '联营公司'"), QStringList{"0105"});
 }
 
+TEST_F(Organisation, AUnitListedBeforeItsCodeWasReusedChangesNothingOfTheNewOne) {
+    db.execute("INSERT INTO cd_org_unit (row_id, org_unit_cd, name, par_org_unit_id, modification_num) "
+               "SELECT 'gone', '0109', '旧单位', row_id, 0 FROM cd_org_unit WHERE name = '青禾集团'");
+    refresh_shared_lists();
+    auto sheet = open_at("青禾集团");
+    Grid list = sheet.grid("dw_grid");
+    list.click_row(list.control().find_row("org_unit_cd", Value("0109")));
+    db.execute("DELETE FROM cd_org_unit WHERE row_id = 'gone'");
+    db.execute("INSERT INTO cd_org_unit (row_id, org_unit_cd, name, par_org_unit_id, modification_num) "
+               "SELECT 'reused', '0109', '新单位', row_id, 0 FROM cd_org_unit WHERE name = '一厂'");
+    sheet.click("pb_modify").form("dw_form").type("contact", "王明").pick("par_org_unit_id", "二厂");
+    save(sheet, "其它用户");
+    EXPECT_EQ(place_of("新单位"), "一厂||");
+    EXPECT_EQ(db.count("cd_org_unit WHERE contact = '王明'"), 0);
+}
+
 TEST_F(Organisation, TheOverviewListsEachUnitAfterItsParent) {
     DataStore units("d_cd_org_unit_query_level");
     ASSERT_EQ(units.Retrieve(), db.count("cd_org_unit"));
