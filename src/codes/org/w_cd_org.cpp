@@ -1,6 +1,6 @@
 #include "base/shared_data/share_datastore.h"
 #include "base/units/unit_levels.h"
-#include "codes/sheets/trimmed_codes.h"
+#include "framework/datawindow/trimmed_codes.h"
 #include "framework/sheets/w_cm_single_tab.h"
 #include "lookups/organisation/u_cm_org_unit_treeview.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codes/sheets/trimmed_codes.h"
+#include "framework/datawindow/trimmed_codes.h"
 #include "framework/sheets/w_cm_single_tab.h"
 
 namespace riri {

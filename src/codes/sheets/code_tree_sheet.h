@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codes/sheets/trimmed_codes.h"
 #include "common/tree/u_cm_treeview.h"
+#include "framework/datawindow/trimmed_codes.h"
 #include "framework/sheets/w_cm_single_tab.h"
 
 namespace riri {

@@ -2,7 +2,7 @@
 
 #include "base/datawindow/dialog_parameters.h"
 #include "base/messages/messages.h"
-#include "codes/sheets/trimmed_codes.h"
+#include "framework/datawindow/trimmed_codes.h"
 #include "payroll/saving/unseen_rows.h"
 
 namespace riri {

@@ -1,5 +1,6 @@
 #include "rights/dialogs/record_dialog.h"
 
+#include "framework/datawindow/trimmed_codes.h"
 #include "runtime/ui/dialogs.h"
 
 namespace riri {
@@ -44,11 +45,8 @@ bool RecordDialog::is_changed() {
 void RecordDialog::store() {
     if (form.has_pending_entry())
         return;
-    // With the spaces typed around it, a code would pass beside the same code without them, and could not be
-    // typed again at the login. A stored code stays as it is.
-    if (const QString code = form.GetItem(1, code_column).text();
-        code != code.trimmed() && form.GetItemStatus(1, code_column) != ItemStatus::NotModified)
-        form.SetItem(1, code_column, code.trimmed());
+    // With the spaces typed around it, a code could not be typed again at the login.
+    trim_codes(form, code_column);
     if (!check_values() || !update())
         return;
     stored_code_ = form.GetItem(1, code_column).text();
