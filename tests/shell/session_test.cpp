@@ -74,6 +74,23 @@ TEST_F(Session, EachSheetKeepsTheRightsOfItsOwnEntryHoweverFastTheClerkIs) {
     EXPECT_FALSE(contracts.press(Key::F5).is_enabled("pb_save"));
 }
 
+TEST_F(Session, AnEntryChosenAheadOfADialogIsDroppedRatherThanRunBehindIt) {
+    auto contracts = clerk.open("公用资料", "合同类型").click("pb_add");
+    contracts.grid("dw_grid").type("name", "甲");
+    clerk.run([] {
+        MenuItem& menu = *main_frame()->MenuID();
+        menu.find_item("m_cm_relogin")->on_clicked();
+        menu.find_item("m_cd_station")->on_clicked();
+        menu.find_item("m_cm_change_password")->on_clicked();
+    });
+    auto dialog = clerk.window("w_cm_change_passwd");
+    EXPECT_TRUE(contracts.is_open());
+    EXPECT_FALSE(clerk.is_open("w_cd_station"));
+    dialog.close();
+    EXPECT_EQ(main_frame()->sheets().size(), 1);
+    EXPECT_EQ(contracts.grid("dw_grid").text("name"), "甲");
+}
+
 TEST_F(Session, TheRightToAddChangesNoStoredRow) {
     add_user("A01", {{"m_cd_contract_type", "use entry"}});
     log_in_again("A01");

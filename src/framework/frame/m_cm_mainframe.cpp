@@ -34,6 +34,11 @@ constexpr SheetKey sheet_keys[] = {
      "cm_shortcut_ctrl_a\tCtrl+A"},
 };
 
+bool dialog_open() {
+    return std::ranges::any_of(open_windows(),
+                               [](const Window* window) { return window->kind() == WindowKind::Response; });
+}
+
 MenuEntry with_button(MenuEntry entry, const QString& picture, const QString& tip) {
     entry.ToolbarItemName = picture;
     entry.ToolbarItemText = tip;
@@ -61,9 +66,10 @@ m_cm_mainframe::m_cm_mainframe() {
 void m_cm_mainframe::mf_sendmessage(const QString& event, const MenuItem& module) {
     debug_assert(bool(ParentWindow()), "Invalid parent window");
     // Keys typed ahead choose further entries before this one has run. So the module is set only with the
-    // event, and a choice does not carry over a login.
+    // event, and a choice does not carry over a login or any other dialog that has opened meanwhile: it would
+    // open or close sheets behind it.
     ParentWindow()->Post([this, event, &module] {
-        if (!module.Enabled() || find_window("w_cm_login"))
+        if (!module.Enabled() || dialog_open())
             return;
         gu_priv_manager->uf_set_module_id(module.ClassName());
         ParentWindow()->TriggerEvent(event);
