@@ -74,21 +74,20 @@ TEST_F(Session, EachSheetKeepsTheRightsOfItsOwnEntryHoweverFastTheClerkIs) {
     EXPECT_FALSE(contracts.press(Key::F5).is_enabled("pb_save"));
 }
 
-TEST_F(Session, AnEntryChosenAheadOfADialogIsDroppedRatherThanRunBehindIt) {
-    auto contracts = clerk.open("公用资料", "合同类型").click("pb_add");
-    contracts.grid("dw_grid").type("name", "甲");
+TEST_F(Session, WhatIsChosenAheadOfADialogIsDroppedRatherThanRunBehindIt) {
+    auto contracts = clerk.open("公用资料", "合同类型");
+    const int rows = contracts.grid("dw_grid").row_count();
     clerk.run([] {
         MenuItem& menu = *main_frame()->MenuID();
-        menu.find_item("m_cm_relogin")->on_clicked();
-        menu.find_item("m_cd_station")->on_clicked();
-        menu.find_item("m_cm_change_password")->on_clicked();
+        for (const QString entry :
+             {"m_cm_shortcut_f5", "m_cd_station", "m_cm_relogin", "m_cm_change_password"})
+            menu.find_item(entry)->on_clicked();
     });
-    auto dialog = clerk.window("w_cm_change_passwd");
+    clerk.window("w_cm_change_passwd").close();
     EXPECT_TRUE(contracts.is_open());
-    EXPECT_FALSE(clerk.is_open("w_cd_station"));
-    dialog.close();
     EXPECT_EQ(main_frame()->sheets().size(), 1);
-    EXPECT_EQ(contracts.grid("dw_grid").text("name"), "甲");
+    EXPECT_FALSE(contracts.is_enabled("pb_save"));
+    EXPECT_EQ(contracts.grid("dw_grid").row_count(), rows);
 }
 
 TEST_F(Session, TheRightToAddChangesNoStoredRow) {

@@ -78,8 +78,12 @@ void m_cm_mainframe::mf_sendmessage(const QString& event, const MenuItem& module
 
 void m_cm_mainframe::mf_postshortcut(const QString& event) {
     debug_assert(bool(ParentWindow()), "Invalid parent window");
+    // A key typed ahead of a dialog was meant for the sheet beneath, not for the sheet behind that dialog.
     if (const Ref<Window> sheet = ParentWindow()->GetActiveSheet())
-        sheet->PostEvent(event);
+        sheet->Post([sheet, event] {
+            if (!dialog_open())
+                sheet->TriggerEvent(event);
+        });
 }
 
 void m_cm_mainframe::add_command(MenuItem& group, MenuEntry entry, const QString& event) {

@@ -12,7 +12,7 @@ public:
 protected:
     /// Posts the event to the frame. It runs with the entry as the module whose rights a sheet gets.
     void mf_sendmessage(const QString& event, const MenuItem& module);
-    /// Posts the event to the active sheet, if there is one.
+    /// Posts the event to the active sheet, if there is one. A dialog that opens meanwhile drops it.
     void mf_postshortcut(const QString& event);
     /// Adds an entry that calls `mf_sendmessage`.
     void add_command(MenuItem& group, MenuEntry entry, const QString& event);
