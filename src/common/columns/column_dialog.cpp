@@ -2,10 +2,6 @@
 
 namespace riri {
 
-QString one_line_heading(const st_cm_dw_colinfo& column) {
-    return one_line(column.lable);
-}
-
 column_list::column_list(const QString& heading) : ListView({"PlaceColumn!"}) {
     AddColumn(heading, Alignment::Left, 500);
 }
@@ -43,7 +39,7 @@ void column_lines::offer(const st_cm_dw_colinfo& column) {
     DataStore& list = *GetChild("colname");
     const Row row = list.InsertRow();
     list.SetItem(row, "columnname", column.name);
-    list.SetItem(row, "display_column", one_line_heading(column));
+    list.SetItem(row, "display_column", one_line(column.lable));
 }
 
 Row column_lines::append(const QString& column) {

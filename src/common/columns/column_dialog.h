@@ -1,20 +1,18 @@
 #pragma once
 
+#include "base/datawindow/column_info.h"
 #include "framework/datawindow/u_cm_dw.h"
 #include "framework/dialogs/w_cm_response.h"
 #include "runtime/ui/controls/lists.h"
 
 namespace riri {
 
-/// A column's heading as a list shows it: a heading broken over two lines of its grid is one line here.
-QString one_line_heading(const st_cm_dw_colinfo& column);
-
 /// A list of a DataWindow's columns by their headings; an item's data is the column's name.
 class column_list : public ListView {
 public:
     explicit column_list(const QString& heading);
 
-    void add(const st_cm_dw_colinfo& column) { AddItem({one_line_heading(column), column.name}); }
+    void add(const st_cm_dw_colinfo& column) { AddItem({one_line(column.lable), column.name}); }
 };
 
 /// The ancestor of the dialogs that are opened with a `u_cm_dw*` and offer its columns. Any close but
