@@ -8,6 +8,7 @@
 namespace riri {
 namespace {
 
+constexpr int arrow_top = 24;
 constexpr int arrow_width = 51;
 constexpr int arrow_height = 33;
 /// From the arrow's left edge to the column's right edge.
@@ -26,7 +27,7 @@ dw::Object sort_arrow(const dw::Object& heading, const QString& column, bool asc
             .name = arrow_name(column),
             .band = {dw::Band::Kind::Foreground},
             .x = heading.x + heading.width - arrow_inset,
-            .y = heading.y + (heading.height - arrow_height) / 2,
+            .y = arrow_top,
             .width = arrow_width,
             .height = arrow_height,
             .filename = ascending ? "RES\\ORDERUP.BMP" : "RES\\ORDERDW.BMP",

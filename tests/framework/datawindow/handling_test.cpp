@@ -27,6 +27,10 @@ TEST_F(DwHandling, HeadingsSortUpAndDownAndTheCurrentRecordStaysHighlighted) {
     list.uf_setshowsortarrow(true);
     grid.click_heading("pay");
     EXPECT_EQ(shown("code"), "02 04 01 03");
+    const int right_edge = list.Describe("pay_t.x").toInt() + list.Describe("pay_t.width").toInt();
+    EXPECT_TRUE(list.Describe("p_pay.x").startsWith('"' + QString::number(right_edge - 70) + '\t'));
+    EXPECT_EQ(list.Describe("p_pay.y p_pay.width p_pay.height p_pay.band"),
+              QString("24\n51\n33\nforeground"));
     EXPECT_THAT(grid.selected_rows(), ElementsAre(4));
     grid.click_heading("pay");
     EXPECT_EQ(shown("code"), "03 01 04 02");
