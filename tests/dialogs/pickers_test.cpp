@@ -90,7 +90,14 @@ TEST_F(Pickers, MultiSelectAppendsOnlyTheRowsOnShowThatAreMissing) {
     chosen.Reset();
     Screen dialog = open_multi_select();
     EXPECT_TRUE(dialog.grid("dw_data").selected_rows().empty());
-    dialog.grid("dw_data").click_row(1).click_row(4).click_row(2, with_control);
+    dialog.grid("dw_data").click_row(4, with_control).click_row(1, with_control).click_row(2);
+    EXPECT_TRUE(dialog.grid("dw_data").selected_rows().empty());
+    dialog.click("pb_ok");
+    EXPECT_EQ(chosen.RowCount(), 0);
+
+    dialog = open_multi_select();
+    dialog.grid("dw_data").click_row(4, with_control).click_row(1, with_control).click_row(2, with_control);
+    dialog.grid("dw_data").click_row(1, with_control);
     dialog.inspect().click("pb_ok");
     EXPECT_EQ(chosen_rows(), (QStringList{"N2|02|回族", "N'4|04|哈尼族"}));
 
@@ -106,7 +113,9 @@ TEST_F(Pickers, MultiSelectAppendsOnlyTheRowsOnShowThatAreMissing) {
     dialog.click("pb_ok");
 
     dialog = open_multi_select();
-    dialog.grid("dw_data").click_row(1).click_row(4, {.shift = true});
+    dialog.grid("dw_data").click_row(2, with_control).click_row(3).click_row(4, {.shift = true});
+    EXPECT_EQ(dialog.grid("dw_data").selected_rows(), std::vector{4});
+    dialog.grid("dw_data").click_row(1, {.shift = true});
     dialog.click("pb_ok");
     EXPECT_EQ(chosen_rows(), (QStringList{"N2|02|回族", "N'4|04|哈尼族", "N3|01|哈萨克族", "N1|03|汉族"}));
 }

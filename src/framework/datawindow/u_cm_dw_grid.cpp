@@ -1,7 +1,5 @@
 #include "framework/datawindow/u_cm_dw_grid.h"
 
-#include "runtime/datawindow/definition.h"
-
 namespace riri {
 
 void u_cm_dw_grid::ue_post_constructor() {
@@ -24,11 +22,7 @@ void u_cm_dw_grid::select_by_click(Row row) {
         SelectRow(row, !IsSelected(row));
     } else if (!KeyDown(Key::Shift)) {
         SelectRow(0, false);
-        // A click into a grid that is typed in only places the caret, but a read-only list is for choosing.
-        if (definition().read_only)
-            SelectRow(row, true);
-        else
-            il_oldrow = 0;
+        il_oldrow = 0;
     } else if (anchor == 0) {
         SelectRow(row, true);
     } else {

@@ -29,7 +29,7 @@ private:
         sheet.click(grid).click("pb_adddetail");
         Screen picker = clerk.dialog();
         Grid list = picker.grid("dw_data");
-        list.click_row(list.row_of(column, name));
+        list.click_row(list.row_of(column, name), {.control = true});
         picker.click("pb_ok");
     }
 };
