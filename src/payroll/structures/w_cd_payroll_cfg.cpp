@@ -53,7 +53,9 @@ public:
         wf_set_object_status(pb_formula, is_editing());
     }
 
-    int ue_preadd() override { return tv_org_unit.is_row_id.isEmpty() ? refuse("请选择单位. ") : 1; }
+    [[nodiscard]] int ue_preadd() override {
+        return tv_org_unit.is_row_id.isEmpty() ? refuse("请选择单位. ") : 1;
+    }
 
     void ue_add_detail() override {
         if (is_editing() && idw_detail_current == &dw_dgrid1)
@@ -68,7 +70,7 @@ public:
     }
 
     /// The units are no detail grid of the ancestor's, which would refuse a structure without any.
-    int ue_detail_save() override {
+    [[nodiscard]] int ue_detail_save() override {
         const int result = w_cm_master_detail_tab::ue_detail_save();
         if (result != 1 || !is_editing())
             return result;
@@ -93,7 +95,7 @@ protected:
             dw_dgrid2.Retrieve(id);
     }
 
-    int before_updates() override {
+    [[nodiscard]] int before_updates() override {
         if (is_deleting())
             return refuse_if_paid_by();
         // The structure's version stands for its items and units, or two clerks could each add the same one.
