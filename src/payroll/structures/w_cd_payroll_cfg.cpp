@@ -107,11 +107,11 @@ protected:
 private:
     /// A run finds its formulas through its structure.
     int refuse_if_paid_by() {
-        const Value runs = sqlca.select_value(
-            "SELECT count(*) FROM hr_org_payroll WHERE payroll_cfg_id = :id", {{"id", master_key()}});
-        if (runs.is_null())
+        const Lookup runs = sqlca.look_up("SELECT count(*) FROM hr_org_payroll WHERE payroll_cfg_id = :id",
+                                          {{"id", master_key()}});
+        if (runs.failed())
             return -1;
-        return runs == 0 ? 1 : refuse("该薪资结构已有发放记录，不能删除！");
+        return runs.value == 0 ? 1 : refuse("该薪资结构已有发放记录，不能删除！");
     }
 
     void pick_units() {
