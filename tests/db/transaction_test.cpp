@@ -140,6 +140,32 @@ TEST_F(Transactions, ClerksWhoHoldARowLoseNoUpdateAndShareNoId) {
     EXPECT_EQ(db.count("pay"), clerks * saves + 1);
 }
 
+TEST_F(Transactions, ALookUpTellsANullFromNoRowAndFromAFailure) {
+    db.execute("INSERT INTO pay (id, name, days) VALUES ('1', '甲', 5), ('2', '乙', NULL), ('3', '乙', 7)");
+    using enum Lookup::Outcome;
+    const struct {
+        const char* sql;
+        Lookup::Outcome outcome;
+        Value value;
+        int code;
+    } cases[] = {
+        {"SELECT days FROM pay WHERE name = '甲'", Found, 5, 0},
+        {"SELECT days FROM pay WHERE id = '2'", Found, {}, 0},
+        {"SELECT days FROM pay WHERE name = '丙'", NoRow, {}, 100},
+        {"SELECT days FROM pay WHERE name = '乙'", Failed, {}, -1},
+        {"SELECT days FROM nowhere", Failed, {}, -1},
+        // A row of no columns on PostgreSQL, and no statement on SQLite.
+        {"SELECT FROM pay WHERE id = '1'", Failed, {}, -1},
+    };
+    for (const auto& [sql, outcome, value, code] : cases) {
+        const Lookup found = clerk.look_up(sql);
+        EXPECT_EQ(found.outcome, outcome) << sql;
+        EXPECT_EQ(found.value, value) << sql;
+        EXPECT_EQ(clerk.SQLCode, code) << sql;
+        EXPECT_EQ(clerk.SQLErrText.isEmpty(), outcome != Failed) << sql;
+    }
+}
+
 TEST(NewDatabase, IsPreparedAndFilledInOneTransaction) {
     TestDatabase db(TestDatabase::Start::Bare);
     Transaction& setup = db.connection();

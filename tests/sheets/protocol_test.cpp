@@ -218,11 +218,11 @@ struct w_course_extended : w_course_form {
         join_save(lessons);
     }
 
-    int ue_preadd() override { return step("preadd"); }
+    [[nodiscard]] int ue_preadd() override { return step("preadd"); }
     void fill_new_row(Row row) override { dw_grid.SetItem(row, "name", "新课程"); }
-    int check_before_save() override { return step("check"); }
-    int before_updates() override { return step("before"); }
-    int ue_detail_save() override {
+    [[nodiscard]] int check_before_save() override { return step("check"); }
+    [[nodiscard]] int before_updates() override { return step("before"); }
+    [[nodiscard]] int ue_detail_save() override {
         if (!is_deleting() && lessons.RowCount() == 0) {
             lessons.InsertRow();
             lessons.SetItem(1, "row_id", "first");
@@ -231,7 +231,7 @@ struct w_course_extended : w_course_form {
         }
         return 1;
     }
-    int after_updates() override { return sqlca.execute(last_statement) ? step("after") : -1; }
+    [[nodiscard]] int after_updates() override { return sqlca.execute(last_statement) ? step("after") : -1; }
     void after_commit(Change change) override { note(change == Change::Delete ? "deleted" : "saved"); }
     void after_failure() override { note("failed"); }
     void dw_grid_rowfocuschanged(Row) override { EXPECT_FALSE(sqlca.in_transaction()); }

@@ -15,7 +15,9 @@ public:
     w_cd_emp_property()
         : code_tree_sheet("职员属性代码", "d_cd_emp_pro_grid", "d_cd_emp_pro_form", tree_width) {}
 
-    int ue_preadd() override { return is_emp_pro_type.isEmpty() ? refuse("请选择好相应的职员属性!") : 1; }
+    [[nodiscard]] int ue_preadd() override {
+        return is_emp_pro_type.isEmpty() ? refuse("请选择好相应的职员属性!") : 1;
+    }
 
 protected:
     void ue_type_changed() override {

@@ -34,15 +34,15 @@ public:
 protected:
     void fill_new_row(Row row) override { dw_form.SetItem(row, "par_org_unit_id", is_par_unit_id); }
 
-    int check_before_save() override {
+    [[nodiscard]] int check_before_save() override {
         trim_codes(dw_form, "org_unit_cd");
         return dw_form.uf_check_multi("org_unit_cd", "单位编码");
     }
 
     /// Any unit may get a new path, so two clerks who each began with their own row would deadlock.
-    int before_updates() override { return hold_all_units() ? 1 : -1; }
+    [[nodiscard]] int before_updates() override { return hold_all_units() ? 1 : -1; }
 
-    int after_updates() override { return CD_REFRESH_UNIT_LEVEL() ? 1 : -1; }
+    [[nodiscard]] int after_updates() override { return CD_REFRESH_UNIT_LEVEL() ? 1 : -1; }
 
     void after_commit(Change) override {
         tv_1.uf_refresh_data();

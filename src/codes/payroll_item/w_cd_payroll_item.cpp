@@ -16,7 +16,9 @@ public:
         : code_tree_sheet("薪资项目", "d_cd_payroll_item_grid", "d_cd_payroll_item_form", tree_width) {}
 
     /// The codes are checked here so that a deletion, too, looks at the rows that remain.
-    int ue_master_save() override { return check_codes() ? code_tree_sheet::ue_master_save() : -1; }
+    [[nodiscard]] int ue_master_save() override {
+        return check_codes() ? code_tree_sheet::ue_master_save() : -1;
+    }
 
 protected:
     void ue_type_changed() override {

@@ -8,7 +8,9 @@ namespace riri {
 template <class Tree>
 class category_sheet : public code_tree_sheet<Tree> {
 public:
-    int ue_preadd() override { return is_type_id.isEmpty() ? this->refuse(no_category_text_) : 1; }
+    [[nodiscard]] int ue_preadd() override {
+        return is_type_id.isEmpty() ? this->refuse(no_category_text_) : 1;
+    }
 
 protected:
     category_sheet(const QString& title, const QString& grid_object, const QString& form_object, QString kind,

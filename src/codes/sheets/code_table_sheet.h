@@ -20,7 +20,7 @@ protected:
         pb_query.Hide();
     }
 
-    int check_before_save() override {
+    [[nodiscard]] int check_before_save() override {
         trim_codes(dw_form, "item_cd");
         return 1;
     }

@@ -26,7 +26,7 @@ protected:
         });
     }
 
-    int check_before_save() override {
+    [[nodiscard]] int check_before_save() override {
         trim_codes(dw_form, "item_cd");
         return 1;
     }

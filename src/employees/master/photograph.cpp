@@ -59,11 +59,11 @@ bool w_hr_emp_information::show_stored_photograph() {
         return true;
     }
     show_hourglass();
-    const Value photo = sqlca.select_value("SELECT photo FROM hr_emp_photo WHERE emp_id = :employee",
-                                           {{"employee", dw_mgrid->GetItem(dw_mgrid->GetRow(), "row_id")}});
-    if (is_photograph(photo))
-        show_picture(photo.bytes());
-    return sqlca.SQLCode == Transaction::ok;
+    const Lookup photo = sqlca.look_up("SELECT photo FROM hr_emp_photo WHERE emp_id = :employee",
+                                       {{"employee", dw_mgrid->GetItem(dw_mgrid->GetRow(), "row_id")}});
+    if (is_photograph(photo.value))
+        show_picture(photo.value.bytes());
+    return photo.found();
 }
 
 void w_hr_emp_information::show_stored_photograph_or_tell() {

@@ -45,15 +45,15 @@ void add_identity_card_check(u_cm_dw& form) {
 int check_station_wages(u_cm_dw& form) {
     return check_changed_rows(form, [&](Row row, Buffer buffer) {
         const Value wage = form.GetItem(row, "station_wage", buffer);
-        const Value limit = sqlca.select_value(
+        const Lookup limit = sqlca.look_up(
             "SELECT station_month_wage FROM cd_emp_lov WHERE type_cd = 'STATION' AND row_id = :station",
             {{"station", form.GetItem(row, "station_id", buffer)}});
-        if (sqlca.SQLCode == Transaction::failed)
+        if (limit.failed())
             return false;
-        const bool is_too_high = wage > limit;
+        const bool is_too_high = wage > limit.value;
         if (is_too_high)
             form.report_cell(QString("岗位工资(%1)不能大于该岗位的工资限额(%2),请修改数据!")
-                                 .arg(in_cents(wage), in_cents(limit)),
+                                 .arg(in_cents(wage), in_cents(limit.value)),
                              row, "station_wage", buffer);
         return !is_too_high;
     });

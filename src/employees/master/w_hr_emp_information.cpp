@@ -74,16 +74,16 @@ void w_hr_emp_information::pb_add_clicked() {
 
 /// Tells the clerk if it has not. Everybody in the unit counts, retired or not.
 bool w_hr_emp_information::unit_has_vacancy() const {
-    const Value vacancies =
-        sqlca.select_value("SELECT org_limited - (SELECT count(*) FROM hr_emp WHERE org_unit_id = :unit) "
-                           "FROM cd_org_unit WHERE row_id = :unit",
-                           {{"unit", is_unit_rowid}});
-    if (vacancies > 0)
+    const Lookup vacancies =
+        sqlca.look_up("SELECT org_limited - (SELECT count(*) FROM hr_emp WHERE org_unit_id = :unit) "
+                      "FROM cd_org_unit WHERE row_id = :unit",
+                      {{"unit", is_unit_rowid}});
+    if (vacancies.value > 0)
         return true;
 
-    if (sqlca.SQLCode == Transaction::failed)
+    if (vacancies.failed())
         show_database_error();
-    else if (sqlca.SQLCode == Transaction::ok && vacancies.is_null())
+    else if (vacancies.found() && vacancies.value.is_null())
         MessageBox("提示", "没有设置本部门定岗定编人数，请设定后再添加");
     else
         MessageBox("提示", "本部门定岗定编人数已满，若想继续增加，请与有关部门联系");

@@ -20,7 +20,7 @@ public:
     RIRI_EVENT(w_hr_emp_information, ue_photo_update);
 
     void ue_modify() override;
-    int ue_detail_save() override;
+    [[nodiscard]] int ue_detail_save() override;
     void ue_viewpage() override;
     void ue_viewline() override;
     void ue_cm_shortcut_ctrl_a() override { dw_mform->TriggerEvent("doubleclicked"); }

@@ -40,12 +40,12 @@ void w_hr_emp_swap::after_failure() {
 
 /// Of the form's movement, which has been written. Nothing if the database fails.
 std::optional<bool> w_hr_emp_swap::is_latest_movement() const {
-    const Value latest = sqlca.select_value("SELECT row_id FROM hr_emp_swap WHERE emp_id = :employee "
-                                            "ORDER BY swap_dt DESC NULLS LAST, row_id DESC LIMIT 1",
-                                            {{"employee", record_value("emp_id")}});
-    if (sqlca.SQLCode == Transaction::failed)
+    const Lookup latest = sqlca.look_up("SELECT row_id FROM hr_emp_swap WHERE emp_id = :employee "
+                                        "ORDER BY swap_dt DESC NULLS LAST, row_id DESC LIMIT 1",
+                                        {{"employee", record_value("emp_id")}});
+    if (latest.failed())
         return std::nullopt;
-    return latest == record_value("row_id");
+    return latest.value == record_value("row_id");
 }
 
 void w_hr_emp_swap::move_employee() {

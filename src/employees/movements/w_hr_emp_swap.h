@@ -24,7 +24,7 @@ protected:
     void after_commit(Change change) override;
 
     // apply_movement.cpp
-    int check_before_save() override;
+    [[nodiscard]] int check_before_save() override;
     int carry_into_employee() override;
     void after_failure() override;
 

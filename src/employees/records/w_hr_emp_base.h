@@ -20,7 +20,7 @@ public:
 
     void ue_set_button_status(const QString& status) override;
     void ue_cm_shortcut_ctrl_a() override { dw_mform->on_doubleclicked(0, {}); }
-    int ue_detail_save() override;
+    [[nodiscard]] int ue_detail_save() override;
 
 protected:
     /// What an added or modified record gives to its employee. A deletion takes nothing back.

@@ -111,16 +111,18 @@ int u_cm_dw::uf_check_multi(const QString& column, const QString& label) {
     const QString lookup = "SELECT count(*) FROM " + definition().update_table + " WHERE " +
                            definition().columns.at(column_number(column) - 1).field_name() + " = :value";
     Transaction& database = transaction();
+    Lookup count;
     // A lookup that fails ends the search too.
     const auto taken = first_failing(*this, column, [&](const Cell& cell) {
         const bool is_own = cell.is_stored && cell.value == original_item(cell.row, cell.column, cell.buffer);
-        return !cell.value.is_empty() && !is_own &&
-               database.select_value(lookup, {{"value", cell.value}}) != 0;
+        if (cell.value.is_empty() || is_own)
+            return false;
+        count = database.look_up(lookup, {{"value", cell.value}});
+        return count.failed() || count.value != 0;
     });
     return verdict(*this, taken, column,
-                   database.SQLCode == Transaction::failed
-                       ? database_error_text(database.error, database.SQLErrText)
-                       : QString("《%1》数据重复, 请重新输入《%1》!").arg(label));
+                   count.failed() ? database_error_text(database.error, database.SQLErrText)
+                                  : QString("《%1》数据重复, 请重新输入《%1》!").arg(label));
 }
 
 int u_cm_dw::uf_check_length(const QString& column, const QString& label, int bytes) {

@@ -31,13 +31,13 @@ SqlArguments last_arguments(const DataStore& data) {
 std::optional<Row> count_rows(const DataStore& data) {
     Transaction& database = data.transaction();
     gf_cm_openmessage("系统正在分析查询条件，请稍候……");
-    const Value count = database.select_value("SELECT count(*) FROM (" + data.GetSQLSelect() + "\n) counted",
-                                              last_arguments(data));
+    const Lookup count = database.look_up("SELECT count(*) FROM (" + data.GetSQLSelect() + "\n) counted",
+                                          last_arguments(data));
     gf_cm_closemessage();
 
-    if (count > 0)
-        return static_cast<Row>(count.integer());
-    if (count.is_null())
+    if (count.value > 0)
+        return static_cast<Row>(count.value.integer());
+    if (count.failed())
         show_database_error(database);
     else
         show_notice("对不起，无满足条件的记录!");

@@ -76,9 +76,10 @@ void apply_right(Control& button, bool granted) {
 }
 
 void u_cm_priv_manager::uf_set_group_id() {
-    is_group_id =
-        sqlca.select_value("SELECT sgroup_id FROM sg_user WHERE suser_id = :id", {{"id", is_user_id}}).text();
-    debug_assert(sqlca.SQLCode == Transaction::ok, "非法的用户！");
+    const Lookup group =
+        sqlca.look_up("SELECT sgroup_id FROM sg_user WHERE suser_id = :id", {{"id", is_user_id}});
+    is_group_id = group.value.text();
+    debug_assert(group.found(), "非法的用户！");
 }
 
 bool u_cm_priv_manager::uf_init_right_array() {

@@ -127,8 +127,9 @@ void maintenance_sheet::pb_modify_clicked() {
 }
 
 void maintenance_sheet::pb_save_clicked() {
+    // A failed save has told the clerk why and kept the edits, so the button has nothing left to do.
     if (confirm(notice_title, "是否保存数据？"))
-        on_ue_save();
+        std::ignore = on_ue_save();
 }
 
 void maintenance_sheet::pb_restore_clicked() {

@@ -35,21 +35,21 @@ public:
     virtual void ue_preopen() {}
     /// Posted by `open`. It starts browsing; a descendant then retrieves.
     virtual void ue_postopen();
-    virtual int ue_master_save();
-    virtual int ue_detail_save() { return 1; }
-    virtual int ue_delete_all_detail() { return 1; }
+    [[nodiscard]] virtual int ue_master_save();
+    [[nodiscard]] virtual int ue_detail_save() { return 1; }
+    [[nodiscard]] virtual int ue_delete_all_detail() { return 1; }
     RIRI_EVENT(maintenance_sheet, ue_preopen);
     RIRI_EVENT(maintenance_sheet, ue_postopen);
-    RIRI_EVENT(maintenance_sheet, ue_master_save);
-    RIRI_EVENT(maintenance_sheet, ue_detail_save);
-    RIRI_EVENT(maintenance_sheet, ue_delete_all_detail);
+    RIRI_CHECKED_EVENT(maintenance_sheet, ue_master_save);
+    RIRI_CHECKED_EVENT(maintenance_sheet, ue_detail_save);
+    RIRI_CHECKED_EVENT(maintenance_sheet, ue_delete_all_detail);
 
     /// This and `ue_modify` may be called off: an extension tests `is_editing()` before it goes on.
     void ue_add() override;
     void ue_modify() override;
     /// Deletes the current row through `ue_save`.
     void ue_delete() override;
-    int ue_save() override;
+    [[nodiscard]] int ue_save() override;
     int ue_restore() override;
     void ue_query() override;
     void ue_sort() override;
@@ -83,9 +83,9 @@ protected:
     /// Gives a row that `ue_add` has just appended its first values.
     virtual void fill_new_row(Row /*row*/) {}
 
-    virtual int check_before_save() { return 1; }
-    virtual int before_updates() { return 1; }
-    virtual int after_updates() { return 1; }
+    [[nodiscard]] virtual int check_before_save() { return 1; }
+    [[nodiscard]] virtual int before_updates() { return 1; }
+    [[nodiscard]] virtual int after_updates() { return 1; }
     virtual void after_commit(Change /*change*/) {}
     virtual void after_failure() {}
     /// Takes back all that is unsaved: after a confirmed restore, and after a failed deletion.

@@ -25,8 +25,9 @@ void maintenance_sheet::ue_delete() {
         return;
     doomed_ = master().GetRowIdFromRow(master().GetRow());
     const QScopeGuard forget([this] { doomed_ = 0; });
+    // A failed deletion has told the clerk why and put the row back.
     if (is_deleting())
-        on_ue_save();
+        std::ignore = on_ue_save();
 }
 
 int maintenance_sheet::ue_restore() {

@@ -15,8 +15,8 @@ public:
     RIRI_EVENT(master_detail_sheet, ue_del_detail);
 
     /// Links and sends the detail grids; while browsing, as for a deletion, it does nothing.
-    int ue_detail_save() override;
-    int ue_delete_all_detail() override;
+    [[nodiscard]] int ue_detail_save() override;
+    [[nodiscard]] int ue_delete_all_detail() override;
     void ue_resetupdate() override;
     void ue_set_button_status(const QString& status) override;
 
@@ -33,7 +33,7 @@ protected:
     void link_to_master(DataStore& details) const;
 
     /// Refuses a detail grid without rows.
-    int check_before_save() override;
+    [[nodiscard]] int check_before_save() override;
     [[nodiscard]] int refuse_empty_details() const;
     void discard_changes() override;
     void dw_grid_rowfocuschanged(Row currentrow) override;

@@ -21,7 +21,7 @@ public:
     virtual void ue_modify() {}
     virtual void ue_delete() {}
     /// 1 if everything was stored, else -1.
-    virtual int ue_save() { return 1; }
+    [[nodiscard]] virtual int ue_save() { return 1; }
     /// 1 if the changes were discarded, -1 if the clerk keeps them.
     virtual int ue_restore() { return 1; }
     virtual void ue_query() {}
@@ -29,9 +29,9 @@ public:
     virtual void ue_print() {}
     virtual void ue_exit() { Close(); }
     /// -1 from one of these calls the action off. They may show boxes.
-    virtual int ue_preadd() { return 1; }
-    virtual int ue_premodify() { return 1; }
-    virtual int ue_predelete() { return 1; }
+    [[nodiscard]] virtual int ue_preadd() { return 1; }
+    [[nodiscard]] virtual int ue_premodify() { return 1; }
+    [[nodiscard]] virtual int ue_predelete() { return 1; }
     virtual void ue_set_button_status(const QString& /*status*/) {}
     /// After a commit: declares the rows saved.
     virtual void ue_resetupdate() {}
@@ -52,15 +52,15 @@ public:
     RIRI_EVENT(w_cm_sheet, ue_add);
     RIRI_EVENT(w_cm_sheet, ue_modify);
     RIRI_EVENT(w_cm_sheet, ue_delete);
-    RIRI_EVENT(w_cm_sheet, ue_save);
+    RIRI_CHECKED_EVENT(w_cm_sheet, ue_save);
     RIRI_EVENT(w_cm_sheet, ue_restore);
     RIRI_EVENT(w_cm_sheet, ue_query);
     RIRI_EVENT(w_cm_sheet, ue_sort);
     RIRI_EVENT(w_cm_sheet, ue_print);
     RIRI_EVENT(w_cm_sheet, ue_exit);
-    RIRI_EVENT(w_cm_sheet, ue_preadd);
-    RIRI_EVENT(w_cm_sheet, ue_premodify);
-    RIRI_EVENT(w_cm_sheet, ue_predelete);
+    RIRI_CHECKED_EVENT(w_cm_sheet, ue_preadd);
+    RIRI_CHECKED_EVENT(w_cm_sheet, ue_premodify);
+    RIRI_CHECKED_EVENT(w_cm_sheet, ue_predelete);
     RIRI_EVENT(w_cm_sheet, ue_set_button_status);
     RIRI_EVENT(w_cm_sheet, ue_resetupdate);
     RIRI_EVENT(w_cm_sheet, ue_cm_shortcut_f1);

@@ -18,8 +18,8 @@ public:
 
 protected:
     void open() override;
-    int check_before_save() override;
-    int before_updates() override;
+    [[nodiscard]] int check_before_save() override;
+    [[nodiscard]] int before_updates() override;
 
     Placed<u_cm_org_unit_treeview> tv_unit{this, "tv_unit", {18, 16, 860, 1796, anchor::tall}};
     Placed<StaticText> st_2{this, "st_2", {896, 48, 380, 72}, "选择帐号类别:"};

@@ -95,10 +95,12 @@ int w_pr_month_payroll::hold_open_run() {
     const SqlArguments run{{"run", master_key()}};
     if (!sqlca.hold_rows("hr_org_payroll", "row_id = :run", run))
         return -1;
-    if (sqlca.select_value("SELECT closed_flg FROM hr_org_payroll WHERE row_id = :run", run) ==
-        run_state::passed)
+    const Lookup state = sqlca.look_up("SELECT closed_flg FROM hr_org_payroll WHERE row_id = :run", run);
+    if (state.failed())
+        return -1;
+    if (state.value == run_state::passed)
         return refuse(passed_refusal(is_deleting() ? Change::Delete : Change::Modify));
-    return sqlca.SQLCode == Transaction::failed ? -1 : 1;
+    return 1;
 }
 
 /// The employees go first, so that one query finds their limits, and the many amounts only if the caps hold.
@@ -140,12 +142,12 @@ int w_pr_month_payroll::check_unit_budget() {
     for (Row row = 1; column > 0 && row <= dw_edit.RowCount(); ++row)
         total += dw_edit.GetItem(row, column).decimal();
 
-    const Value budget = sqlca.select_value("SELECT month_station FROM cd_org_unit WHERE row_id = :unit",
-                                            {{"unit", is_unit_id}});
-    if (sqlca.SQLCode == Transaction::failed)
+    const Lookup budget =
+        sqlca.look_up("SELECT month_station FROM cd_org_unit WHERE row_id = :unit", {{"unit", is_unit_id}});
+    if (budget.failed())
         return -1;
-    if (Value(total) > budget)
-        return refuse("该部门月度基本工资总额" + excess_text(total, budget) + ",请修改数据!");
+    if (Value(total) > budget.value)
+        return refuse("该部门月度基本工资总额" + excess_text(total, budget.value) + ",请修改数据!");
     return 1;
 }
 

@@ -28,11 +28,11 @@ public:
 
     void ue_postopen() override;
     void ue_set_button_status(const QString& status) override;
-    int ue_preadd() override;
-    int ue_premodify() override;
-    int ue_predelete() override;
-    int ue_detail_save() override;
-    int ue_delete_all_detail() override;
+    [[nodiscard]] int ue_preadd() override;
+    [[nodiscard]] int ue_premodify() override;
+    [[nodiscard]] int ue_predelete() override;
+    [[nodiscard]] int ue_detail_save() override;
+    [[nodiscard]] int ue_delete_all_detail() override;
     void ue_print() override;
 
 protected:
@@ -47,9 +47,9 @@ protected:
     void fill_new_row(Row row) override;
 
     std::vector<u_cm_dw*> checked_controls() override;
-    int check_before_save() override;
-    int before_updates() override;
-    int after_updates() override;
+    [[nodiscard]] int check_before_save() override;
+    [[nodiscard]] int before_updates() override;
+    [[nodiscard]] int after_updates() override;
     void after_commit(Change change) override;
 
     QString is_payroll_tye = "A1";

@@ -22,7 +22,7 @@ void run_report_sheet::pb_print_clicked() {
 
 void run_report_sheet::warn_of_missing_approval() const {
     const RunKind kind = run_kind();
-    const Value state = sqlca.select_value(
+    const Lookup state = sqlca.look_up(
         "SELECT closed_flg FROM hr_org_payroll "
         "WHERE org_unit_id = :unit AND year = :year AND month = :month AND quarter = :number AND " +
             kind.column + " = :kind",
@@ -31,11 +31,11 @@ void run_report_sheet::warn_of_missing_approval() const {
          {"month", ii_month},
          {"number", ii_quarter},
          {"kind", kind.value}});
-    if (sqlca.SQLCode == Transaction::failed)
+    if (state.failed())
         show_notice("检索审批标志失败,可以继续打印!");
-    else if (sqlca.SQLCode == Transaction::not_found)
+    else if (!state.found())
         show_notice("不存在该条件的审批标志,可以继续打印!");
-    else if (state == run_state::rejected)
+    else if (state.value == run_state::rejected)
         show_notice("该项薪资机构审批未通过,您可以继续打印!");
 }
 

@@ -39,8 +39,8 @@ public:
 protected:
     u_cm_dw& list() override { return dw_edit; }
     void start_typing() override { dw_edit.SetFocus(); }
-    int check_before_save() override;
-    int before_updates() override;
+    [[nodiscard]] int check_before_save() override;
+    [[nodiscard]] int before_updates() override;
 
     Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 860, 1796, anchor::tall}};
     Placed<u_cm_dw_grid> dw_edit{

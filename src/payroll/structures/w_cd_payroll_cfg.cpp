@@ -53,7 +53,9 @@ public:
         wf_set_object_status(pb_formula, is_editing());
     }
 
-    int ue_preadd() override { return tv_org_unit.is_row_id.isEmpty() ? refuse("请选择单位. ") : 1; }
+    [[nodiscard]] int ue_preadd() override {
+        return tv_org_unit.is_row_id.isEmpty() ? refuse("请选择单位. ") : 1;
+    }
 
     void ue_add_detail() override {
         if (is_editing() && idw_detail_current == &dw_dgrid1)
@@ -68,7 +70,7 @@ public:
     }
 
     /// The units are no detail grid of the ancestor's, which would refuse a structure without any.
-    int ue_detail_save() override {
+    [[nodiscard]] int ue_detail_save() override {
         const int result = w_cm_master_detail_tab::ue_detail_save();
         if (result != 1 || !is_editing())
             return result;
@@ -93,7 +95,7 @@ protected:
             dw_dgrid2.Retrieve(id);
     }
 
-    int before_updates() override {
+    [[nodiscard]] int before_updates() override {
         if (is_deleting())
             return refuse_if_paid_by();
         // The structure's version stands for its items and units, or two clerks could each add the same one.
@@ -105,11 +107,11 @@ protected:
 private:
     /// A run finds its formulas through its structure.
     int refuse_if_paid_by() {
-        const Value runs = sqlca.select_value(
-            "SELECT count(*) FROM hr_org_payroll WHERE payroll_cfg_id = :id", {{"id", master_key()}});
-        if (runs.is_null())
+        const Lookup runs = sqlca.look_up("SELECT count(*) FROM hr_org_payroll WHERE payroll_cfg_id = :id",
+                                          {{"id", master_key()}});
+        if (runs.failed())
             return -1;
-        return runs == 0 ? 1 : refuse("该薪资结构已有发放记录，不能删除！");
+        return runs.value == 0 ? 1 : refuse("该薪资结构已有发放记录，不能删除！");
     }
 
     void pick_units() {

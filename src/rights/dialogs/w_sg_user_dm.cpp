@@ -94,13 +94,13 @@ private:
     }
 
     bool check_unit() {
-        const Value units = sqlca.select_value("SELECT count(*) FROM cd_org_unit WHERE row_id = :id",
-                                               {{"id", form.GetItem(1, "sdept_id")}});
-        if (units.is_null()) {
+        const Lookup units = sqlca.look_up("SELECT count(*) FROM cd_org_unit WHERE row_id = :id",
+                                           {{"id", form.GetItem(1, "sdept_id")}});
+        if (units.failed()) {
             show_database_error();
             return false;
         }
-        return units > 0 || refuse("所在单位不存在，请重新选择!", "sdept_id");
+        return units.value > 0 || refuse("所在单位不存在，请重新选择!", "sdept_id");
     }
 
     /// The first key replaces the whole stored password, wherever the caret stands.

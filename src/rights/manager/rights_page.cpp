@@ -211,16 +211,16 @@ void RightsPage::revoke_all() {
 bool RightsPage::revoke(TreeHandle module) {
     const SqlArguments keys{{"module", holders_.wf_get_item_code(module)},
                             {"holder", holders_.wf_get_item_code(holders_.branch_at(kind_.level, module))}};
-    const Value application =
-        sqlca.select_value("SELECT sapp_id FROM sg_module WHERE smodule_id = :module", keys);
+    const Lookup application =
+        sqlca.look_up("SELECT sapp_id FROM sg_module WHERE smodule_id = :module", keys);
     const QString removal = QString("DELETE FROM %1 WHERE smodule_id = :module AND %2 = :holder")
                                 .arg(kind_.rights_table, kind_.code_column);
-    if (!reported(sqlca.SQLCode != Transaction::failed && sqlca.execute(removal, keys)))
+    if (!reported(!application.failed() && sqlca.execute(removal, keys)))
         return false;
     // Its ticks have no row to be saved to any more.
     if (module == holders_.il_current)
         clear_rights();
-    holders_.wf_move_item(module, modules_, modules_.wf_get_app_handle(application.text()));
+    holders_.wf_move_item(module, modules_, modules_.wf_get_app_handle(application.value.text()));
     return true;
 }
 
@@ -235,10 +235,10 @@ TreeHandle RightsPage::chosen_holder(const QString& verb) const {
 }
 
 QString RightsPage::stored_name(const QString& code) const {
-    const Value name = sqlca.select_value(
+    const Lookup name = sqlca.look_up(
         QString("SELECT %1 FROM %2 WHERE %3 = :code").arg(kind_.name_column, kind_.table, kind_.code_column),
         {{"code", code}});
-    return reported(sqlca.SQLCode != Transaction::failed) ? name.text() : code;
+    return reported(!name.failed()) ? name.value.text() : code;
 }
 
 bool RightsPage::delete_holder(TreeHandle holder) {

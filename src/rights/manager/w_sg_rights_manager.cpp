@@ -67,11 +67,11 @@ private:
         if (group == no_item)
             return;
         const QString code = tv_group.wf_get_item_code(group);
-        const Value users =
-            sqlca.select_value("SELECT count(*) FROM sg_user WHERE sgroup_id = :code", {{"code", code}});
-        if (users.is_null())
+        const Lookup users =
+            sqlca.look_up("SELECT count(*) FROM sg_user WHERE sgroup_id = :code", {{"code", code}});
+        if (users.failed())
             show_database_error();
-        else if (users > 0)
+        else if (users.value > 0)
             MessageBox("系统", "当前用户组中还有用户，不能删除！");
         else if (tabpage_group.delete_holder(group))
             tv_user.DeleteItem(tv_user.wf_get_app_handle(code));

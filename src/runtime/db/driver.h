@@ -68,6 +68,17 @@ public:
     const ParsedSql sql;
 };
 
+/// How the ids that a transaction draws outlive its rollback.
+enum class CounterKeeping {
+    /// They are drawn on a second connection, which stores each at once, since writers do not wait for the
+    /// transactions of others.
+    OnSecondConnection,
+    /// They are drawn in the transaction itself, and stored again after rolling back to a savepoint taken as
+    /// it
+    /// began, since a second connection would wait for the transaction's end to write.
+    StoredAgainAfterRollback,
+};
+
 struct BatchStep {
     std::shared_ptr<Statement> statement;
     const SqlRow* values = nullptr;
@@ -93,6 +104,7 @@ public:
     virtual QString table_names_query() const = 0;
     /// What makes a SELECT hold its rows.
     virtual QString hold_clause() const = 0;
+    virtual CounterKeeping counter_keeping() const = 0;
 };
 
 std::unique_ptr<Driver> make_sqlite_driver();

@@ -239,6 +239,7 @@ public:
 
     // Rows that refer to a held one can still be added.
     QString hold_clause() const override { return " FOR NO KEY UPDATE"; }
+    CounterKeeping counter_keeping() const override { return CounterKeeping::OnSecondConnection; }
 
 private:
     /// libpq takes in the answers while it waits to send, so neither side can block the other.

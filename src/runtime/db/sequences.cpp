@@ -44,7 +44,7 @@ Status Transaction::Session::draw(const QString& sequence, std::int64_t count, s
     if (Status status = readiness(); !status || count < 1)
         return noted(status);
     const QString name = sequence.toUpper();
-    if (driver_->dbms() == Dbms::PostgreSQL)
+    if (driver_->counter_keeping() == db::CounterKeeping::OnSecondConnection)
         return counters_are_new_ ? advance_counter(name, count, last)
                                  : noted(advance_counter_aside(name, count, last));
     return atomically([&] {

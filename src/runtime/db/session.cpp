@@ -80,16 +80,16 @@ void Transaction::Session::disconnect() {
 }
 
 Status Transaction::Session::readiness() const {
-    if (!spoilt_by_)
-        return spoilt_by_;
+    if (!soundness_)
+        return soundness_;
     if (!driver_ || !driver_->is_open())
         return Status::failure("数据库未连接。", SqlError::ConnectionLost);
     return {};
 }
 
 Status Transaction::Session::noted(Status status) {
-    if (!status && in_transaction() && spoilt_by_)
-        spoilt_by_ = status;
+    if (!status && in_transaction() && soundness_)
+        soundness_ = status;
     return status;
 }
 
@@ -177,7 +177,7 @@ Status Transaction::Session::begin_outermost() {
         status = driver_->begin();
     if (status)
         status = store_unsaved_counters();
-    if (status && driver_->dbms() == Dbms::SQLite)
+    if (status && driver_->counter_keeping() == db::CounterKeeping::StoredAgainAfterRollback)
         status = driver_->run_script("SAVEPOINT work");
     return status;
 }
@@ -202,7 +202,7 @@ void Transaction::Session::rollback() {
         return;
     if (driver_)
         roll_back_outermost();
-    spoilt_by_ = {};
+    soundness_ = {};
 }
 
 /// The work goes and the counters stay. Where even they cannot be written, the next transaction tries again.

@@ -51,7 +51,9 @@ private:
     QHash<QString, std::shared_ptr<db::Statement>> statements_;
 
     int guards_ = 0;
-    db::Status spoilt_by_;
+    /// Success while the open transaction is sound; otherwise the first failure in it, which every further
+    /// statement then reports, until the outermost guard ends.
+    db::Status soundness_;
 
     /// The table of counters was created by the open transaction, so no other connection sees it yet.
     bool counters_are_new_ = false;

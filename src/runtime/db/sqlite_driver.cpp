@@ -199,6 +199,7 @@ public:
 
     // A transaction holds the whole file.
     QString hold_clause() const override { return {}; }
+    CounterKeeping counter_keeping() const override { return CounterKeeping::StoredAgainAfterRollback; }
 
 private:
     Connection connection_;

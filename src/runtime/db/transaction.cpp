@@ -66,9 +66,20 @@ std::optional<SqlRow> Transaction::select_one(const QString& sql, const SqlArgum
     return std::nullopt;
 }
 
-Value Transaction::select_value(const QString& sql, const SqlArguments& arguments) {
+Lookup Transaction::look_up(const QString& sql, const SqlArguments& arguments) {
     const auto row = select_one(sql, arguments);
-    return row ? row->front() : Value();
+    if (!row)
+        return {SQLCode == not_found ? Lookup::Outcome::NoRow : Lookup::Outcome::Failed, {}};
+    // PostgreSQL answers "SELECT FROM" with rows of no columns.
+    if (row->empty()) {
+        report(Status::failure("查询没有返回任何列。"));
+        return {};
+    }
+    return {Lookup::Outcome::Found, row->front()};
+}
+
+Value Transaction::select_value(const QString& sql, const SqlArguments& arguments) {
+    return look_up(sql, arguments).value;
 }
 
 std::optional<std::vector<SqlRow>> Transaction::select_all(const QString& sql,

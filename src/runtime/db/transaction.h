@@ -32,6 +32,18 @@ namespace db {
 struct Status;
 }
 
+/// What a look-up of a single value came to. Several rows are a failure, like an error.
+struct [[nodiscard]] Lookup {
+    enum class Outcome { Found, NoRow, Failed };
+
+    Outcome outcome = Outcome::Failed;
+    /// The first column of the row: null unless it was found, and then null where the database has null.
+    Value value;
+
+    bool found() const { return outcome == Outcome::Found; }
+    bool failed() const { return outcome == Outcome::Failed; }
+};
+
 /// A connection to a database. Each statement takes effect at once unless a `TransactionGuard` is open.
 /// Nothing throws: every call sets the four SQL... members and `error`.
 class Transaction {
@@ -67,7 +79,9 @@ public:
 
     /// The only row. Nothing, with `not_found`, for no row, and with `failed` for several or an error.
     [[nodiscard]] std::optional<SqlRow> select_one(const QString& sql, const SqlArguments& arguments = {});
-    /// The first column of the only row; null wherever `select_one` gives nothing.
+    /// The first column of the only row, and whether there was one. `SQLCode` tells the same.
+    Lookup look_up(const QString& sql, const SqlArguments& arguments = {});
+    /// The value of `look_up` alone, for a caller to whom a null, no row and a failure all mean the same.
     [[nodiscard]] Value select_value(const QString& sql, const SqlArguments& arguments = {});
     /// Nothing for an error; no rows are no error.
     [[nodiscard]] std::optional<std::vector<SqlRow>> select_all(const QString& sql,

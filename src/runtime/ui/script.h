@@ -203,13 +203,35 @@ private:
     Kept result_{};
 };
 
+/// An event whose result tells whether it failed, so that raising it and dropping the result is a warning.
+template <class Signature>
+class CheckedEvent;
+
+template <class Result, class... Args>
+class CheckedEvent<Result(Args...)> : public Event<Result(Args...)> {
+public:
+    using Event<Result(Args...)>::Event;
+
+    [[nodiscard]] Result operator()(Args... args) const {
+        return Event<Result(Args...)>::operator()(args...);
+    }
+};
+
 template <class Class, class Result, class... Args>
 Event<Result(Args...)> event_for(Result (Class::*)(Args...));
+template <class Class, class Result, class... Args>
+CheckedEvent<Result(Args...)> checked_event_for(Result (Class::*)(Args...));
 
 /// After the declaration of the virtual function `name`, makes it an event: adds the member `on_<name>`,
 /// and lets it be triggered and posted by name. Descendants only override the function.
 #define RIRI_EVENT(Class, name)                                                                              \
     decltype(::riri::event_for(&Class::name)) on_##name {                                                    \
+        this, #name, &Class::name                                                                            \
+    }
+
+/// `RIRI_EVENT` for a `[[nodiscard]]` function, whose `on_<name>()` must not be dropped either.
+#define RIRI_CHECKED_EVENT(Class, name)                                                                      \
+    decltype(::riri::checked_event_for(&Class::name)) on_##name {                                            \
         this, #name, &Class::name                                                                            \
     }
 
