@@ -1,5 +1,5 @@
-// The shared dialogs are laid out as designed: where each control stands, how
-// large the window is, and the order in which Tab visits the controls.
+// The shared dialogs are laid out as designed: where each control stands, how large the window is, and the
+// order in which Tab visits the controls.
 
 #include "catalogue/opening.h"
 
@@ -16,8 +16,7 @@ struct Layout {
     QString window;
     Size size;
     std::vector<PlacedControl> controls;
-    /// All that Tab visits, in its order; none given for a window whose order was
-    /// never designed.
+    /// All that Tab visits, in its order; none given for a window whose order was never designed.
     QStringList tab_order;
 };
 
@@ -35,8 +34,7 @@ std::string text(const QString& name, const Place& place) {
         .toStdString();
 }
 
-/// Tab goes round, so the cycle is read from the control that should come
-/// first.
+/// Tab goes round, so the cycle is read from the control that should come first.
 QStringList from(QStringList cycle, const QString& first) {
     if (const qsizetype start = cycle.indexOf(first); start > 0)
         cycle = cycle.mid(start) + cycle.first(start);
@@ -106,6 +104,14 @@ const std::vector<Layout> layouts = {
       {"rb_3", {1307, 364, 247, 76}},
       {"pb_ok", {919, 544}},
       {"pb_cancel", {1275, 544}}},
+     {}},
+    {"w_cm_queryprogress",
+     {1888, 384},
+     {{"sle_1", {23, 44, 1312, 68}},
+      {"st_1", {14, 148, 398, 68}},
+      {"st_status", {416, 148, 411, 68}},
+      {"st_count", {841, 148, 507, 68}},
+      {"pb_cancel", {1463, 136}}},
      {}},
 };
 
