@@ -15,6 +15,14 @@ void open_with(Clerk& clerk, const QString& window, Parameter parameter) {
     clerk.run([=] { OpenWithParm(window, parameter); });
 }
 
+/// Through its opening, or simply opened when it has none.
+inline void open_window(Clerk& clerk, TestDatabase& db, const QString& window) {
+    if (openings().contains(window))
+        openings().at(window)(clerk, db);
+    else
+        open_with(clerk, window, QString());
+}
+
 /// For a window that needs a parameter or an opener, or is not registered. Each library has its file in
 /// openings/:
 ///

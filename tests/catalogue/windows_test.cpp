@@ -24,10 +24,7 @@ class Catalogue : public AppTest, public testing::WithParamInterface<QString> {}
 TEST_P(Catalogue, OpensAndLooksRight) {
     SCOPED_TRACE("A window that needs a parameter gets it in tests/catalogue/openings/.");
     const QString name = GetParam();
-    if (openings().contains(name))
-        openings().at(name)(clerk, db);
-    else
-        open_with(clerk, name, QString());
+    open_window(clerk, db, name);
     clerk.window(name).inspect("catalogue/" + name);
 }
 

@@ -94,6 +94,21 @@ QString Screen::focused() const {
     return control && control != &window() ? control->ClassName() : QString();
 }
 
+QStringList Screen::tab_order() const {
+    const QWidget* start = window().widget();
+    QStringList visited;
+    for (const QWidget* each = start->nextInFocusChain(); each != start; each = each->nextInFocusChain()) {
+        if (!(each->focusPolicy() & Qt::TabFocus))
+            continue;
+        for (const Control* control : window().Controls()) {
+            const QWidget* own = control->widget();
+            if ((own == each || own->isAncestorOf(each)) && !visited.contains(control->ClassName()))
+                visited << control->ClassName();
+        }
+    }
+    return visited;
+}
+
 QString Screen::screenshot(const QString& name) const {
     const QDir folder(RIRI_SCREENSHOT_DIR);
     const QString path = folder.filePath((name.isEmpty() ? name_ : name) + ".png");

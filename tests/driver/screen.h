@@ -32,6 +32,8 @@ public:
     bool is_visible(const QString& control) const;
     /// The name of the control that has this window's focus, or "".
     QString focused() const;
+    /// Its own controls in the order in which Tab visits them; one made of others counts once.
+    QStringList tab_order() const;
 
     // Plain controls: screen_controls.cpp
 

@@ -6,6 +6,16 @@ namespace riri {
 class w_cm_col_select : public column_dialog {
 public:
     w_cm_col_select() : column_dialog("列选择", {1998, 1488}) {
+        pb_ok.Move(1257, 1248);
+        pb_cancel.Move(1609, 1252);
+        pb_ok.SetTabOrder(10);
+        lv_1.SetTabOrder(20);
+        lv_2.SetTabOrder(30);
+        pb_cancel.SetTabOrder(40);
+        cb_grant_single.SetTabOrder(50);
+        cb_grant_all.SetTabOrder(60);
+        cb_revoke_single.SetTabOrder(70);
+        cb_revoke_all.SetTabOrder(80);
         lv_1.on_doubleclicked.extend([this] { ue_add(); });
         lv_1.on_key.extend([this](Key pressed, KeyFlags) {
             if (pressed != Key::Enter)
@@ -72,12 +82,12 @@ private:
         }
     }
 
-    Placed<column_list> lv_1{this, "lv_1", {32, 24, 780, 1172}, "可选列"};
-    Placed<column_list> lv_2{this, "lv_2", {1158, 24, 780, 1172}, "已选列"};
-    Placed<CommandButton> cb_grant_single{this, "cb_grant_single", {868, 296, 233, 88}, "<"};
-    Placed<CommandButton> cb_grant_all{this, "cb_grant_all", {868, 456, 233, 88}, "<<"};
-    Placed<CommandButton> cb_revoke_single{this, "cb_revoke_single", {868, 676, 233, 88}, ">"};
-    Placed<CommandButton> cb_revoke_all{this, "cb_revoke_all", {868, 836, 233, 88}, ">>"};
+    Placed<column_list> lv_1{this, "lv_1", {32, 20, 741, 1172}, "可选列"};
+    Placed<column_list> lv_2{this, "lv_2", {1184, 28, 741, 1172}, "已选列"};
+    Placed<CommandButton> cb_grant_single{this, "cb_grant_single", {873, 188, 233, 88}, "<"};
+    Placed<CommandButton> cb_grant_all{this, "cb_grant_all", {873, 368, 233, 88}, "<<"};
+    Placed<CommandButton> cb_revoke_single{this, "cb_revoke_single", {873, 548, 233, 88}, ">"};
+    Placed<CommandButton> cb_revoke_all{this, "cb_revoke_all", {873, 728, 233, 88}, ">>"};
 };
 
 RIRI_WINDOW(w_cm_col_select);

@@ -20,6 +20,8 @@ class w_cm_dwcol_font : public w_cm_response {
 public:
     w_cm_dwcol_font() : w_cm_response("字体设置", {1669, 788}) {
         SetKind(WindowKind::Popup);
+        pb_ok.Move(919, 544);
+        pb_cancel.Move(1275, 544);
         sle_1.SetLimit(255);
         write_after(sle_1.on_enchange, [this] { text_ = sle_1.Text(); });
         write_after(ddlb_1.on_selectionchanged, [this] { font_.face = ddlb_1.Text(); });
@@ -97,16 +99,16 @@ private:
     dw::Font font_;
     Alignment alignment_ = Alignment::Left;
 
-    Placed<SingleLineEdit> sle_1{this, "sle_1", {46, 36, 1540, 92}};
-    Placed<DropDownListBox> ddlb_1{this, "ddlb_1", {46, 176, 340, 92}, faces};
-    Placed<DropDownListBox> ddlb_2{this, "ddlb_2", {414, 176, 230, 92}, sizes};
-    Placed<CheckBox> cbx_1{this, "cbx_1", {731, 184, 260, 76}, "加粗"};
-    Placed<CheckBox> cbx_2{this, "cbx_2", {1009, 184, 260, 76}, "斜体"};
-    Placed<CheckBox> cbx_3{this, "cbx_3", {1287, 184, 280, 76}, "下划线"};
-    Placed<GroupBox> gb_1{this, "gb_1", {699, 296, 887, 184}, "对齐方式："};
-    Placed<RadioButton> rb_1{this, "rb_1", {731, 376, 270, 76}, "左对齐"};
-    Placed<RadioButton> rb_2{this, "rb_2", {1009, 376, 260, 76}, "居中"};
-    Placed<RadioButton> rb_3{this, "rb_3", {1287, 376, 280, 76}, "右对齐"};
+    Placed<SingleLineEdit> sle_1{this, "sle_1", {46, 24, 1563, 96}};
+    Placed<DropDownListBox> ddlb_1{this, "ddlb_1", {50, 184, 302, 92}, faces};
+    Placed<DropDownListBox> ddlb_2{this, "ddlb_2", {443, 184, 187, 92}, sizes};
+    Placed<CheckBox> cbx_1{this, "cbx_1", {731, 192, 247, 76}, "加粗"};
+    Placed<CheckBox> cbx_2{this, "cbx_2", {1024, 192, 247, 76}, "斜体"};
+    Placed<CheckBox> cbx_3{this, "cbx_3", {1303, 192, 247, 76}, "下划线"};
+    Placed<GroupBox> gb_1{this, "gb_1", {699, 296, 901, 164}, "对齐方式："};
+    Placed<RadioButton> rb_1{this, "rb_1", {727, 364, 247, 76}, "左对齐"};
+    Placed<RadioButton> rb_2{this, "rb_2", {1019, 364, 247, 76}, "居中"};
+    Placed<RadioButton> rb_3{this, "rb_3", {1307, 364, 247, 76}, "右对齐"};
 };
 
 RIRI_WINDOW(w_cm_dwcol_font);

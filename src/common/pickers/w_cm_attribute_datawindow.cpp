@@ -11,7 +11,13 @@ namespace riri {
 class w_cm_attribute_datawindow : public w_cm_response {
 public:
     w_cm_attribute_datawindow() : w_cm_response("值选择", {1362, 1648}) {
+        pb_ok.Move(631, 1432);
+        pb_cancel.Move(987, 1432);
         pb_ok.SetDefault(true);
+        pb_cancel.SetTabOrder(10);
+        uo_1.SetTabOrder(20);
+        dw_1.SetTabOrder(30);
+        pb_ok.SetTabOrder(40);
         dw_1.SetBorder(true);
         dw_1.on_doubleclicked.extend([this] { on_ue_ok(); });
     }
@@ -34,8 +40,8 @@ protected:
     }
 
 private:
-    Placed<u_cm_dw_grid> dw_1{this, "dw_1", {24, 20, 1286, 1204}};
-    Placed<u_cm_fastsite> uo_1{this, "uo_1", {18, 1236}, dw_1, "name"};
+    Placed<u_cm_dw_grid> dw_1{this, "dw_1", {27, 28, 1271, 1196}};
+    Placed<u_cm_fastsite> uo_1{this, "uo_1", {14, 1252}, dw_1, "name"};
 };
 
 RIRI_WINDOW(w_cm_attribute_datawindow);

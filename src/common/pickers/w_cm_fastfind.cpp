@@ -10,7 +10,13 @@ namespace riri {
 class w_cm_fastfind : public w_cm_response {
 public:
     w_cm_fastfind() : w_cm_response("查找窗口", {2158, 1640}) {
+        pb_ok.Move(1399, 1396);
+        pb_cancel.Move(1792, 1396);
         pb_ok.SetDefault(true);
+        uo_edit.SetTabOrder(10);
+        dw_data.SetTabOrder(20);
+        pb_cancel.SetTabOrder(30);
+        pb_ok.SetTabOrder(40);
         dw_data.SetBorder(true);
         dw_data.SetHSplitScroll(true);
         uo_edit.on_ue_select.extend([this] { on_ue_ok(); });
@@ -61,8 +67,8 @@ private:
     QString is_namecol;
     st_cm_fastfind_parm chosen_;
 
-    Placed<u_cm_fastsite> uo_edit{this, "uo_edit", {18, 1372}};
-    Placed<u_cm_dw> dw_data{this, "dw_data", {24, 20, 2082, 1328}};
+    Placed<u_cm_fastsite> uo_edit{this, "uo_edit", {32, 1388}};
+    Placed<u_cm_dw> dw_data{this, "dw_data", {18, 16, 2112, 1332}};
 };
 
 RIRI_WINDOW(w_cm_fastfind);

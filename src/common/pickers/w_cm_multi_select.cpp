@@ -8,7 +8,13 @@
 namespace riri {
 
 w_cm_multi_select::w_cm_multi_select() : w_cm_response("多选窗口", {1486, 1776}) {
+    pb_ok.Move(754, 1560);
+    pb_cancel.Move(1111, 1560);
     pb_ok.SetDefault(true);
+    dw_data.SetTabOrder(10);
+    uo_edit.SetTabOrder(10);
+    pb_cancel.SetTabOrder(20);
+    pb_ok.SetTabOrder(30);
     dw_data.SetBorder(true);
     uo_edit.on_ue_select.extend([this] { dw_data.TriggerEvent("doubleclicked"); });
     dw_data.on_ue_post_constructor.extend([this] {

@@ -24,8 +24,8 @@ protected:
 
     st_cm_multiselect_parm istr_parm;
 
-    Placed<u_cm_dw_grid> dw_data{this, "dw_data", {24, 20, 1410, 1332}};
-    Placed<u_cm_fastsite> uo_edit{this, "uo_edit", {24, 1364}};
+    Placed<u_cm_dw_grid> dw_data{this, "dw_data", {14, 20, 1435, 1344}};
+    Placed<u_cm_fastsite> uo_edit{this, "uo_edit", {32, 1388}};
 };
 
 } // namespace riri

@@ -39,7 +39,9 @@ std::optional<QString> code_named(const DataStore& store, const QString& column,
 
 } // namespace
 
-w_cm_query::w_cm_query() : column_dialog("请选择查询条件", {3218, 1360}) {
+w_cm_query::w_cm_query() : column_dialog("请选择查询条件", {3218, 1332}) {
+    pb_ok.Move(2455, 1108);
+    pb_cancel.Move(2807, 1108);
     lv_1.on_doubleclicked.extend(this, &w_cm_query::add_condition);
     dw_filter.on_key.extend(this, &w_cm_query::ue_keydown);
     dw_filter.on_rowfocuschanged.extend([this](Row row) {

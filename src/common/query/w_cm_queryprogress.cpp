@@ -21,11 +21,11 @@ protected:
     }
 
 private:
-    Placed<StaticText> sle_1{this, "sle_1", {46, 48, 1312, 68}, "正在检索数据，请稍候......"};
-    Placed<StaticText> st_1{this, "st_1", {46, 152, 410, 68}, "已检索记录数："};
-    Placed<StaticText> st_status{this, "st_status", {456, 152, 240, 68}, "", Alignment::Right};
-    Placed<StaticText> st_count{this, "st_count", {704, 152, 507, 68}};
-    Placed<pb_cm_cancel> pb_cancel{this, "pb_cancel", {1490, 128}};
+    Placed<StaticText> sle_1{this, "sle_1", {23, 44, 1312, 68}, "正在检索数据，请稍候......"};
+    Placed<StaticText> st_1{this, "st_1", {14, 148, 398, 68}, "已检索记录数："};
+    Placed<StaticText> st_status{this, "st_status", {416, 148, 411, 68}, "", Alignment::Center};
+    Placed<StaticText> st_count{this, "st_count", {841, 148, 507, 68}};
+    Placed<pb_cm_cancel> pb_cancel{this, "pb_cancel", {1463, 136}};
 };
 
 RIRI_WINDOW(w_cm_queryprogress);

@@ -5,7 +5,9 @@ namespace riri {
 /// Lets the clerk line up sort keys, and closes with the text for `SetSort`.
 class w_cm_sort : public column_dialog {
 public:
-    w_cm_sort() : column_dialog("请选择排序方式", {1800, 1360}) {
+    w_cm_sort() : column_dialog("请选择排序方式", {1719, 1316}) {
+        pb_ok.Move(987, 1096);
+        pb_cancel.Move(1339, 1096);
         lv_1.on_doubleclicked.extend(this, &w_cm_sort::add_key);
         // A click in the current cell opens its list, so the next double-click there would delete nothing.
         dw_filter.on_doubleclicked.extend([this] { dw_filter.SetColumn("asc_desc"); });
@@ -44,8 +46,8 @@ private:
         return keys.isEmpty() ? "" : keys.join(',');
     }
 
-    Placed<column_list> lv_1{this, "lv_1", {24, 24, 716, 1048}, "列(鼠标双击选择)"};
-    Placed<column_lines> dw_filter{this, "dw_filter", {763, 24, 985, 1048}, "d_cm_sortedit"};
+    Placed<column_list> lv_1{this, "lv_1", {14, 8, 727, 1048}, "列(鼠标双击选择)"};
+    Placed<column_lines> dw_filter{this, "dw_filter", {763, 8, 914, 1048}, "d_cm_sortedit"};
 };
 
 RIRI_WINDOW(w_cm_sort);
