@@ -139,6 +139,17 @@ TEST_F(Organisation, AUnitListedBeforeItsCodeWasReusedChangesNothingOfTheNewOne)
     EXPECT_EQ(db.count("cd_org_unit WHERE contact = '王明'"), 0);
 }
 
+TEST_F(Organisation, EveryUnitOffersToExpandUntilItsRetrievedRowsShowNoUnitBelowIt) {
+    auto sheet = clerk.open("公用资料", "组织机构");
+    // Expanding reads nothing from the database, so a unit that another clerk adds is not yet there.
+    db.execute("INSERT INTO cd_org_unit (row_id, org_unit_cd, name, par_org_unit_id, modification_num) "
+               "SELECT 'new', '01020201', '总装班', row_id, 0 FROM cd_org_unit WHERE name = '装配车间'");
+    EXPECT_TRUE(sheet.shows_arrow("tv_1", "青禾集团 > 一厂 > 装配车间"));
+    sheet.expand("tv_1", "青禾集团 > 一厂 > 装配车间");
+    EXPECT_FALSE(sheet.shows_arrow("tv_1", "青禾集团 > 一厂 > 装配车间"));
+    EXPECT_TRUE(sheet.shows_arrow("tv_1", "青禾集团 > 一厂"));
+}
+
 TEST_F(Organisation, TheOverviewListsEachUnitAfterItsParent) {
     DataStore units("d_cd_org_unit_query_level");
     ASSERT_EQ(units.Retrieve(), db.count("cd_org_unit"));

@@ -46,15 +46,31 @@ TEST_F(Tree, TakesItsShapeFromItsSources) {
     }
 }
 
-TEST_F(Tree, OnlyAnItemWithChildrenHasAnArrow) {
+TEST_F(Tree, AnItemShowsItsArrowUntilItsFirstExpansionFindsNoChildren) {
     show({"parent"});
-    const std::vector<TreeHandle> plants = tree.children(tree.FindItem(TreeNavigation::Root));
-    EXPECT_TRUE(tree.GetItem(plants[0])->Children);
-    EXPECT_TRUE(tree.children(plants[0]).empty());
-    EXPECT_FALSE(tree.GetItem(plants[1])->Children);
+    EXPECT_TRUE(sheet.shows_arrow("tv_1", "一厂"));
+    EXPECT_TRUE(sheet.shows_arrow("tv_1", "二厂"));
+    sheet.expand("tv_1", "二厂");
+    EXPECT_FALSE(sheet.shows_arrow("tv_1", "二厂"));
 
+    sheet.expand("tv_1", "一厂 > 车间");
+    EXPECT_TRUE(sheet.shows_arrow("tv_1", "一厂"));
+    EXPECT_TRUE(sheet.shows_arrow("tv_1", "一厂 > 车间"));
+    EXPECT_TRUE(sheet.shows_arrow("tv_1", "一厂 > 车间 > 班组"));
+    sheet.click_item("tv_1", "一厂 > 车间 > 班组").press(Key::Right);
+    EXPECT_FALSE(sheet.shows_arrow("tv_1", "一厂 > 车间 > 班组"));
+
+    // Below a flat list nothing is found.
+    show({""});
+    EXPECT_TRUE(sheet.shows_arrow("tv_1", "车间"));
+    sheet.click_item("tv_1", "车间").press(Key::Right);
+    EXPECT_FALSE(sheet.shows_arrow("tv_1", "车间"));
+}
+
+TEST_F(Tree, AnItemReadsTheRowsAsTheyAreAtItsFirstExpansion) {
+    show({"parent"});
     rows.SetItem(2, "parent", "3");
-    sheet.click_item("tv_1", "二厂").click_item("tv_1", "二厂 > 车间");
+    sheet.click_item("tv_1", "二厂 > 车间");
     EXPECT_EQ(tree.is_item_code, "0101");
 }
 

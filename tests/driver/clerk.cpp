@@ -122,6 +122,13 @@ Clerk& Clerk::click_toolbar(const QString& text) {
     return *this;
 }
 
+QString Clerk::dropped_group() const {
+    for (const QAction* heading : widget_as<QMainWindow>(the_frame())->menuBar()->actions())
+        if (heading->menu() && heading->menu()->isVisible())
+            return plain_caption(heading->text());
+    return {};
+}
+
 Clerk& Clerk::post(const QString& frame_event) {
     return run([frame = &the_frame(), frame_event] { frame->PostEvent(frame_event); });
 }

@@ -39,6 +39,8 @@ public:
     /// Whether the entry is shown and enabled.
     bool can_choose(const QString& group, const QString& entry) const;
     Clerk& click_toolbar(const QString& text);
+    /// The caption of the menu bar's group that has dropped down, without access key, or "".
+    QString dropped_group() const;
     /// Posts an event to the frame, as a hidden menu entry would.
     Clerk& post(const QString& frame_event);
 

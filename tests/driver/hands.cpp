@@ -12,7 +12,8 @@ namespace {
 
 Qt::KeyboardModifiers modifiers(KeyFlags flags) {
     return (flags.shift ? Qt::ShiftModifier : Qt::NoModifier) |
-           (flags.control ? Qt::ControlModifier : Qt::NoModifier);
+           (flags.control ? Qt::ControlModifier : Qt::NoModifier) |
+           (flags.alt ? Qt::AltModifier : Qt::NoModifier);
 }
 
 /// Not through QTest, which takes the point (0, 0) for the middle and cannot hold a button while moving.

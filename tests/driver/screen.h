@@ -50,6 +50,8 @@ public:
     Screen& click_item(const QString& control, const QString& path);
     Screen& double_click_item(const QString& control, const QString& path);
     Screen& expand(const QString& tree, const QString& path);
+    /// Whether the item shows the arrow that expands or folds it.
+    bool shows_arrow(const QString& tree, const QString& path) const;
     /// Its caption or text; of a tab, tree or list, that of the selected page or item.
     QString text(const QString& control) const;
     /// The items of a list, the pages of a tab, or the items of a tree that are not folded away.

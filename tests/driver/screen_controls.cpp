@@ -142,6 +142,13 @@ Screen& Screen::expand(const QString& tree, const QString& path) {
     return *this;
 }
 
+bool Screen::shows_arrow(const QString& tree, const QString& path) const {
+    const QTreeWidgetItem& item = walk_to(find(tree), path);
+    if (!item.parent() && !view_of(find(tree)).rootIsDecorated())
+        return false;
+    return item.childCount() > 0 || item.childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
 QString Screen::text(const QString& name) const {
     const Control* shown = &find(name);
     if (const auto* label = dynamic_cast<const StaticText*>(shown))

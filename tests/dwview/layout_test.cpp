@@ -39,6 +39,17 @@ TEST_F(Layout, GridFormListAndReportAreDrawn) {
     sheet.inspect("dwview_report");
 }
 
+TEST_F(Layout, AnObjectOfNegativeWidthShowsNothingAndTakesNoClick) {
+    staff.dw_form.Modify("wage.visible=0");
+    const QImage without = staff.dw_form.widget()->grab().toImage();
+    staff.dw_form.Modify("wage.visible=1 wage.width=-400");
+    EXPECT_TRUE(staff.dw_form.widget()->grab().toImage() == without);
+
+    events();
+    form.click(1, "wage_t");
+    EXPECT_EQ(events(), QStringList{"clicked 1 wage_t"});
+}
+
 TEST_F(Layout, AColumnIsNeverNarrowerThanItsAmounts) {
     grid.widen("wage", -200);
     dwview::View& view = staff.dw_grid.view();

@@ -75,6 +75,36 @@ TEST_F(MainFrame, TheStatusBarShowsTextsAsTheyStand) {
     EXPECT_EQ(about.text("st_user"), gu_app_manager->is_unit_name);
 }
 
+TEST_F(MainFrame, TheProgressBarIsItsShareOfTheFullWidthWithoutLimits) {
+    const auto bar = clerk.frame().form("dw_frame_status_bar");
+    const auto& control = dynamic_cast<StatusBar&>(bar.control());
+    // A percentage of 0 hides the bar and leaves its width; it comes as a 16-bit number.
+    const std::tuple<int, bool, QString> cases[] = {
+        {1, true, "3"},     {50, true, "164"},   {0, false, "164"},  {100, true, "329"},
+        {150, true, "493"}, {-50, true, "-164"}, {0, false, "-164"}, {65636, true, "329"},
+    };
+    for (const auto& [percent, shown, width] : cases) {
+        clerk.run([percent] { gf_cm_setprocess(percent); });
+        EXPECT_EQ(bar.is_shown("st_process"), shown) << percent;
+        EXPECT_EQ(control.Describe("st_process.width"), width) << percent;
+    }
+}
+
+TEST_F(MainFrame, EachGroupOfTheBarDropsDownAtTheFirstPressOfItsAccessKey) {
+    const std::pair<char, QString> groups[] = {
+        {'S', "系统"},     {'M', "管理"},     {'C', "公用资料"}, {'E', "人事管理"},
+        {'T', "教育培训"}, {'P', "工资保险"}, {'A', "考勤考核"}, {'D', "离退休管理"},
+        {'Y', "人才超市"}, {'Q', "查询统计"}, {'W', "窗口"},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const auto& [key, group] : groups) {
+            clerk.frame().press(Key(key), {.alt = true});
+            EXPECT_EQ(clerk.dropped_group(), group) << key << " in round " << round;
+            while (!clerk.dropped_group().isEmpty())
+                clerk.frame().press(Key::Escape);
+        }
+}
+
 TEST_F(MainFrame, ASystemErrorIsLoggedAndEndsTheApplication) {
     clerk.run([] { throw ScriptError("意外"); });
     clerk.dialog().click("cb_close");

@@ -13,12 +13,13 @@ struct m_main : Menu {
         MenuItem& system = add({"m_system", "系统(&S)"});
         system.add({.name = "m_exit", .Text = "退出系统(&X)", .ToolbarItemName = "Exit!"},
                    [this] { ParentWindow()->Close(); });
-        add({.name = "m_action", .Text = "操作", .Visible = false})
+        add({.name = "m_action", .Text = "操作(&C)", .Visible = false})
             .add({.name = "m_all", .Text = "全部\tCtrl+A", .Shortcut = {Key('A'), true}}, note("ctrl-a"));
         add({.name = "m_window", .Text = "窗口(W)", .ShiftToRight = true})
             .add({.name = "m_tile", .Text = "横向排列窗口(&T)", .ToolbarItemName = "Horizontal!"},
                  [this] { ParentWindow()->ArrangeSheets(Arrangement::SideBySide); });
         MenuItem& codes = add({"m_codes", "代码(&C)"});
+        codes.add({.name = "m_zone", .Text = "地区(&Z)", .Visible = false}, note("zone"));
         codes.add({"m_status", "职工状态(&Z)...", "维护状态"}, [] { Open("w_sheet"); });
         codes.add_separator("m_-13");
         codes.add({"m_title", "职称"}, [] { Open("w_other_sheet"); });
@@ -95,6 +96,18 @@ TEST_F(InTheFrame, AHiddenGroupsShortcutWorksWhileTypingButNotInADialogOrWhenDis
     sheet.press(Key('A'), {.control = true});
     EXPECT_EQ(noted(), "");
     EXPECT_FALSE(clerk.can_choose("代码", "职称"));
+}
+
+TEST_F(InTheFrame, AHiddenGroupOrEntryTakesNoAccessKeyFromAShownOne) {
+    for (int round = 0; round < 3; ++round) {
+        frame.press(Key('C'), {.alt = true});
+        ASSERT_EQ(clerk.dropped_group(), "代码") << round;
+        frame.press(Key('Z'));
+        EXPECT_EQ(clerk.dropped_group(), "");
+        EXPECT_EQ(main.sheets().size(), 1);
+        clerk.active_sheet().close();
+    }
+    EXPECT_EQ(noted(), "");
 }
 
 struct w_waiting : Window {

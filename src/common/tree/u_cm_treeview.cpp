@@ -4,8 +4,6 @@
 #include "framework/sheets/maintenance_sheet.h"
 #include "runtime/expression/quoting.h"
 
-#include <QSet>
-
 namespace riri {
 namespace {
 
@@ -61,7 +59,6 @@ void u_cm_treeview::uf_refresh_data() {
     SetRedraw(false);
     on_itempopulate(il_selected_handle);
     ExpandItem(il_selected_handle);
-    mark_parents(FindItem(TreeNavigation::Root));
     SetRedraw(true);
 }
 
@@ -69,46 +66,21 @@ st_cm_id_name u_cm_treeview::uf_get_item_code(TreeHandle handle) const {
     return GetItem(handle).value_or(TreeViewItem()).data<st_cm_id_name>().value_or(st_cm_id_name());
 }
 
-const st_cm_treeview_parm* u_cm_treeview::source_below(int parent_level) const {
+std::vector<st_cm_id_name> u_cm_treeview::read_children(const QString& parent_id, int parent_level) const {
     const int source_level = ist_tree_parm.size() == 1 ? root_level : parent_level;
     if (source_level > std::ssize(ist_tree_parm))
-        return nullptr;
-    const st_cm_treeview_parm& source = ist_tree_parm[source_level - 1];
-    const bool is_below_flat_list = source.pid_col.isEmpty() && source_level != parent_level;
-    return source.datastore && !is_below_flat_list ? &source : nullptr;
-}
-
-void u_cm_treeview::mark_parents(TreeHandle top) {
-    const std::vector<TreeHandle> handles = children(top);
-    const st_cm_treeview_parm* source = handles.empty() ? nullptr : source_below(GetItem(handles[0])->Level);
-    if (!source)
-        return;
-    const bool all_are_parents = source->pid_col.isEmpty();
-    QSet<QString> parent_ids;
-    for (Row row = 1; !all_are_parents && row <= source->datastore->RowCount(); ++row)
-        parent_ids << source->datastore->GetItem(row, source->pid_col).text();
-
-    for (const TreeHandle handle : handles) {
-        TreeViewItem item = *GetItem(handle);
-        if (!item.ExpandedOnce) {
-            item.Children = all_are_parents || parent_ids.contains(uf_get_item_code(handle).id);
-            SetItem(handle, item);
-        }
-        mark_parents(handle);
-    }
-}
-
-std::vector<st_cm_id_name> u_cm_treeview::read_children(const QString& parent_id, int parent_level) const {
-    const st_cm_treeview_parm* source = source_below(parent_level);
-    if (!source)
         return {};
-    const DataStore& rows = *source->datastore;
-    const QString condition = child_condition(source->pid_col, parent_id);
+    const st_cm_treeview_parm& source = ist_tree_parm[source_level - 1];
+    if (!source.datastore || (source.pid_col.isEmpty() && source_level != parent_level))
+        return {};
+
+    const DataStore& rows = *source.datastore;
+    const QString condition = child_condition(source.pid_col, parent_id);
     std::vector<st_cm_id_name> found;
     for (Row row = rows.Find(condition); row > 0; row = rows.Find(condition, row + 1, rows.RowCount()))
-        found.push_back({.id = rows.GetItem(row, source->id_col).text(),
-                         .code = rows.GetItem(row, source->code_col).text(),
-                         .name = rows.GetItem(row, source->name_col).text()});
+        found.push_back({.id = rows.GetItem(row, source.id_col).text(),
+                         .code = rows.GetItem(row, source.code_col).text(),
+                         .name = rows.GetItem(row, source.name_col).text()});
     return found;
 }
 
@@ -119,12 +91,14 @@ void u_cm_treeview::itempopulate(TreeHandle handle) {
         return;
     delete_children(handle);
     const std::vector<st_cm_id_name> records = read_children(uf_get_item_code(handle).id, parent->Level);
+    // Every child offers to expand: whether it has children is learnt only when it first does, so that
+    // showing a level costs one pass over the rows.
     for (const st_cm_id_name& record : records)
         InsertItemLast(handle, {.Label = record.name + '[' + record.code + ']',
                                 .Data = record,
                                 .PictureIndex = parent->Level + 1,
-                                .SelectedPictureIndex = selected_picture});
-    mark_parents(handle);
+                                .SelectedPictureIndex = selected_picture,
+                                .Children = true});
     parent->Children = !records.empty();
     SetItem(handle, *parent);
 }
@@ -132,8 +106,6 @@ void u_cm_treeview::itempopulate(TreeHandle handle) {
 void u_cm_treeview::selectionchanged(TreeHandle, TreeHandle newhandle) {
     if (ib_refreshing)
         on_itempopulate(newhandle);
-    // Another sheet may have read the shared rows again.
-    mark_parents(FindItem(TreeNavigation::Root));
     il_selected_handle = newhandle;
     const st_cm_id_name selected = uf_get_item_code(newhandle);
     is_row_id = selected.id;

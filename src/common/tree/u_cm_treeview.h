@@ -58,10 +58,6 @@ protected:
 
 private:
     void uf_create_tree(const QString& root_caption);
-    /// Null if the items of that level can have no children.
-    const st_cm_treeview_parm* source_below(int parent_level) const;
-    /// Gives an arrow to each item below that one which has children to read.
-    void mark_parents(TreeHandle top);
     std::vector<st_cm_id_name> read_children(const QString& parent_id, int parent_level) const;
 
     std::vector<st_cm_treeview_parm> ist_tree_parm;

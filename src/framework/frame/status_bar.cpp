@@ -24,11 +24,12 @@ void StatusBar::show_text(const QString& text) {
     paint_now();
 }
 
-void StatusBar::show_progress(int percent) {
+void StatusBar::show_progress(std::int16_t percent) {
     modify([&](Definition& bar) {
         dw::Object& progress = *bar.object(u"st_process");
-        progress.visible = percent > 0;
-        progress.width = full_progress_width_ * std::clamp(percent, 0, 100) / 100;
+        progress.visible = percent != 0;
+        if (percent != 0)
+            progress.width = full_progress_width_ * percent / 100;
     });
     paint_now();
 }

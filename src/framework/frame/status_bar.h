@@ -2,6 +2,8 @@
 
 #include "runtime/ui/datawindow.h"
 
+#include <cstdint>
+
 namespace riri {
 
 struct SessionUser;
@@ -14,8 +16,9 @@ public:
 
     void show_user(const SessionUser& user, QDate today);
     void show_text(const QString& text);
-    /// 0 hides the bar.
-    void show_progress(int percent);
+    /// 0 hides the bar and keeps its width. The share is not limited: above 100 the bar reaches past its
+    /// panel, and below 0 it has a negative width, which shows nothing.
+    void show_progress(std::int16_t percent);
     /// Lets the line of text reach the right end of a bar of that width.
     void stretch_to(int width);
 

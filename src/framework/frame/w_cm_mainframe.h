@@ -28,8 +28,10 @@ protected:
     virtual void ue_cm_menu_selected(const MenuItem* item);
     /// The text is in `message`.
     virtual void ue_cm_setmicrohelp() { setmicrohelp(message.text); }
-    /// The percentage is in `message`.
-    virtual void ue_cm_setprocess() { dw_frame_status_bar.show_progress(static_cast<int>(message.number)); }
+    /// The percentage is in `message`, and is taken as a 16-bit number.
+    virtual void ue_cm_setprocess() {
+        dw_frame_status_bar.show_progress(static_cast<std::int16_t>(message.number));
+    }
     virtual void ue_cm_relogin();
     virtual void ue_cm_relogin_success() {}
 

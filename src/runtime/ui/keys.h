@@ -41,6 +41,7 @@ enum class Key {
 struct KeyFlags {
     bool shift = false;
     bool control = false;
+    bool alt = false;
 };
 
 /// Whether the key is held in the input event that is being handled.

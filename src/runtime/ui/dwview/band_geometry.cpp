@@ -97,6 +97,9 @@ void BandGeometry::for_each(const Strip& strip, int left, int right,
     const auto offer = [&](const dw::Object& object) {
         if (!object.visible)
             return;
+        // Only a line may run backwards; anything else of negative size is not there at all.
+        if (object.kind != Kind::Line && (object.width < 0 || object.height < 0))
+            return;
         const QRect place = rect(object, strip, below);
         if (std::max(place.left(), place.right() + 1) >= left &&
             std::min(place.left(), place.right()) <= right)

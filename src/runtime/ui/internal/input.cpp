@@ -88,7 +88,8 @@ Qt::Key to_qt_key(Key key) {
 }
 
 KeyFlags to_key_flags(Qt::KeyboardModifiers modifiers) {
-    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier)};
+    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier)};
 }
 
 bool KeyDown(Key key) {

@@ -23,7 +23,9 @@ bool is_shown(const MenuItem& item) {
 
 void update_entry(QAction& action, const MenuItem& item) {
     action.setSeparator(item.Text() == "-");
-    action.setText(action.isSeparator() ? QString() : item.Text());
+    // Qt would still give a hidden item the access key of its caption, and a key that two items hold
+    // opens neither of them at the first press.
+    action.setText(action.isSeparator() || !item.Visible() ? QString() : item.Text());
     action.setVisible(item.Visible());
     action.setEnabled(item.Enabled());
 }
