@@ -1,7 +1,7 @@
 #include "setup/base_rows.h"
 
 #include "base/connection/scramble.h"
-#include "setup/modules.h"
+#include "menu/module_menu.h"
 
 namespace riri {
 namespace {
@@ -85,17 +85,17 @@ void write_pickers(RowWriter& rows) {
 void write_application(RowWriter& rows) {
     rows.add_row("sg_application",
                  {{"sapp_id", application}, {"sapp_name", "人力资源"}, {"sapp_version", "1.0.1"}});
-    for (const Module& entry : modules())
-        rows.add_row("sg_module", {{"smodule_id", entry.code},
-                                   {"smodule_name", entry.name},
+    for (const Module& module : modules())
+        rows.add_row("sg_module", {{"smodule_id", module.code},
+                                   {"smodule_name", module.name},
                                    {"sapp_id", application},
-                                   {"smodule_object", entry.menu_entry}});
+                                   {"smodule_object", module.object}});
 }
 
 void write_admin_group(RowWriter& rows) {
     rows.add_row("sg_group", {{"sgroup_id", admin_group}, {"sgroup_name", "系统管理员"}});
-    for (const Module& entry : modules())
-        rows.add_row("sg_group_privilege", {{"sgroup_id", admin_group}, {"smodule_id", entry.code}});
+    for (const Module& module : modules())
+        rows.add_row("sg_group_privilege", {{"sgroup_id", admin_group}, {"smodule_id", module.code}});
 }
 
 } // namespace

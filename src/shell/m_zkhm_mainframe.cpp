@@ -1,6 +1,6 @@
 #include "shell/m_zkhm_mainframe.h"
 
-#include "shell/module_menu.h"
+#include "menu/module_menu.h"
 
 namespace riri {
 

@@ -1,8 +1,8 @@
 #include "shell/w_zkhm_mainframe.h"
 
+#include "menu/module_menu.h"
 #include "runtime/ui/application.h"
 #include "shell/m_zkhm_mainframe.h"
-#include "shell/module_menu.h"
 
 namespace riri {
 

@@ -22,15 +22,6 @@
 namespace riri {
 namespace {
 
-void collect_sheets(const std::vector<ModuleEntry>& lines, std::vector<ModuleEntry>& sheets) {
-    for (const ModuleEntry& line : lines) {
-        collect_sheets(line.lines, sheets);
-        if (registered_windows().contains(line.window) &&
-            std::ranges::count(sheets, line.window, &ModuleEntry::window) == 0)
-            sheets.push_back(line);
-    }
-}
-
 QtMessageHandler next_handler = nullptr;
 
 void fail_on_bad_sql(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -60,7 +51,10 @@ void lay_out_files(const QDir& folder) {
 
 std::vector<ModuleEntry> sheet_entries() {
     std::vector<ModuleEntry> sheets;
-    collect_sheets(module_groups(), sheets);
+    for (const ModuleEntry* entry : module_entries())
+        if (registered_windows().contains(entry->window) &&
+            std::ranges::count(sheets, entry->window, &ModuleEntry::window) == 0)
+            sheets.push_back(*entry);
     return sheets;
 }
 

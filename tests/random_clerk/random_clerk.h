@@ -1,8 +1,8 @@
 #pragma once
 
 #include "driver/clerk.h"
+#include "menu/module_menu.h"
 #include "random_clerk/dice.h"
-#include "shell/module_menu.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 #include "base/session/app_manager.h"
 #include "framework/frame/microhelp.h"
 #include "framework/frame/w_cm_mainframe.h"
-#include "shell/module_menu.h"
+#include "menu/module_menu.h"
 
 #include <QFile>
 
@@ -14,16 +14,21 @@ using testing::UnorderedElementsAreArray;
 
 class MainFrame : public AppTest {};
 
-QStringList entry_names(const std::vector<ModuleEntry>& lines) {
+/// The entries below a group of the frame's menu, at any depth.
+QStringList entries_below(const MenuItem& group) {
     QStringList names;
-    for (const ModuleEntry& line : lines)
-        names += line.event.isEmpty() ? entry_names(line.lines) : QStringList(line.name);
+    for (const MenuItem* line : group.Item())
+        if (!line->Item().empty())
+            names += entries_below(*line);
+        else if (line->Text() != "-")
+            names << line->entry().name;
     return names;
 }
 
-TEST_F(MainFrame, EveryMenuEntryIsAModuleOnWhichRightsAreGranted) {
-    const QStringList entries = entry_names(module_groups());
-    EXPECT_EQ(entries.size(), 70);
+TEST_F(MainFrame, EveryEntryOfTheModuleGroupsIsAModuleOnWhichRightsAreGranted) {
+    QStringList entries;
+    for (const ModuleEntry& group : module_groups())
+        entries += entries_below(*main_frame()->MenuID()->find_item(group.name));
     EXPECT_THAT(db.lines("SELECT smodule_object FROM sg_module WHERE sapp_id = 'HM'"),
                 UnorderedElementsAreArray(entries));
 
@@ -33,6 +38,23 @@ TEST_F(MainFrame, EveryMenuEntryIsAModuleOnWhichRightsAreGranted) {
         for (const QString& entry : entries)
             EXPECT_EQ(main_frame()->MenuID()->find_item(entry)->Enabled(), user == "admin")
                 << entry.toStdString();
+    }
+}
+
+// The frame keeps one window for each event, so an entry given another's event opens the wrong sheet.
+TEST_F(MainFrame, EveryModuleEntryOpensItsOwnWindowHiddenOrNot) {
+    for (const ModuleEntry* entry : module_entries()) {
+        SCOPED_TRACE(entry->name.toStdString());
+        MenuItem* item = main_frame()->MenuID()->find_item(entry->name);
+        ASSERT_NE(item, nullptr);
+        const auto choose = [item] { item->TriggerEvent("clicked"); };
+        if (!registered_windows().contains(entry->window)) {
+            clerk.expect_box(HasSubstr(entry->window.toStdString())).run(choose);
+            continue;
+        }
+        clerk.run(choose);
+        EXPECT_EQ(main_frame()->GetActiveSheet()->ClassName(), entry->window);
+        clerk.active_sheet().close();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "setup/sample/company.h"
 
+#include "menu/module_menu.h"
 #include "setup/base_rows.h"
-#include "setup/modules.h"
 
 namespace riri::sample {
 namespace {
@@ -13,10 +13,10 @@ void write_clerk(Company& company) {
     const QStringList reports = {"m_query_emp_beadroll", "m_query_emp_dossier"};
 
     company.rows.add_row("sg_group", {{"sgroup_id", group}, {"sgroup_name", "人事专员"}});
-    for (const Module& entry : modules())
-        if (menus.contains(QString(entry.code).left(2)) || reports.contains(entry.menu_entry))
+    for (const Module& module : modules())
+        if (menus.contains(module.code.left(2)) || reports.contains(module.object))
             company.rows.add_row("sg_group_privilege", {{"sgroup_id", group},
-                                                        {"smodule_id", entry.code},
+                                                        {"smodule_id", module.code},
                                                         {"spriv_delete", "N"},
                                                         {"spriv_audit", "N"}});
 

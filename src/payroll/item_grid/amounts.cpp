@@ -129,4 +129,17 @@ void append_rows(DataStore& grid, const DataStore& source, const std::vector<Cop
     }
 }
 
+void take_amounts(DataStore& run_values, const DataStore& source, const QString& amount_column) {
+    const int employee = source.column_number("emp_id");
+    const int item = source.column_number("payroll_item_id");
+    const int amount = source.column_number(amount_column);
+    const int value_employee = run_values.column_number("emp_id");
+    const int value_item = run_values.column_number("payroll_item_id");
+    const int value = run_values.column_number("item_value");
+    for (Row row = 1; row <= source.RowCount(); ++row)
+        if (const Row found = run_values.find_row({value_employee, value_item},
+                                                  {source.GetItem(row, employee), source.GetItem(row, item)}))
+            run_values.SetItem(found, value, source.GetItem(row, amount));
+}
+
 } // namespace riri

@@ -44,4 +44,9 @@ struct CopiedColumn {
 /// Appends a row to `grid` for each row of `source`: `{{"emp_id", "row_id"}, {"emp_cd", "emp_num"}}`.
 void append_rows(DataStore& grid, const DataStore& source, const std::vector<CopiedColumn>& columns);
 
+/// Gives the value rows of a run, whatever their order, the amounts of `source` for the same employee and
+/// item; both name them `emp_id` and `payroll_item_id`. A pair that the run lacks is passed over, and of two
+/// rows of `source` for one pair the later counts.
+void take_amounts(DataStore& run_values, const DataStore& source, const QString& amount_column);
+
 } // namespace riri

@@ -95,7 +95,7 @@ void w_pr_month_payroll::ue_set_emp_payroll() {
 }
 
 void w_pr_month_payroll::ue_get_payroll_grade() {
-    take_amounts(dw_payroll_grade, "item_num");
+    take_amounts(dw_dgrid1, dw_payroll_grade, "item_num");
 }
 
 /// A result replaces the standard; it is not added to it.
@@ -104,21 +104,7 @@ void w_pr_month_payroll::ue_get_assess(Row run) {
         show_notice("本月尚未进行考核。");
     for (const char* column : {"start_dt", "end_dt"})
         dw_mform->SetItem(run, column, dw_assess.GetItem(1, column));
-    take_amounts(dw_assess_item, "item_value");
-}
-
-/// The value rows still lie as they were made: employee by employee, each with every item.
-void w_pr_month_payroll::take_amounts(const DataStore& source, const QString& amount_column) {
-    const int employee_id = source.column_number("emp_id");
-    const int item_id = source.column_number("payroll_item_id");
-    const int amount = source.column_number(amount_column);
-    const int value = dw_dgrid1.column_number("item_value");
-    for (Row row = 1; row <= source.RowCount(); ++row) {
-        const Row employee = dw_payroll_emp.find_row("emp_id", source.GetItem(row, employee_id));
-        const Row item = dw_item.find_row("payroll_item_id", source.GetItem(row, item_id));
-        if (employee > 0 && item > 0)
-            dw_dgrid1.SetItem((employee - 1) * dw_item.RowCount() + item, value, source.GetItem(row, amount));
-    }
+    take_amounts(dw_dgrid1, dw_assess_item, "item_value");
 }
 
 } // namespace riri

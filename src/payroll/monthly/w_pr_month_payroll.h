@@ -100,7 +100,6 @@ private:
     void ue_set_emp_payroll();
     void ue_get_payroll_grade();
     void ue_get_assess(Row run);
-    void take_amounts(const DataStore& source, const QString& amount_column);
     void fill_header(Row run);
     void number_runs();
 

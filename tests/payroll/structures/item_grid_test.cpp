@@ -135,6 +135,28 @@ TEST_F(ItemGrid, ALargeRunMakesTheRoundTrip) {
     EXPECT_EQ(grid.GetItem(2000, "P40"), 2000);
 }
 
+TEST(RunValues, EachTakesTheAmountOfItsOwnEmployeeAndItemWhereverItLies) {
+    // Item by item, and without li's P02: no count of employees and items leads to these rows.
+    DataStore run{"d_pr_emp_payroll_item_grid"};
+    const std::vector<std::array<Value, 2>> pairs{
+        {"zhang", "P01"}, {"li", "P01"}, {"zhang", "P02"}, {"zhang", "P03"}, {"li", "P03"}};
+    for (const auto& [employee, item] : pairs)
+        add_row(run, {{"emp_id", employee}, {"payroll_item_id", item}});
+    DataStore standards{"d_pr_wages_grade_grid_a"};
+    const std::vector<std::array<Value, 3>> amounts{{"li", "P03", 6}, {"zhang", "P02", 3},
+                                                    {"li", "P02", 4}, {"wang", "P01", 5},
+                                                    {"li", "P01", 2}, {"li", "P01", 7}};
+    for (const auto& [employee, item, amount] : amounts)
+        add_row(standards, {{"emp_id", employee}, {"payroll_item_id", item}, {"item_num", amount}});
+
+    take_amounts(run, standards, "item_num");
+
+    std::vector<Value> taken;
+    for (Row row = 1; row <= run.RowCount(); ++row)
+        taken.push_back(run.GetItem(row, "item_value"));
+    EXPECT_THAT(taken, testing::ElementsAre(0, 7, 3, 0, 6));
+}
+
 TEST(Formula, NamesBecomeCodesInOnePassAndTheLongestWins) {
     const std::vector<FormulaItem> items{{"P01", "工资"}, {"P02", "岗位工资"}, {"P03", "工资补差"},
                                          {"P04", "P"},    {"P05", ""},         {"P06", "工资"}};
