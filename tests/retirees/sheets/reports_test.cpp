@@ -1,5 +1,6 @@
 // The retirees' bank list, slips and unit sheet, on stored pension and subsidy runs of one number.
 
+#include "driver/printout.h"
 #include "retirees/sheets/retired_firm.h"
 
 namespace riri {
@@ -102,7 +103,12 @@ TEST_F(RetireeReports, TheUnitSheetIsTitledForPensionsUntilAStructureIsChosenAnd
     EXPECT_EQ(amounts(report, "r0120", 2), stored("R0120"));
     EXPECT_EQ(amounts(report, "r0120").first(), "1560.16");
     EXPECT_EQ(report.text(1, "t_title"), "2011年3月份月养老金");
-    print(sheet);
+
+    sheet.click("pb_print");
+    const Printout paper = Printout::from_preview(clerk);
+    paper.save_pictures("retiree_unit_sheet_paper", 1);
+    EXPECT_THAT(paper.lines(), testing::IsSupersetOf({"2011年3月份月养老金", "总部 1500.1 60.1 1560.2",
+                                                      "1 老李 800.1 60.1 860.2", "2 老赵 700.0 700.0"}));
 }
 
 } // namespace

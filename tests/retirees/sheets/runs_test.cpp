@@ -33,6 +33,8 @@ TEST_F(RetireeSheets, EachHasItsOwnTitle) {
 }
 
 TEST_F(RetireeSheets, ARetireeGivenAStandardAndAnAccountIsPaidUntilHisPensionIsStopped) {
+    db.execute("INSERT INTO cd_payroll_cfg_item (row_id, payroll_cfg_id, payroll_item_id, seq_num) "
+               "VALUES ('twice', 'subsidy', 'R0101', 30)");
     Screen standards = open_sheet("离退休人员养老金标准");
     Grid cross_tab = standards.grid("dw_edit");
     EXPECT_EQ(cross_tab.texts("emp_name"), (QStringList{"老王", "老李"}));
