@@ -54,6 +54,9 @@ struct Person {
     const Unit* unit = nullptr;
     Change change = Change::None;
     QDate changed;
+    /// A retiree who is paid nothing from the present month on; the earlier runs, standards and accounts
+    /// stay.
+    bool pension_stopped = false;
 
     bool is_retired() const { return change == Change::Retired; }
     /// Null while not with the group.

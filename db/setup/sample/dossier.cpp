@@ -98,7 +98,7 @@ private:
                                                                             : "在岗")},
               {"work_dt", person_.started_work},
               {"jion_dt", arrived},
-              {"work_flg", resigned ? "N" : "Y"}});
+              {"work_flg", resigned || person_.pension_stopped ? "N" : "Y"}});
         if (person_.unit)
             note({{"org_unit_id", person_.unit->id},
                   {"emp_type_id", person_.station->category_id},

@@ -7,6 +7,7 @@ namespace {
 using Change = Person::Change;
 
 constexpr int employees_per_retiree = 10;
+constexpr int retirees_per_stopped_pension = 5;
 constexpr int employees_per_leaver = 100;
 constexpr int employees_per_transfer = 25;
 constexpr int employees_per_newcomer = 20;
@@ -117,6 +118,7 @@ void add_retirees(Company& company) {
         Person person = new_person(company, *homes[count % homes.size()], company.dice.between(62, 82));
         person.change = Change::Retired;
         person.changed = person.born.addYears(person.female ? 55 : 60);
+        person.pension_stopped = count % retirees_per_stopped_pension == retirees_per_stopped_pension - 1;
         company.people.push_back(person);
     }
 }
