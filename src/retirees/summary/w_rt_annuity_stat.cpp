@@ -17,7 +17,8 @@ protected:
     QString title_ending() const override { return is_payroll_name; }
 
 private:
-    /// The type buttons follow the months, the title box the depth; the buttons stand right of the fields.
+    /// The type buttons follow the months, the title box the depth. With the buttons beside the fields there
+    /// is no row of buttons above them, so the fields and the report rise to the top.
     void arrange_fields() {
         rb_1.Move(1940, field_line(0));
         rb_2.Move(2190, field_line(0));
@@ -26,23 +27,34 @@ private:
         for (EditMask* field : {&em_1, &em_3, &em_2, &em_level})
             field->SetAutoSkip(true);
 
+        constexpr int top = 16;
+        const Place fields = gb_1.place();
+        const int rise = fields.y - top;
+        for (Control* field : std::initializer_list<Control*>{&st_3, &em_1, &st_4, &em_3, &rb_1, &rb_2, &st_1,
+                                                              &em_2, &st_2, &em_level, &st_5, &em_4})
+            field->Move(field->X(), field->Y() - rise);
+        const Place report = dw_edit.place();
+        dw_edit.SetPlace({report.x, report.y - rise, report.width, report.height + rise, report.anchors});
+
         constexpr int button_width = 320;
         constexpr int spacing = 18;
         const auto column = [](int from_right) {
-            return 3556 - button_width - from_right * (button_width + spacing);
+            return fields_right - button_width - from_right * (button_width + spacing);
         };
-        const Place fields = gb_1.place();
-        gb_1.SetPlace({fields.x, fields.y, column(2) - 30 - fields.x, fields.height, anchor::wide});
-        const int second_row = fields.y + pb_query.Height() + 12;
-        const auto place = [&](pb_cm_core& button, int from_right, int y) {
+        gb_1.SetPlace({fields.x, top, column(2) - 30 - fields.x, fields.height, anchor::wide});
+        const auto place = [&](pb_cm_core& button, int from_right, int row) {
+            const int y = top + 8 + row * (button.Height() + 12);
             button.SetPlace({column(from_right), y, button_width, button.Height(), anchor::right});
         };
-        place(pb_query, 2, fields.y);
-        place(pb_2, 1, fields.y);
-        place(pb_exit, 0, fields.y);
-        place(pb_1, 1, second_row);
-        place(pb_print, 0, second_row);
+        place(pb_query, 2, 0);
+        place(pb_2, 1, 0);
+        place(pb_exit, 0, 0);
+        place(pb_1, 1, 1);
+        place(pb_print, 0, 1);
     }
+
+    /// Where the report ends on the right.
+    static constexpr int fields_right = 3556;
 };
 
 RIRI_WINDOW(w_rt_annuity_stat);
