@@ -1,4 +1,5 @@
 #include "app/app_test.h"
+#include "driver/printout.h"
 
 namespace riri {
 namespace {
@@ -86,6 +87,9 @@ TEST_F(PensionSummary, EachUnitsRowHoldsItsSubtreeAndARetireeCountsOnce) {
     sheet.enter("em_level", "2").click("pb_query");
     EXPECT_EQ(lines(sheet), (QStringList{"总厂|4|7301.11|20.12", "  一车间|2|5000.53|0.10",
                                          "    一班|1|3000.03|0.10", "  二车间|1|1500.25|20.02"}));
+    sheet.click("pb_print");
+    EXPECT_EQ(Printout::from_preview(clerk).lines(1).mid(0, 3),
+              (QStringList{"总厂2011年1月—3月", "单位名称 人数 基本养老金 补贴", "总厂 4 7301.1 20.1"}));
 
     clerk.expect_box("请修改统计年份，汇总只能在同一年度内进行！");
     sheet.enter("em_3", "2012年03月").click("pb_query");
