@@ -38,7 +38,8 @@ protected:
 /// The payroll reports have tests of their own.
 TEST_F(PrintButtons, EverySheetPrintsItsRows) {
     for (const QString& name : registered_windows()) {
-        if (openings().contains(name) || name.startsWith("w_cm_") || name.startsWith("w_pr_wages_"))
+        if (openings().contains(name) || name.startsWith("w_cm_") || name.startsWith("w_pr_wages_") ||
+            name == "w_rt_annuity_stat")
             continue;
         SCOPED_TRACE(name.toStdString());
         open_with(clerk, name, QString());

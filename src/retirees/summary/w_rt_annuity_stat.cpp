@@ -1,0 +1,62 @@
+#include "payroll/summary/summary_sheet.h"
+
+namespace riri {
+
+/// The retirees' pensions or other subsidies, summed by unit and item over some months of a year.
+class w_rt_annuity_stat : public summary_sheet {
+public:
+    w_rt_annuity_stat() : summary_sheet("离退休人员养老金汇总", 2) {
+        offer_types({rb_1, "B1", "养老金"}, {rb_2, "B2", "其它补助"});
+        rb_2.SetText("其它费");
+        arrange_fields();
+    }
+
+    void ue_query() override { summarise(no_filter, no_filter, no_filter); }
+
+protected:
+    QString title_ending() const override { return is_payroll_name; }
+
+private:
+    /// The type buttons follow the months, the title box the depth. With the buttons beside the fields there
+    /// is no row of buttons above them, so the fields and the report rise to the top.
+    void arrange_fields() {
+        rb_1.Move(1940, field_line(0));
+        rb_2.Move(2190, field_line(0));
+        st_5.Move(1650, field_line(1) + label_drop);
+        em_4.SetPlace({2010, field_line(1), 490, 92});
+        for (EditMask* field : {&em_1, &em_3, &em_2, &em_level})
+            field->SetAutoSkip(true);
+
+        constexpr int top = 16;
+        const Place fields = gb_1.place();
+        const int rise = fields.y - top;
+        for (Control* field : std::initializer_list<Control*>{&st_3, &em_1, &st_4, &em_3, &rb_1, &rb_2, &st_1,
+                                                              &em_2, &st_2, &em_level, &st_5, &em_4})
+            field->Move(field->X(), field->Y() - rise);
+        const Place report = dw_edit.place();
+        dw_edit.SetPlace({report.x, report.y - rise, report.width, report.height + rise, report.anchors});
+
+        constexpr int button_width = 320;
+        constexpr int spacing = 18;
+        const auto column = [](int from_right) {
+            return fields_right - button_width - from_right * (button_width + spacing);
+        };
+        gb_1.SetPlace({fields.x, top, column(2) - 30 - fields.x, fields.height, anchor::wide});
+        const auto place = [&](pb_cm_core& button, int from_right, int row) {
+            const int y = top + 8 + row * (button.Height() + 12);
+            button.SetPlace({column(from_right), y, button_width, button.Height(), anchor::right});
+        };
+        place(pb_query, 2, 0);
+        place(pb_2, 1, 0);
+        place(pb_exit, 0, 0);
+        place(pb_1, 1, 1);
+        place(pb_print, 0, 1);
+    }
+
+    /// Where the report ends on the right.
+    static constexpr int fields_right = 3556;
+};
+
+RIRI_WINDOW(w_rt_annuity_stat);
+
+} // namespace riri
