@@ -26,6 +26,16 @@ protected:
             const QStringList items = sheet.items(tree);
             sheet.click_item(tree, items.filter("青禾集团").isEmpty() ? items.last() : "青禾集团");
         }
+        if (name == "w_aa_day_assess") {
+            // The sample keeps no attendance of the group's own staff.
+            const QDate day(2025, 3, 14);
+            db.execute(
+                "INSERT INTO aa_day_assess (row_id, emp_id, mark_dt, modification_num) "
+                "SELECT 'printed', min(hr_emp.row_id), :day, 0 FROM hr_emp "
+                "JOIN cd_org_unit ON cd_org_unit.row_id = hr_emp.org_unit_id WHERE cd_org_unit.name = '青禾集团'",
+                {{"day", DateTime{day}}});
+            sheet.enter("sle_date", Value(day).text());
+        }
         if (name == "w_sys_lov") {
             sheet.click("pb_query");
             clerk.expect_box(testing::HasSubstr("查询所有数据"), Yes)

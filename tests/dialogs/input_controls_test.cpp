@@ -56,6 +56,20 @@ TEST(Calendar, ADayIsPickedAcrossMonthsOrTyped) {
     EXPECT_EQ(window.heard, (QStringList{"2024-01-15", "2011-03-09"}));
 }
 
+TEST(Calendar, AFieldLeftEmptyOrWithNoValidDateShowsItsLastDateAgainAndTellsNobody) {
+    Clerk clerk;
+    Screen sheet = clerk.open_window<w_test_inputs>();
+    auto& window = sheet.window<w_test_inputs>();
+    window.uo_date.set_date(QDate(2024, 3, 1));
+    for (const char* typed : {"", "2024-02-30"}) {
+        sheet.enter("sle_date", typed);
+        EXPECT_EQ(sheet.text("sle_date"), "2024-03-01") << typed;
+    }
+    sheet.enter("sle_date", "2024-02-29").enter("sle_date", "");
+    EXPECT_EQ(sheet.text("sle_date"), "2024-02-29");
+    EXPECT_EQ(window.heard, QStringList{"2024-02-29"});
+}
+
 TEST(Keypad, EachClickHandsItsCaptionOver) {
     Clerk clerk;
     Screen sheet = clerk.open_window<w_test_inputs>().inspect();

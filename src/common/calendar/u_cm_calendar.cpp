@@ -29,7 +29,7 @@ u_cm_calendar::u_cm_calendar() {
     pb_dropdown.SetTabOrder(0);
     min_me();
 
-    sle_date.on_modified.extend([this] { on_ue_modified.post(); });
+    sle_date.on_modified.extend(this, &u_cm_calendar::sle_date_modified);
     sle_date.on_getfocus.extend([this] { min_me(); });
     pb_dropdown.on_clicked.extend([this] { visible_dw ? min_me() : max_me(); });
     dw_cal.on_losefocus.extend([this] { min_me(); });
@@ -48,7 +48,18 @@ DateTime u_cm_calendar::get_date() const {
 }
 
 void u_cm_calendar::set_date(const Value& date) {
-    sle_date.SetText(format_value(date, u"yyyy-mm-dd"));
+    shown_ = format_value(date, u"yyyy-mm-dd");
+    sle_date.SetText(shown_);
+}
+
+/// An empty field would read as 1900-01-01, and a sheet would list or sum the records since then.
+void u_cm_calendar::sle_date_modified() {
+    if (sle_date.GetData().is_null()) {
+        sle_date.SetText(shown_);
+        return;
+    }
+    shown_ = sle_date.Text();
+    on_ue_modified.post();
 }
 
 void u_cm_calendar::max_me() {
@@ -139,6 +150,7 @@ void u_cm_calendar::button_released() {
 void u_cm_calendar::pick(int day) {
     const QDate date(chosen_.year(), chosen_.month(), day);
     sle_date.SetText(format_value(date, is_dateformat.isEmpty() ? "yyyy-mm-dd" : is_dateformat));
+    shown_ = sle_date.Text();
     min_me();
     on_ue_modified.post();
 }

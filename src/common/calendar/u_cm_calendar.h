@@ -13,6 +13,8 @@ public:
 
     /// The midnight of the date in the field; 1900-01-01 if that is empty.
     DateTime get_date() const;
+    /// Shows the date without raising `ue_modified`. A field that the clerk leaves empty, or with no valid
+    /// date, shows this date again.
     void set_date(const Value& date);
     /// The display format in which a picked day is handed to the field.
     void set_date_format(const QString& format) { is_dateformat = format; }
@@ -26,7 +28,7 @@ public:
     /// "January" for 1 and so on; "" for any other number.
     static QString get_month_string(int month);
 
-    /// Posted when the clerk has typed a date or picked a day.
+    /// Posted when the clerk has typed a valid date or picked a day.
     virtual void ue_modified() {}
     RIRI_EVENT(u_cm_calendar, ue_modified);
 
@@ -44,12 +46,15 @@ private:
     void follow_pointer();
     void button_released();
     void pick(int day);
+    void sle_date_modified();
 
     /// The month on show, and its marked day.
     QDate chosen_;
     int hovered_day_ = 0;
     bool visible_dw = false;
     QString is_dateformat;
+    /// What the field showed last with a valid date in it, or as `set_date` left it.
+    QString shown_;
 
     Placed<EditMask> sle_date{this, "sle_date", {0, 0, 348, 84}, "yyyy-mm-dd"};
     Placed<PictureButton> pb_dropdown{this, "pb_dropdown", {344, 0, 76, 84}};

@@ -46,6 +46,11 @@ std::optional<Value> add_months(const SqlRow& arguments) {
     return from == on_last_day(from) ? on_last_day(moved) : moved;
 }
 
+std::optional<Value> add_days(const SqlRow& arguments) {
+    const DateTime from = arguments[0].date_time();
+    return DateTime{from.date.addDays(arguments[1].integer()), from.time};
+}
+
 std::optional<Value> first_day(const SqlRow& arguments) {
     return on_day(arguments[0].date_time(), 1);
 }
@@ -105,15 +110,11 @@ constexpr struct {
     int arguments;
     void (*call)(sqlite3_context*, int, sqlite3_value**);
 } functions[] = {
-    {"round", 1, call_with_values<exact_round>},
-    {"round", 2, call_with_values<exact_round>},
-    {"divide", 2, call_with_values<divide>},
-    {"to_date", 2, call_with_values<to_date>},
-    {"add_months", 2, call_with_values<add_months>},
-    {"first_day", 1, call_with_values<first_day>},
-    {"last_day", 1, call_with_values<last_day>},
-    {"repeat", 2, call_with_values<repeat>},
-    {"chr", 1, call_with_values<chr>},
+    {"round", 1, call_with_values<exact_round>},     {"round", 2, call_with_values<exact_round>},
+    {"divide", 2, call_with_values<divide>},         {"to_date", 2, call_with_values<to_date>},
+    {"add_months", 2, call_with_values<add_months>}, {"add_days", 2, call_with_values<add_days>},
+    {"first_day", 1, call_with_values<first_day>},   {"last_day", 1, call_with_values<last_day>},
+    {"repeat", 2, call_with_values<repeat>},         {"chr", 1, call_with_values<chr>},
 };
 
 } // namespace
