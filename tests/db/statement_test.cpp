@@ -124,6 +124,8 @@ TEST_F(Statements, SuppliedFunctionsAgree) {
         {"add_months('2011-01-30 08:00:00', 1)", at(2011, 2, 28, 8)},
         {"add_months('2011-02-28 00:00:00', -2)", at(2010, 12, 31)},
         {"last_day('2012-02-03 08:00:00')", at(2012, 2, 29, 8)},
+        {"add_days('2024-02-28 18:00:00', 2)", at(2024, 3, 1, 18)},
+        {"add_days('2011-01-01 00:00:00', -1)", at(2010, 12, 31)},
         {"repeat('ab', 2.0) || repeat('c', -1) || chr(13)", "abab\r"},
         {"(SELECT sum(amount) FROM pay)", {}},
     };

@@ -24,6 +24,9 @@ CREATE FUNCTION add_months(moment timestamp, months numeric) RETURNS timestamp I
     RETURN CASE WHEN moment = last_day(moment) THEN last_day(moment + trunc(months) * interval '1 month')
                 ELSE moment + trunc(months) * interval '1 month' END;
 
+CREATE FUNCTION add_days(moment timestamp, days numeric) RETURNS timestamp IMMUTABLE PARALLEL SAFE
+    RETURN moment + trunc(days) * interval '1 day';
+
 CREATE FUNCTION repeat(piece text, times numeric) RETURNS text IMMUTABLE PARALLEL SAFE
     RETURN repeat(piece, CAST(trunc(times) AS integer));
 

@@ -17,7 +17,8 @@
 //   A computed number has no declared places on SQLite: 5.00 comes back as 5, and the two are equal.
 // - divide(a, b): the decimal quotient to 8 places, null for a zero divisor. Never use "/" or avg.
 // - to_date(text, 'yyyy.mm.dd hh24:mi:ss'): keeps the time.
-// - add_months(t, n) (a month's last day stays a last day), first_day(t), last_day(t): keep the time.
+// - add_months(t, n) (a month's last day stays a last day), add_days(t, n), first_day(t), last_day(t):
+//   keep the time.
 // - repeat(text, n), chr(code).
 // - LIKE is case-sensitive and has no escape character.
 // Nulls sort first on SQLite and last on PostgreSQL: say NULLS FIRST or NULLS LAST where it shows.
