@@ -13,6 +13,8 @@ public:
 
     /// The midnight of the date in the field; 1900-01-01 if that is empty.
     DateTime get_date() const;
+    /// The field holds no date: it was left empty, or what was typed is none.
+    bool is_empty() const { return sle_date.GetData().is_null(); }
     void set_date(const Value& date);
     /// The display format in which a picked day is handed to the field.
     void set_date_format(const QString& format) { is_dateformat = format; }
