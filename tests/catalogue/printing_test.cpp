@@ -17,7 +17,7 @@ protected:
         if (name == "w_pr_month_prize")
             db.execute("UPDATE hr_org_payroll SET type_cd = 'A2' WHERE year = 2025 AND month = 1");
         if (shows(sheet, "em_month"))
-            sheet.enter("em_month", "2025年01月");
+            sheet.enter("em_month", name == "w_aa_review" ? "2025年03月" : "2025年01月");
         if (shows(sheet, "dw_accounts_type"))
             sheet.form("dw_accounts_type").pick("accounts_type_id", "工资卡");
         for (const QString tree : {"tv_1", "tv_unit", "tv_org_unit"}) {

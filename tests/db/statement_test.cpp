@@ -127,6 +127,8 @@ TEST_F(Statements, SuppliedFunctionsAgree) {
         {"add_days('2024-02-28 18:00:00', 1)", at(2024, 2, 29, 18)},
         {"add_days('2024-12-31 00:00:00', 1.0)", at(2025, 1, 1)},
         {"add_days('2024-03-01 00:00:00', -1)", at(2024, 2, 29)},
+        {"add_days('2024-02-28 18:00:00', 2)", at(2024, 3, 1, 18)},
+        {"add_days('2011-01-01 00:00:00', -1)", at(2010, 12, 31)},
         {"repeat('ab', 2.0) || repeat('c', -1) || chr(13)", "abab\r"},
         {"(SELECT sum(amount) FROM pay)", {}},
     };

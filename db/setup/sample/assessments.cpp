@@ -45,8 +45,11 @@ std::vector<StoredItem> write_items(Company& company) {
     return stored;
 }
 
-void write_result(Company& company, const QString& assessment_id, const Person& person,
+/// The result's row, as the summation of the daily records or the clerk fills it, and converted.
+bool write_result(Company& company, const QString& assessment_id, const Person& person,
                   const StoredItem& stored) {
+    if (!company.dice.one_in(stored.item.rarity))
+        return false;
     const int result = company.dice.between(stored.item.least, stored.item.most);
     if (stored.item.is_attendance)
         company.rows.add_record(
@@ -61,9 +64,15 @@ void write_result(Company& company, const QString& assessment_id, const Person& 
                                                {"assess_sum", result},
                                                {"payroll_item_id", stored.payroll_item_id},
                                                {"payroll_value", stored.rate * Value(result)}});
+    return true;
 }
 
+/// Those whom the sheet assesses: the employees of the unit in service. A unit without any has no assessment,
+/// and an employee without results keeps the empty row that the add gave him.
 void write_assessment(Company& company, const Unit& unit, const std::vector<StoredItem>& items) {
+    const auto assessed = [&](const Person& person) { return person.unit == &unit && !person.is_retired(); };
+    if (std::ranges::none_of(company.people, assessed))
+        return;
     const QDate month = company.this_month();
     const QString id = company.rows.add_record("aa_org_assess", {{"org_unit_id", unit.id},
                                                                  {"year", month.year()},
@@ -71,12 +80,14 @@ void write_assessment(Company& company, const Unit& unit, const std::vector<Stor
                                                                  {"start_dt", month},
                                                                  {"end_dt", month.addMonths(1).addDays(-1)}});
     for (const Person& person : company.people) {
-        if (person.unit != &unit || person.is_retired())
+        if (!assessed(person))
             continue;
         company.rows.add_record("aa_review", {{"org_assess_id", id}, {"emp_id", person.id}});
+        bool has_results = false;
         for (const StoredItem& stored : items)
-            if (company.dice.one_in(stored.item.rarity))
-                write_result(company, id, person, stored);
+            has_results = write_result(company, id, person, stored) || has_results;
+        if (!has_results)
+            company.rows.add_record("aa_review_item", {{"org_assess_id", id}, {"emp_id", person.id}});
     }
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// The midnight of the date in the field; 1900-01-01 if that is empty.
     DateTime get_date() const;
+    /// The field holds no date: it was left empty, or what was typed is none.
+    bool is_empty() const { return sle_date.GetData().is_null(); }
     /// Shows the date without raising `ue_modified`. A field that the clerk leaves empty, or with no valid
     /// date, shows this date again.
     void set_date(const Value& date);

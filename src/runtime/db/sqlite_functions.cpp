@@ -40,13 +40,11 @@ DateTime on_last_day(DateTime moment) {
     return on_day(moment, moment.date.daysInMonth());
 }
 
-std::optional<Value> add_months(const SqlRow& arguments) {
-    const DateTime from = arguments[0].date_time();
-    const DateTime moved{from.date.addMonths(int(arguments[1].integer())), from.time};
-    return from == on_last_day(from) ? on_last_day(moved) : moved;
+std::optional<Value> months_later(const SqlRow& arguments) {
+    return add_months(arguments[0].date_time(), int(arguments[1].integer()));
 }
 
-std::optional<Value> add_days(const SqlRow& arguments) {
+std::optional<Value> days_later(const SqlRow& arguments) {
     const DateTime from = arguments[0].date_time();
     return DateTime{from.date.addDays(arguments[1].integer()), from.time};
 }
@@ -110,11 +108,11 @@ constexpr struct {
     int arguments;
     void (*call)(sqlite3_context*, int, sqlite3_value**);
 } functions[] = {
-    {"round", 1, call_with_values<exact_round>},     {"round", 2, call_with_values<exact_round>},
-    {"divide", 2, call_with_values<divide>},         {"to_date", 2, call_with_values<to_date>},
-    {"add_months", 2, call_with_values<add_months>}, {"add_days", 2, call_with_values<add_days>},
-    {"first_day", 1, call_with_values<first_day>},   {"last_day", 1, call_with_values<last_day>},
-    {"repeat", 2, call_with_values<repeat>},         {"chr", 1, call_with_values<chr>},
+    {"round", 1, call_with_values<exact_round>},       {"round", 2, call_with_values<exact_round>},
+    {"divide", 2, call_with_values<divide>},           {"to_date", 2, call_with_values<to_date>},
+    {"add_months", 2, call_with_values<months_later>}, {"add_days", 2, call_with_values<days_later>},
+    {"first_day", 1, call_with_values<first_day>},     {"last_day", 1, call_with_values<last_day>},
+    {"repeat", 2, call_with_values<repeat>},           {"chr", 1, call_with_values<chr>},
 };
 
 } // namespace

@@ -80,6 +80,12 @@ std::strong_ordering operator<=>(const DateTime& left, const DateTime& right) {
     return key(left) <=> key(right);
 }
 
+DateTime add_months(const DateTime& moment, int months) {
+    const QDate moved = moment.date.addMonths(months);
+    const bool is_last_day = moment.date.day() == moment.date.daysInMonth();
+    return {is_last_day ? QDate(moved.year(), moved.month(), moved.daysInMonth()) : moved, moment.time};
+}
+
 std::optional<QDate> parse_date(QStringView text) {
     const auto moment = parse_date_time(text);
     return moment ? std::optional(moment->date) : std::nullopt;

@@ -24,6 +24,10 @@ inline QDate no_date() {
     return {1900, 1, 1};
 }
 
+/// Whole months later, or earlier for a negative count, at the same time of day. The last day of a month,
+/// and a day that the target month lacks, become the last day of the target month.
+DateTime add_months(const DateTime& moment, int months);
+
 /// Year, month and day parted by "-", "/", "." or 年月日, or eight digits. A time after them is dropped.
 std::optional<QDate> parse_date(QStringView text);
 /// "h:m", "h:m:s" or "h:m:s.fraction".

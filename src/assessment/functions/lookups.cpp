@@ -1,0 +1,30 @@
+#include "assessment/functions/lookups.h"
+
+#include "runtime/db/transaction.h"
+
+namespace riri {
+namespace {
+
+/// The first column of the one row that the statement finds for the id.
+Value look_up_by_id(const QString& sql, const Value& id) {
+    const Lookup found = sqlca.look_up(sql, {{"id", id}});
+    return found.found() ? found.value : Value("");
+}
+
+} // namespace
+
+Value gf_cm_add_months(const Value& ad_datetime, int ad_months) {
+    if (ad_datetime.is_null())
+        return {};
+    return add_months(ad_datetime.date_time(), ad_months);
+}
+
+Value f_cm_get_empname(const Value& is_emp_id) {
+    return look_up_by_id("SELECT name FROM hr_emp WHERE row_id = :id", is_emp_id);
+}
+
+Value f_cm_get_unit_name(const Value& org_unit_id) {
+    return look_up_by_id("SELECT alias_name FROM cd_org_unit WHERE row_id = :id", org_unit_id);
+}
+
+} // namespace riri
