@@ -123,10 +123,10 @@ private:
 };
 
 /// The width of the widest name or code's label of these rows; 0 for other objects, and for one that
-/// wraps and so finds room in its height.
+/// wraps and so finds room in its height, or grows its row to find it there.
 int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
     if ((object.kind != dw::Object::Kind::Column && object.kind != dw::Object::Kind::Compute) ||
-        has_marks(object))
+        has_marks(object) || object.auto_height)
         return 0;
     const QFont font = geometry.scale().font(object.font);
     if (geometry.scale().y(object.height) >= 2 * QFontMetrics(font).height())
@@ -141,12 +141,12 @@ int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange
 
 } // namespace
 
-std::vector<Scale::Stretch> GridFit::for_all_rows(const BandGeometry& geometry) {
+std::vector<Scale::Stretch> GridFit::for_all_rows(const BandGeometry& geometry, int widest_cell) {
     GridFit fit;
     fit.measure_headings(geometry, 0);
     const RowRange rows{1, geometry.store().RowCount()};
     fit.measure_figures(geometry, rows);
-    fit.measure_texts(geometry, rows);
+    fit.measure_texts(geometry, rows, widest_cell);
     return fit.stretches(geometry);
 }
 
@@ -175,10 +175,10 @@ void GridFit::measure_figures(const BandGeometry& geometry, RowRange rows) {
     });
 }
 
-void GridFit::measure_texts(const BandGeometry& geometry, RowRange rows) {
+void GridFit::measure_texts(const BandGeometry& geometry, RowRange rows, int widest_cell) {
     widen(geometry, rows, [&](const dw::Object& object, RowRange shown) {
         const int widest = widest_text(geometry, object, shown);
-        return widest == 0 ? 0 : width_for(geometry, object, {}) + widest;
+        return widest == 0 ? 0 : std::min(width_for(geometry, object, {}) + widest, widest_cell);
     });
 }
 

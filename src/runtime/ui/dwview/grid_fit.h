@@ -12,15 +12,17 @@ namespace riri::dwview {
 /// report it does so for the columns of amounts.
 class GridFit {
 public:
-    /// For paper, where all rows are in view and nothing cut off can be read in a tooltip.
-    static std::vector<Scale::Stretch> for_all_rows(const BandGeometry& geometry);
+    /// For paper, where all rows are in view and nothing cut off can be read in a tooltip. A text widens
+    /// its cell to no more than `widest_cell`, the width of the paper.
+    static std::vector<Scale::Stretch> for_all_rows(const BandGeometry& geometry,
+                                                    int widest_cell = std::numeric_limits<int>::max());
 
     /// Leaves `spare` pixels beside each heading, for a sort arrow.
     void measure_headings(const BandGeometry& geometry, int spare);
     /// The figures of these rows, and the totals.
     void measure_figures(const BandGeometry& geometry, RowRange rows);
     /// The longest texts of these rows, and of the totals, so that names are shown whole.
-    void measure_texts(const BandGeometry& geometry, RowRange rows);
+    void measure_texts(const BandGeometry& geometry, RowRange rows, int widest_cell);
     /// The clerk has chosen this cell's width: only its figures may still widen it.
     void leave_to_clerk(const QString& cell);
 
