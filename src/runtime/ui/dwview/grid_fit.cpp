@@ -139,6 +139,20 @@ int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange
     return widest;
 }
 
+/// The width of the widest label that a column's drop-down or code table can show, with room for the
+/// drop-down's arrow where the column can be edited; 0 for an object without labels.
+int widest_label(const BandGeometry& geometry, const dw::Object& object) {
+    if (object.kind != dw::Object::Kind::Column || object.band.kind != BandKind::Detail || has_marks(object))
+        return 0;
+    Advances advances(geometry.scale().font(object.font));
+    int widest = 0;
+    for (const QString& label : geometry.store().labels(object.name))
+        widest = std::max(widest, advances.of(label));
+    if (widest > 0 && has_list(object) && object.tab > 0)
+        widest += geometry.arrow_rect({0, 0, widest, 1}).width();
+    return widest;
+}
+
 } // namespace
 
 std::vector<Scale::Stretch> GridFit::for_all_rows(const BandGeometry& geometry, int widest_cell) {
@@ -182,13 +196,25 @@ void GridFit::measure_texts(const BandGeometry& geometry, RowRange rows, int wid
     });
 }
 
+void GridFit::measure_labels(const BandGeometry& geometry, RowRange rows) {
+    if (rows.last < rows.first)
+        return;
+    widen(
+        geometry, rows,
+        [&](const dw::Object& object, RowRange) {
+            const int widest = widest_label(geometry, object);
+            return widest == 0 ? 0 : width_for(geometry, object, {}) + widest;
+        },
+        false);
+}
+
 void GridFit::widen(const BandGeometry& geometry, RowRange rows,
-                    const std::function<int(const dw::Object&, RowRange)>& needed_by) {
+                    const std::function<int(const dw::Object&, RowRange)>& needed_by, bool over_clerk) {
     const Row count = geometry.store().RowCount();
     const auto cells = cells_of(geometry);
     for (const dw::Object& object : geometry.store().definition().objects) {
         const QString cell = cell_of(geometry, cells, object);
-        if (!object.visible || cell.isEmpty())
+        if (!object.visible || cell.isEmpty() || (!over_clerk && chosen_.contains(cell)))
             continue;
         const bool once = object.band.kind == BandKind::Summary || object.band.kind == BandKind::Footer;
         if (const int width = needed_by(object, once ? RowRange{count, count} : rows); width > 0) {
