@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QXmlStreamReader>
 
 namespace riri {
 
@@ -34,6 +35,20 @@ QStringList Printout::lines(int page) const {
         if (!line.trimmed().isEmpty())
             lines << line.simplified();
     return lines;
+}
+
+std::vector<Printout::Word> Printout::words(int page) const {
+    const QString number = QString::number(page);
+    QXmlStreamReader xml(output_of("pdftotext", {"-bbox", "-f", number, "-l", number, path(), "-"}));
+    std::vector<Word> words;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"word") {
+            const auto at = [&](const char* name) { return xml.attributes().value(name).toDouble(); };
+            const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
+            words.push_back({xml.readElementText(), box});
+        }
+    }
+    return words;
 }
 
 void Printout::save_pictures(const QString& name, int most) const {

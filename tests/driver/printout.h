@@ -2,7 +2,10 @@
 
 #include "driver/clerk.h"
 
+#include <QRectF>
 #include <QTemporaryDir>
+
+#include <vector>
 
 namespace riri {
 
@@ -23,6 +26,13 @@ public:
     int page_count() const { return static_cast<int>(pages().size()); }
     /// The lines of text from top to bottom, with one blank between their words. Page 0 is all pages.
     QStringList lines(int page = 0) const;
+    /// A word and the box that it is printed in, in points from the page's top left corner.
+    struct Word {
+        QString text;
+        QRectF box;
+    };
+    /// The words of one page, as they come in the file.
+    std::vector<Word> words(int page) const;
     /// Saves the first pages as "screenshots/<name>-<page>.png" in the build folder.
     void save_pictures(const QString& name, int most = 4) const;
 

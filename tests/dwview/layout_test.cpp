@@ -57,6 +57,20 @@ TEST_F(Layout, AColumnIsNeverNarrowerThanItsAmounts) {
     EXPECT_EQ(view.reveal(0, "wage_t")->right() + 1, view.reveal(1, "paid")->left());
 }
 
+TEST_F(Layout, AColumnOfCodesHasRoomForItsLongestLabelAndTheArrow) {
+    staff.dw_grid.Modify("nation_id.width=60 paid.width=60");
+    dwview::View& view = staff.dw_grid.view();
+    const int arrow = 16;
+    for (const auto& [column, longest] : {std::pair{"nation_id", "维吾尔族"}, {"paid", "停止发放"}})
+        EXPECT_GT(view.reveal(1, column)->width(),
+                  QFontMetrics(view.font()).horizontalAdvance(longest) + arrow)
+            << column;
+
+    const int width = view.reveal(1, "paid")->width();
+    grid.widen("paid", -40);
+    EXPECT_NEAR(view.reveal(1, "paid")->width(), width - 40, 2) << "the clerk's width is kept";
+}
+
 TEST_F(Layout, ColumnsAreDraggedAndResizedWithoutBeingClicked) {
     const int width = staff.dw_grid.view().reveal(1, "name")->width();
     events();

@@ -182,6 +182,55 @@ TEST_F(PrintedPages, TheSignOffStaysOnTheSheetOfTheRowsAtAnyContentScale) {
     }
 }
 
+TEST_F(PrintedPages, AWrappedCellGrowsItsRowAndKeepsItsLinesInside) {
+    report.SetDataObject("d_test_formulas");
+    const QString formula = QStringList(24, "基本工资").join(" + ");
+    for (const auto& [name, written, note] :
+         {std::tuple{"应发", formula, "甲"}, {"实发", "应发 - 扣款", "乙"}}) {
+        const Row row = report.InsertRow();
+        report.SetItem(row, "name", name);
+        report.SetItem(row, "formula", written);
+        report.SetItem(row, "note", note);
+    }
+    const Printout paper = print();
+    paper.save_pictures("wrapped_cell", 1);
+
+    const auto words = paper.words(1);
+    const auto box_of = [&](const QString& text) {
+        const auto found = std::ranges::find(words, text, &Printout::Word::text);
+        return found == words.end() ? QRectF() : found->box;
+    };
+    const QRectF heading = box_of("计算公式"), next_heading = box_of("备注"), next_row = box_of("实发");
+    ASSERT_FALSE(heading.isNull() || next_heading.isNull() || next_row.isNull());
+    QSet<int> lines;
+    for (const Printout::Word& word : words) {
+        if (word.text != "基本工资" && word.text != "+")
+            continue;
+        lines.insert(qRound(word.box.top()));
+        EXPECT_GE(word.box.left(), heading.left() - 0.5) << word.text.toStdString();
+        EXPECT_LT(word.box.right(), next_heading.left()) << word.text.toStdString();
+        EXPECT_LT(word.box.bottom(), next_row.top()) << word.text.toStdString();
+    }
+    EXPECT_GE(lines.size(), 3);
+    EXPECT_EQ(paper.lines().join(' ').count("基本工资"), 24);
+}
+
+TEST_F(PrintedPages, ATextLongerThanThePaperStaysInItsCellOnOneSheet) {
+    report.SetDataObject("d_test_formulas");
+    report.SetItem(report.InsertRow(), "name", "应发");
+    report.SetItem(1, "note", QStringList(40, "备注很长").join(' '));
+    const Printout paper = print();
+    paper.save_pictures("long_text", 2);
+
+    ASSERT_EQ(paper.page_count(), 2);
+    const auto words = paper.words(2);
+    const auto heading = std::ranges::find(words, "备注", &Printout::Word::text);
+    ASSERT_NE(heading, words.end());
+    for (const Printout::Word& word : words)
+        EXPECT_TRUE(!word.text.startsWith("备注很") || word.box.left() >= heading->box.left() - 0.5);
+    EXPECT_EQ(paper.lines(1).join(' ').count("备注很长"), 0);
+}
+
 TEST_F(PrintedPages, AGroupMayAskForANewPage) {
     fill_pay_sheet(6, 2);
     report.modify([](Definition& sheet) {

@@ -221,6 +221,8 @@ public:
     /// What a drop-down or a code table shows for `value`, even if a filter hides that entry; otherwise
     /// the value's own text.
     QString lookup_display(const ColumnRef& column, const Value& value) const;
+    /// All that the column's drop-down or code table can show, hidden entries included, in no order.
+    QStringList labels(const ColumnRef& column) const;
     /// What the column or computed field of that name shows: looked up, or through its mask or format.
     QString display_text(Row row, const ColumnRef& object, const PagePlace* page = nullptr) const;
 

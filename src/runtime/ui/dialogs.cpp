@@ -6,6 +6,7 @@
 #include "runtime/ui/look/theme.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -52,6 +53,25 @@ QMessageBox::Icon icon_of(Icon icon) {
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+/// Qt leaves a box little wider than its title, but the system's title bar also holds an icon and up to three
+/// buttons, in up to this many pixels whatever our own scale, and may set the title in bold: a short message
+/// lost its title to an ellipsis.
+constexpr int title_bar_buttons = 160;
+
+void make_room_for_title(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    const QMargins margins = grid->contentsMargins();
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + title_bar_buttons -
+                      margins.left() - margins.right();
+    // A row of no height, which adds no spacing, and which Qt's own sizing of the box heeds.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 /// Qt wants "label (patterns)". Patterns match in any case, as files from other systems need.
@@ -121,6 +141,7 @@ Answer MessageBox(const QString& title, const QString& text, Icon icon, Buttons 
         box.addButton(each.button);
     box.setDefaultButton(offered[std::clamp<size_t>(default_button, 1, offered.size()) - 1].button);
     box.setEscapeButton(offered.back().button);
+    make_room_for_title(box);
     run_dialog(box);
     const auto chosen =
         std::ranges::find(offered, box.standardButton(box.clickedButton()), &BoxButton::button);

@@ -24,14 +24,12 @@ public:
     }
 
     std::optional<QString> label(const Edit& edit, const Value& value) {
-        if (!labels_ || data_column_ != edit.data_column || display_column_ != edit.display_column) {
-            data_column_ = edit.data_column;
-            display_column_ = edit.display_column;
-            labels_ = read_labels();
-        }
-        const auto found = labels_->constFind(code_of(value));
-        return found == labels_->cend() ? std::nullopt : std::optional(*found);
+        const QHash<QString, QString>& labels = labels_for(edit);
+        const auto found = labels.constFind(code_of(value));
+        return found == labels.cend() ? std::nullopt : std::optional(*found);
     }
+
+    QStringList labels(const Edit& edit) { return labels_for(edit).values(); }
 
 protected:
     void rows_changed() override {
@@ -43,6 +41,15 @@ protected:
     void show_message(const QString&, const QString& text) override { qWarning() << DataObject() << text; }
 
 private:
+    const QHash<QString, QString>& labels_for(const Edit& edit) {
+        if (!labels_ || data_column_ != edit.data_column || display_column_ != edit.display_column) {
+            data_column_ = edit.data_column;
+            display_column_ = edit.display_column;
+            labels_ = read_labels();
+        }
+        return *labels_;
+    }
+
     QHash<QString, QString> read_labels() {
         StoreCore& core = StoreCore::of(*this);
         const auto data = core.formulas.slot(data_column_);
@@ -120,6 +127,15 @@ std::optional<QString> Children::label(const Object& column, const Value& value)
         return std::nullopt;
     const auto code = std::ranges::find(column.edit.codes, code_of(value), &Code::data);
     return code == column.edit.codes.end() ? std::nullopt : std::optional(code->display);
+}
+
+QStringList Children::labels(const Object& column) {
+    if (auto* entries = static_cast<List*>(list(column)))
+        return entries->labels(column.edit);
+    QStringList shown;
+    for (const Code& code : column.edit.codes)
+        shown << code.display;
+    return shown;
 }
 
 DataStore* Children::first_report(const Object& report) {

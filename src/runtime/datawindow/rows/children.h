@@ -30,6 +30,8 @@ public:
     DataStore* list(const Object& column);
     /// What the object's list or code table shows for a value, if it has that value.
     std::optional<QString> label(const Object& column, const Value& value);
+    /// All that the object's list or code table can show, in no order.
+    QStringList labels(const Object& column);
 
     /// The store that shows the first row's report, whether or not it has been retrieved.
     DataStore* first_report(const Object& report);

@@ -121,6 +121,11 @@ QString DataStore::lookup_display(const ColumnRef& column, const Value& value) c
     return (object ? core_->children.label(*object, value) : std::nullopt).value_or(value.text());
 }
 
+QStringList DataStore::labels(const ColumnRef& column) const {
+    const dw::Object* object = core_->object(column);
+    return object ? core_->children.labels(*object) : QStringList();
+}
+
 QString DataStore::display_text(Row row, const ColumnRef& name, const PagePlace* page) const {
     const dw::Object* object = core_->object(name);
     if (!object)

@@ -84,7 +84,8 @@ void BandPainter::print(const Strip& strip, const Cutout& cutout) {
     });
 }
 
-/// A title across several sheets stands on each. What reaches over the paper's edge is narrowed, or moved in.
+/// A title across several sheets stands on each. What reaches over the paper's edge is narrowed, or moved in;
+/// a grid's cell only narrowed, as moving it would lay it over its neighbours.
 std::optional<QRect> BandPainter::place_on_paper(const Item& item, const Cutout& cutout) const {
     const QRect& part = cutout.part;
     QRect place = item.rect;
@@ -100,6 +101,8 @@ std::optional<QRect> BandPainter::place_on_paper(const Item& item, const Cutout&
 
     place.setLeft(std::max(place.left(), part.left()));
     place.setRight(std::min(place.right(), is_wide ? part.right() : cutout.paper_end - 1));
+    if (geometry_.is_ruled(item.object))
+        return place;
     const int needed =
         QFontMetrics(scale_.font(item.object.font)).size(0, geometry_.text(item.object, item.row)).width() +
         2 * geometry_.padding(item.object) + scale_.dots(1);

@@ -123,10 +123,10 @@ private:
 };
 
 /// The width of the widest name or code's label of these rows; 0 for other objects, and for one that
-/// wraps and so finds room in its height.
+/// wraps and so finds room in its height, or grows its row to find it there.
 int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
     if ((object.kind != dw::Object::Kind::Column && object.kind != dw::Object::Kind::Compute) ||
-        has_marks(object))
+        has_marks(object) || object.auto_height)
         return 0;
     const QFont font = geometry.scale().font(object.font);
     if (geometry.scale().y(object.height) >= 2 * QFontMetrics(font).height())
@@ -139,14 +139,28 @@ int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange
     return widest;
 }
 
+/// The width of the widest label that a column's drop-down or code table can show, with room for the
+/// drop-down's arrow where the column can be edited; 0 for an object without labels.
+int widest_label(const BandGeometry& geometry, const dw::Object& object) {
+    if (object.kind != dw::Object::Kind::Column || object.band.kind != BandKind::Detail || has_marks(object))
+        return 0;
+    Advances advances(geometry.scale().font(object.font));
+    int widest = 0;
+    for (const QString& label : geometry.store().labels(object.name))
+        widest = std::max(widest, advances.of(label));
+    if (widest > 0 && has_list(object) && object.tab > 0)
+        widest += geometry.arrow_rect({0, 0, widest, 1}).width();
+    return widest;
+}
+
 } // namespace
 
-std::vector<Scale::Stretch> GridFit::for_all_rows(const BandGeometry& geometry) {
+std::vector<Scale::Stretch> GridFit::for_all_rows(const BandGeometry& geometry, int widest_cell) {
     GridFit fit;
     fit.measure_headings(geometry, 0);
     const RowRange rows{1, geometry.store().RowCount()};
     fit.measure_figures(geometry, rows);
-    fit.measure_texts(geometry, rows);
+    fit.measure_texts(geometry, rows, widest_cell);
     return fit.stretches(geometry);
 }
 
@@ -175,20 +189,32 @@ void GridFit::measure_figures(const BandGeometry& geometry, RowRange rows) {
     });
 }
 
-void GridFit::measure_texts(const BandGeometry& geometry, RowRange rows) {
+void GridFit::measure_texts(const BandGeometry& geometry, RowRange rows, int widest_cell) {
     widen(geometry, rows, [&](const dw::Object& object, RowRange shown) {
         const int widest = widest_text(geometry, object, shown);
-        return widest == 0 ? 0 : width_for(geometry, object, {}) + widest;
+        return widest == 0 ? 0 : std::min(width_for(geometry, object, {}) + widest, widest_cell);
     });
 }
 
+void GridFit::measure_labels(const BandGeometry& geometry, RowRange rows) {
+    if (rows.last < rows.first)
+        return;
+    widen(
+        geometry, rows,
+        [&](const dw::Object& object, RowRange) {
+            const int widest = widest_label(geometry, object);
+            return widest == 0 ? 0 : width_for(geometry, object, {}) + widest;
+        },
+        false);
+}
+
 void GridFit::widen(const BandGeometry& geometry, RowRange rows,
-                    const std::function<int(const dw::Object&, RowRange)>& needed_by) {
+                    const std::function<int(const dw::Object&, RowRange)>& needed_by, bool over_clerk) {
     const Row count = geometry.store().RowCount();
     const auto cells = cells_of(geometry);
     for (const dw::Object& object : geometry.store().definition().objects) {
         const QString cell = cell_of(geometry, cells, object);
-        if (!object.visible || cell.isEmpty())
+        if (!object.visible || cell.isEmpty() || (!over_clerk && chosen_.contains(cell)))
             continue;
         const bool once = object.band.kind == BandKind::Summary || object.band.kind == BandKind::Footer;
         if (const int width = needed_by(object, once ? RowRange{count, count} : rows); width > 0) {

@@ -253,6 +253,7 @@ void View::fit_cells() {
     if (is_form())
         return;
     fit_.measure_figures(geometry(), rows_in_view());
+    fit_.measure_labels(geometry(), rows_in_view());
     scale_.set_stretches(fit_.stretches(geometry()));
     set_scroll_ranges();
 }

@@ -170,7 +170,7 @@ void paint_free_report(QPainter& painter, const BandGeometry& geometry, const Sp
 
 Pages::Pages(const DataStore& store) : store_(store), scale_(magnification * store.definition().zoom / 100) {
     choose_paper();
-    scale_.set_stretches(GridFit::for_all_rows({store_, scale_}));
+    scale_.set_stretches(GridFit::for_all_rows({store_, scale_}, area_.width()));
     split_across();
     paginate();
 }
