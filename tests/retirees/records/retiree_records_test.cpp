@@ -82,6 +82,28 @@ TEST_F(RetireeRecords, ARetireeIsStoppedAndPaidAgainAndANewOneIsPaid) {
     EXPECT_FALSE(list().texts("emp_num").contains("900001"));
 }
 
+// A retiree keeps the wage of his former post, which this form does not show, however low the post's limit
+// has been set since.
+TEST_F(RetireeRecords, TheWageIsHeldAgainstThePostsLimitOnlyWhenItChanges) {
+    const QString number = list().text(1, "emp_num");
+    db.execute("UPDATE cd_emp_lov SET station_month_wage = 100 "
+               "WHERE row_id = (SELECT station_id FROM hr_emp WHERE emp_num = :number)",
+               {{"number", number}});
+    const QString wage = stored("station_wage", number);
+    ASSERT_GT(wage.toDouble(), 100);
+
+    modify(1).pick("work_flg", "停止发放");
+    save();
+    EXPECT_EQ(stored("work_flg", number), "N");
+
+    sheet.click("pb_modify");
+    clerk.run([&] {
+        form().control().SetItem(form().current_row(), "station_wage", Value(Decimal::scaled(20000, 2)));
+    });
+    save("岗位工资(200.00)不能大于该岗位的工资限额(100.00)");
+    EXPECT_EQ(stored("station_wage", number), wage);
+}
+
 TEST_F(RetireeRecords, RightClickingTheEmptyFrameOffersNothing) {
     // A menu that opened would stand in front of the next click, which would then fail.
     sheet.select_page("tab_single", "编辑").right_click("p_2").click("pb_modify").right_click("p_2");
