@@ -42,8 +42,14 @@ void add_identity_card_check(u_cm_dw& form) {
         [&form] { return form.on_ue_check_value.result() == 1 ? check_identity_cards(form) : -1; });
 }
 
-int check_station_wages(u_cm_dw& form) {
+int check_station_wages(u_cm_dw& form, WageCheck rows) {
+    const auto wage_was_changed = [&](Row row, Buffer buffer) {
+        return form.GetItemStatus(row, "station_id", buffer) == ItemStatus::DataModified ||
+               form.GetItemStatus(row, "station_wage", buffer) == ItemStatus::DataModified;
+    };
     return check_changed_rows(form, [&](Row row, Buffer buffer) {
+        if (rows == WageCheck::ChangedWageOnly && !wage_was_changed(row, buffer))
+            return true;
         const Value wage = form.GetItem(row, "station_wage", buffer);
         const Lookup limit = sqlca.look_up(
             "SELECT station_month_wage FROM cd_emp_lov WHERE type_cd = 'STATION' AND row_id = :station",

@@ -3,7 +3,6 @@
 #include "base/messages/messages.h"
 #include "base/shared_data/share_datastore.h"
 #include "employees/master/employee_names.h"
-#include "employees/master/row_checks.h"
 #include "lookups/column_picker/u_cm_select_treeview.h"
 #include "runtime/expression/quoting.h"
 
@@ -107,7 +106,7 @@ void w_hr_emp_information::offer_stations_of_category(Row row) {
 }
 
 int w_hr_emp_information::ue_detail_save() {
-    return check_station_wages(*dw_mform);
+    return check_station_wages(*dw_mform, wage_check);
 }
 
 void w_hr_emp_information::after_commit(Change change) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/search_bar/u_cm_fastsite.h"
+#include "employees/master/row_checks.h"
 #include "framework/sheets/w_cm_single_tab.h"
 #include "lookups/organisation/u_cm_org_unit_treeview.h"
 
@@ -49,6 +50,7 @@ protected:
 
     /// Empty while the tree stands on its root.
     QString is_unit_rowid;
+    WageCheck wage_check = WageCheck::EveryChangedRow;
 
 private:
     void lay_out();
