@@ -2,13 +2,14 @@
 
 #include "assessment/functions/lookups.h"
 #include "assessment/review/w_aa_review.h"
+#include "common/dates/date_functions.h"
 
 namespace riri {
 
 void w_aa_review::take_month() {
-    const Value month = em_month.GetData();
-    il_year = month.is_null() ? 0 : month.date().year();
-    il_month = month.is_null() ? 0 : month.date().month();
+    const YearMonth month = year_and_month(em_month.GetData());
+    il_year = month.year;
+    il_month = month.month;
     on_ue_parm_changed();
 }
 

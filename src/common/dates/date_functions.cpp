@@ -15,6 +15,10 @@ const bool month_name_is_registered = register_expression_function(
 
 } // namespace
 
+YearMonth year_and_month(const Value& day) {
+    return day.is_null() ? YearMonth{} : YearMonth{day.date().year(), day.date().month()};
+}
+
 int gf_cm_days_in_month(int year, int month) {
     const QDate first(year, month, 1);
     return (first.isValid() ? first : no_date()).daysInMonth();

@@ -4,6 +4,13 @@
 
 namespace riri {
 
+/// A month as the sheets keep it, year and month apart: zeros for a field left empty, which finds nothing.
+struct YearMonth {
+    int year = 0;
+    int month = 0;
+};
+YearMonth year_and_month(const Value& day);
+
 /// What is no month counts as January 1900, the month of a date that was not entered.
 int gf_cm_days_in_month(int year, int month);
 

@@ -2,14 +2,15 @@
 
 #include "base/datawindow/retrieving.h"
 #include "base/messages/messages.h"
+#include "common/dates/date_functions.h"
 #include "payroll/monthly/w_pr_month_payroll.h"
 
 namespace riri {
 
 void w_pr_month_payroll::take_month() {
-    const Value month = em_month.GetData();
-    ii_year = month.is_null() ? 0 : month.date().year();
-    ii_month = month.is_null() ? 0 : month.date().month();
+    const YearMonth month = year_and_month(em_month.GetData());
+    ii_year = month.year;
+    ii_month = month.month;
     ue_parm_changed();
 }
 

@@ -1,6 +1,7 @@
 #include "payroll/report_sheet/report_sheet.h"
 
 #include "base/datawindow/retrieving.h"
+#include "common/dates/date_functions.h"
 #include "payroll/item_grid/titled_printout.h"
 #include "runtime/ui/application.h"
 
@@ -45,13 +46,8 @@ void report_sheet::arrange_controls_of_report(int field_lines) {
     toolbar.run_across(left, 16);
 }
 
-report_sheet::Month report_sheet::month_in(const EditMask& field) {
-    const Value day = field.GetData();
-    return day.is_null() ? Month{} : Month{day.date().year(), day.date().month()};
-}
-
 void report_sheet::take_period() {
-    const Month chosen = month_in(em_1);
+    const YearMonth chosen = year_and_month(em_1.GetData());
     const int number = static_cast<int>(em_2.GetData().integer());
     if (chosen.year == ii_year && chosen.month == ii_month && number == ii_quarter)
         return;

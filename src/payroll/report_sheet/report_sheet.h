@@ -36,13 +36,6 @@ protected:
         std::vector<Value> sums;
     };
 
-    struct Month {
-        int year = 0;
-        int month = 0;
-    };
-    /// Zeros for an empty field.
-    static Month month_in(const EditMask& field);
-
     /// The top of the n-th line of fields in `gb_1`, counted from 0. A label stands `label_drop` lower.
     static constexpr int field_line(int line) { return 212 + 112 * line; }
     static constexpr int label_drop = 14;

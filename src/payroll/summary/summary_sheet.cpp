@@ -1,6 +1,7 @@
 #include "payroll/summary/summary_sheet.h"
 
 #include "base/messages/messages.h"
+#include "common/dates/date_functions.h"
 
 namespace riri {
 
@@ -38,7 +39,7 @@ void summary_sheet::offer_types(const TypeOffer& first, const TypeOffer& second)
 }
 
 void summary_sheet::take_range() {
-    const Month last = month_in(em_3);
+    const YearMonth last = year_and_month(em_3.GetData());
     ii_year_end = last.year;
     ii_month_end = last.month;
     ii_level = static_cast<int>(em_level.GetData().integer());
