@@ -14,6 +14,7 @@ TEST_F(Columns, RowsAreSortedBySeveralKeysAndADropDownByWhatItShows) {
         dialog.double_click_item("lv_1", column);
     keys.double_click(1, "colname").double_click(1, "colname").pick(2, "asc_desc", "降");
     EXPECT_EQ(keys.texts("colname"), (QStringList{"民族", "工资"}));
+    EXPECT_FALSE(keys.scrolls_across());
     dialog.inspect().click("pb_ok");
     EXPECT_EQ(ids(), "3541267");
 
