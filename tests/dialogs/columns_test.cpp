@@ -72,5 +72,12 @@ TEST_F(Columns, AHeadingIsRestyledAsTheClerkWorksAndItsSheetMayCloseFirst) {
     EXPECT_FALSE(dialog.is_open());
 }
 
+TEST_F(Columns, TheFontDialogIsSetAsideWhileTheClerkWorksOnInTheSheet) {
+    clerk.run([this] { people().uf_setcolfont("name_t"); });
+    Screen dialog = clerk.window("w_cm_dwcol_font").minimize();
+    EXPECT_EQ(dialog.window().State(), WindowState::Minimized);
+    EXPECT_EQ(sheet.grid("dw_grid").click(3, "name").current_row(), 3);
+}
+
 } // namespace
 } // namespace riri
