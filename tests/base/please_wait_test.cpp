@@ -15,6 +15,11 @@ TEST(PleaseWait, OnePopupShowsTheLatestTextUntilItIsClosed) {
     });
     Screen popup = clerk.window("w_cm_message").inspect();
     EXPECT_EQ(popup.control<StaticText>("st_message").Text(), "系统正在分析查询条件，请稍候……");
+    auto& process = popup.control<StaticText>("st_process");
+    EXPECT_EQ(process.Text(), "");
+    process.SetText("50%");
+    clerk.run([] { gf_cm_openmessage("正在初始化用户数据,请稍候..."); });
+    EXPECT_EQ(process.Text(), "");
     const Place place = popup.window().place();
     constexpr int pixel = 5;
     EXPECT_NEAR(place.x, (screen_size().width - place.width) / 2, pixel);

@@ -113,6 +113,22 @@ const std::vector<Layout> layouts = {
       {"st_count", {841, 148, 507, 68}},
       {"pb_cancel", {1463, 136}}},
      {}},
+    // Folded, the date line alone; the button lies over the end of the field.
+    {"w_test_calendar",
+     {1200, 1000},
+     {{"uo_date", {40, 40, 421, 88}},
+      {"uo_date.st_1", {0, 0, 416, 84}},
+      {"uo_date.sle_date", {32, 16, 297, 48}},
+      {"uo_date.pb_dropdown", {325, 8, 82, 72}}},
+     {"uo_date"}},
+    {"w_test_calendar_unfolded",
+     {1200, 1000},
+     {{"uo_date", {40, 40, 640, 720}},
+      {"uo_date.dw_cal", {0, 88, 631, 544}},
+      {"uo_date.st_2", {14, 656, 165, 56}},
+      {"uo_date.st_3", {183, 636, 448, 80}},
+      {"uo_date.st_today", {192, 652, 421, 56}}},
+     {}},
 };
 
 class Placement : public AppTest, public testing::WithParamInterface<Layout> {};

@@ -14,6 +14,7 @@ TEST_F(Columns, RowsAreSortedBySeveralKeysAndADropDownByWhatItShows) {
         dialog.double_click_item("lv_1", column);
     keys.double_click(1, "colname").double_click(1, "colname").pick(2, "asc_desc", "降");
     EXPECT_EQ(keys.texts("colname"), (QStringList{"民族", "工资"}));
+    EXPECT_FALSE(keys.scrolls_across());
     dialog.inspect().click("pb_ok");
     EXPECT_EQ(ids(), "3541267");
 
@@ -69,6 +70,13 @@ TEST_F(Columns, AHeadingIsRestyledAsTheClerkWorksAndItsSheetMayCloseFirst) {
     sheet.close();
     dialog.click("cbx_2").click("pb_cancel");
     EXPECT_FALSE(dialog.is_open());
+}
+
+TEST_F(Columns, TheFontDialogIsSetAsideWhileTheClerkWorksOnInTheSheet) {
+    clerk.run([this] { people().uf_setcolfont("name_t"); });
+    Screen dialog = clerk.window("w_cm_dwcol_font").minimize();
+    EXPECT_EQ(dialog.window().State(), WindowState::Minimized);
+    EXPECT_EQ(sheet.grid("dw_grid").click(3, "name").current_row(), 3);
 }
 
 } // namespace

@@ -30,6 +30,14 @@ private:
     void open() override { CloseWithReturn(answer.isEmpty() ? message.text : answer); }
 };
 
+/// "x y width height" of an object of the grid, in layout units.
+QString place_of(const DataWindow& grid, const QString& object) {
+    QStringList values;
+    for (const char* property : {"x", "y", "width", "height"})
+        values << grid.Describe(object + '.' + property);
+    return values.join(' ');
+}
+
 TEST(Calendar, ADayIsPickedAcrossMonthsOrTyped) {
     Clerk clerk;
     Screen sheet = clerk.open_window<w_test_inputs>();
@@ -39,6 +47,12 @@ TEST(Calendar, ADayIsPickedAcrossMonthsOrTyped) {
     window.uo_date.set_date(QDate(2023, 12, 31));
     sheet.click("pb_dropdown");
     Grid month = sheet.grid("dw_cal");
+    // The month was drawn in pixels, a day 18 across and 15 down, under a navy bar with the title.
+    const std::map<QString, QString> designed{{"obj_text", "18 0 494 80"},   {"p_prior", "23 8 73 64"},
+                                              {"st_month", "142 16 333 56"}, {"p_next", "521 8 73 64"},
+                                              {"cell1", "23 160 78 56"},     {"cell42", "517 460 78 56"}};
+    for (const auto& [object, place] : designed)
+        EXPECT_EQ(place_of(month.control(), object), place) << object.toStdString();
     EXPECT_EQ(month.text("cell4") + month.text("cell5") + month.text("cell35"), "131");
     month.click("p_next").click("p_next").point_at(1, "cell10");
     EXPECT_EQ(month.text("st_month"), "2024年2月");

@@ -4,6 +4,7 @@
 #include "runtime/ui/dwview/drop_down.h"
 #include "runtime/ui/dwview/view.h"
 
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace riri {
@@ -151,6 +152,10 @@ QStringList Grid::choices(const QString& column) const {
 bool Grid::is_shown(const QString& name) const {
     const dw::Object* found = control_->definition().object(name);
     return found && control_->view().geometry().in_row(*found, current_row()).visible;
+}
+
+bool Grid::scrolls_across() const {
+    return control_->view().horizontalScrollBar()->isVisible();
 }
 
 bool Grid::is_editable(Row row, const QString& column) const {

@@ -60,6 +60,8 @@ public:
     /// What the field would show for each line of its drop-down.
     QStringList choices(const QString& column) const;
     bool is_shown(const QString& object) const;
+    /// Whether it shows the bar that scrolls its columns sideways.
+    bool scrolls_across() const;
     bool is_editable(Row row, const QString& column) const;
     bool is_editable(const QString& column) const { return is_editable(current_row(), column); }
 

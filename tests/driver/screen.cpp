@@ -81,6 +81,15 @@ Screen& Screen::close() {
     return *this;
 }
 
+Screen& Screen::minimize() {
+    hands::reach(window());
+    QWidget* outer = &outer_widget(window());
+    if (!outer->windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        give_up(name_ + " has no minimise box");
+    hands::perform([outer] { outer->showMinimized(); });
+    return *this;
+}
+
 bool Screen::is_enabled(const QString& control) const {
     return find(control).widget()->isEnabled();
 }

@@ -27,6 +27,8 @@ public:
     Screen& type_keys(const QString& text);
     /// Uses the close box of the title bar.
     Screen& close();
+    /// Uses the minimise box of the title bar; gives up if there is none.
+    Screen& minimize();
 
     bool is_enabled(const QString& control) const;
     bool is_visible(const QString& control) const;

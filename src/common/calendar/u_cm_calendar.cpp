@@ -7,12 +7,14 @@
 namespace riri {
 namespace {
 
+constexpr Size designed_size{421, 88};
 constexpr Size folded_size{420, 88};
 constexpr Size unfolded_size{640, 720};
 constexpr int cell_count = 42;
 constexpr int months_in_year = 12;
 constexpr dw::Color navy = 0x800000;
 constexpr dw::Color yellow = 0x00ffff;
+constexpr dw::Color cream = 0xf0fbff;
 
 QString object_at_pointer(const DataWindow& grid) {
     return grid.GetObjectAtPointer().section('\t', 0, 0);
@@ -21,16 +23,29 @@ QString object_at_pointer(const DataWindow& grid) {
 } // namespace
 
 u_cm_calendar::u_cm_calendar() {
-    st_2.SetBackColor(dw::color::button_face);
-    st_2.SetBorder(Border::Box);
-    st_today.SetBackColor(navy);
-    st_today.SetTextColor(yellow);
+    st_1.SetBorder(Border::Lowered);
+    st_1.SetBackColor(cream);
+    st_3.SetBorder(Border::Lowered);
+    st_3.SetBackColor(navy);
+    sle_date.SetBorder(Border::None);
+    sle_date.SetTextColor(dw::color::window_text);
+    sle_date.SetBackColor(cream);
+    sle_date.SetTabOrder(20);
+    dw_cal.SetTabOrder(10);
     dw_cal.SetScrollBars(false);
+    st_2.SetTextColor(dw::color::window_text);
+    st_2.SetBackColor(dw::color::button_face);
+    st_today.SetTextColor(yellow);
+    st_today.SetBackColor(navy);
     pb_dropdown.SetTabOrder(0);
     min_me();
+    Resize(designed_size.width, designed_size.height);
 
     sle_date.on_modified.extend(this, &u_cm_calendar::sle_date_modified);
-    sle_date.on_getfocus.extend([this] { min_me(); });
+    sle_date.on_getfocus.extend([this] {
+        if (visible_dw)
+            min_me();
+    });
     pb_dropdown.on_clicked.extend([this] { visible_dw ? min_me() : max_me(); });
     dw_cal.on_losefocus.extend([this] { min_me(); });
     dw_cal.on_mousemove.extend(this, &u_cm_calendar::follow_pointer);
@@ -87,7 +102,7 @@ QString u_cm_calendar::get_month_string(int month) {
 void u_cm_calendar::set_unfolded(bool unfolded) {
     visible_dw = unfolded;
     pb_dropdown.SetPictureName(unfolded ? "res\\upme.bmp" : "res\\downme.bmp");
-    for (Control* part : std::initializer_list<Control*>{&dw_cal, &st_2, &st_today})
+    for (Control* part : std::initializer_list<Control*>{&dw_cal, &st_2, &st_3, &st_today})
         part->SetVisible(unfolded);
     const Size size = unfolded ? unfolded_size : folded_size;
     Resize(size.width, size.height);

@@ -58,11 +58,15 @@ private:
     /// What the field showed last with a valid date in it, or as `set_date` left it.
     QString shown_;
 
-    Placed<EditMask> sle_date{this, "sle_date", {0, 0, 348, 84}, "yyyy-mm-dd"};
-    Placed<PictureButton> pb_dropdown{this, "pb_dropdown", {344, 0, 76, 84}};
+    // The frames come first, so that the date line and the today line lie on them.
+    Placed<StaticText> st_1{this, "st_1", {0, 0, 416, 84}};
+    Placed<StaticText> st_3{this, "st_3", {183, 636, 448, 80}};
+    Placed<EditMask> sle_date{this, "sle_date", {32, 16, 297, 48}, "yyyy-mm-dd"};
     Placed<DataWindow> dw_cal{this, "dw_cal", {0, 88, 631, 544}, "d_cm_calendar"};
-    Placed<StaticText> st_2{this, "st_2", {0, 632, 192, 84}, "今天：", Alignment::Center};
-    Placed<StaticText> st_today{this, "st_today", {192, 632, 439, 84}, "", Alignment::Center};
+    Placed<StaticText> st_2{this, "st_2", {14, 656, 165, 56}, "今天："};
+    Placed<StaticText> st_today{this, "st_today", {192, 652, 421, 56}};
+    // It reaches over the right end of the field and covers it there.
+    Placed<PictureButton> pb_dropdown{this, "pb_dropdown", {325, 8, 82, 72}};
 };
 
 } // namespace riri

@@ -2,8 +2,8 @@
 
 namespace riri {
 
-column_list::column_list(const QString& heading) : ListView({"PlaceColumn!"}) {
-    AddColumn(heading, Alignment::Left, 500);
+column_list::column_list(const QString& heading, int width) : ListView({"PlaceColumn!"}) {
+    AddColumn(heading, Alignment::Left, width);
 }
 
 column_dialog::column_dialog(const QString& title, Size size) : w_cm_response(title, size) {

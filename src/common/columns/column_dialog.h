@@ -10,7 +10,8 @@ namespace riri {
 /// A list of a DataWindow's columns by their headings; an item's data is the column's name.
 class column_list : public ListView {
 public:
-    explicit column_list(const QString& heading);
+    /// The sort and query dialogs head their list 700 wide, the column chooser its two lists 500.
+    explicit column_list(const QString& heading, int width = 500);
 
     void add(const st_cm_dw_colinfo& column) { AddItem({one_line(column.lable), column.name}); }
 };

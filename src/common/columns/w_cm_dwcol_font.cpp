@@ -20,6 +20,7 @@ class w_cm_dwcol_font : public w_cm_response {
 public:
     w_cm_dwcol_font() : w_cm_response("字体设置", {1669, 788}) {
         SetKind(WindowKind::Popup);
+        SetMinimizeBox(true);
         pb_ok.Move(919, 544);
         pb_cancel.Move(1275, 544);
         sle_1.SetLimit(255);

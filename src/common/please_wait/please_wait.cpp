@@ -12,23 +12,29 @@ public:
         SetTitleBar(false);
         SetControlMenu(false);
         outline.SetBorder(Border::Box);
+        st_process.SetEnabled(false);
     }
 
 protected:
     void open() override {
-        st_message.SetText(message.text);
+        show_message();
         w_cm_popup::open();
     }
 
 private:
-    /// The text in `message` replaces the one on show.
-    void ue_show_message() {
+    /// The text in `message` replaces the one on show; no share of the work done is shown.
+    void show_message() {
+        st_process.SetText("");
         st_message.SetText(message.text);
+    }
+    void ue_show_message() {
+        show_message();
         paint_now();
     }
     RIRI_EVENT(w_cm_message, ue_show_message);
 
     Placed<StaticText> outline{this, "outline", {0, 0, 1500, 280}};
+    Placed<StaticText> st_process{this, "st_process", {1253, 180, 200, 64}, "100%", Alignment::Right};
     Placed<Picture> p_1{this, "p_1", {82, 76, 146, 128}, "res\\timer_5.bmp"};
     Placed<StaticText> st_message{this, "st_message", {283, 108, 1170, 64}};
 };

@@ -39,7 +39,7 @@ private:
     /// By condition and value cell.
     std::map<std::pair<RowId, QString>, QString> picked_codes_;
 
-    Placed<column_list> lv_1{this, "lv_1", {41, 8, 699, 1048}, "列(鼠标双击选择)"};
+    Placed<column_list> lv_1{this, "lv_1", {41, 8, 699, 1048}, "列(鼠标双击选择)", 700};
     Placed<column_lines> dw_filter{this, "dw_filter", {763, 8, 2405, 1048}, "d_cm_queryedit"};
 };
 

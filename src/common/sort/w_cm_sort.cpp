@@ -46,7 +46,7 @@ private:
         return keys.isEmpty() ? "" : keys.join(',');
     }
 
-    Placed<column_list> lv_1{this, "lv_1", {14, 8, 727, 1048}, "列(鼠标双击选择)"};
+    Placed<column_list> lv_1{this, "lv_1", {14, 8, 727, 1048}, "列(鼠标双击选择)", 700};
     Placed<column_lines> dw_filter{this, "dw_filter", {763, 8, 914, 1048}, "d_cm_sortedit"};
 };
 

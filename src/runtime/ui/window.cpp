@@ -104,6 +104,10 @@ void Window::SetResizable(bool resizable) {
     shell_->style.resizable = resizable;
 }
 
+void Window::SetMinimizeBox(bool shown) {
+    shell_->style.minimize_box = shown;
+}
+
 QString Window::Title() const {
     return widget()->windowTitle();
 }

@@ -31,11 +31,14 @@ public:
     ~Window() override;
 
     WindowKind kind() const;
-    /// These four are for the constructor.
+    /// These five are for the constructor.
     void SetKind(WindowKind kind);
     void SetTitleBar(bool shown);
+    /// Without it, the title bar has no close, minimise or maximise box.
     void SetControlMenu(bool shown);
     void SetResizable(bool resizable);
+    /// For a window that cannot be resized; one that can has it anyway.
+    void SetMinimizeBox(bool shown);
 
     QString Title() const;
     void SetTitle(const QString& title);

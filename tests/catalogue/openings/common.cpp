@@ -3,6 +3,7 @@
 #include "base/shared_data/lookups.h"
 #include "base/shared_data/share_datastore.h"
 #include "catalogue/opening.h"
+#include "common/calendar/u_cm_calendar.h"
 #include "framework/datawindow/u_cm_dw.h"
 
 namespace riri {
@@ -16,7 +17,25 @@ DataStore* unit_list() {
     return gu_share_datastore->uf_find_datastore("dddw_cd_org_unit");
 }
 
+/// The drop-down calendar alone, with room for its month.
+class w_test_calendar : public Window {
+public:
+    w_test_calendar() : Window(WindowKind::Popup) { Resize(1200, 1000); }
+
+    Placed<u_cm_calendar> uo_date{this, "uo_date", {40, 40}};
+};
+
+class w_test_calendar_unfolded : public w_test_calendar {};
+
 } // namespace
+
+OPENING(w_test_calendar) {
+    clerk.open_window<w_test_calendar>();
+}
+
+OPENING(w_test_calendar_unfolded) {
+    clerk.open_window<w_test_calendar_unfolded>().click("uo_date.pb_dropdown");
+}
 
 OPENING(w_cm_message) {
     clerk.run([] { gf_cm_openmessage("系统正在连接服务器，请稍候..."); });

@@ -22,6 +22,8 @@ Qt::WindowFlags decoration_flags(const Casing::Style& style) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style.control_menu && style.resizable)
         flags |= Qt::WindowMinMaxButtonsHint;
+    else if (style.control_menu && style.minimize_box)
+        flags |= Qt::WindowMinimizeButtonHint;
     return flags;
 }
 
