@@ -136,15 +136,15 @@ int w_pr_month_payroll::check_station_wages() {
 
 int w_pr_month_payroll::check_unit_budget() {
     const int column = column_of_item(dw_edit, dw_item, basic_wage_item);
-    Decimal total;
+    Value total = 0;
     for (Row row = 1; column > 0 && row <= dw_edit.RowCount(); ++row)
-        total += dw_edit.GetItem(row, column).decimal();
+        total = total + Value(dw_edit.GetItem(row, column).decimal());
 
     const Value budget = sqlca.select_value("SELECT month_station FROM cd_org_unit WHERE row_id = :unit",
                                             {{"unit", is_unit_id}});
     if (sqlca.SQLCode == Transaction::failed)
         return -1;
-    if (Value(total) > budget)
+    if (total > budget)
         return refuse("该部门月度基本工资总额" + excess_text(total, budget) + ",请修改数据!");
     return 1;
 }

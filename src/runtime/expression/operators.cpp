@@ -106,7 +106,7 @@ Value settled(Value result) {
     if (!number)
         return result;
     const Decimal trusted = number->rounded(trusted_places);
-    if (trusted.is_finite() && trusted != *number && trusted == number->rounded(exact_places))
+    if (trusted != *number && trusted == number->rounded(exact_places))
         return trusted.normalized();
     return result;
 }
