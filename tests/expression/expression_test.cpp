@@ -101,6 +101,20 @@ TEST_F(Expressions, AQuotientThatIsMultipliedAgainLosesNoCent) {
     expect_answers({{"1 / 3 * 3 = 1", "true"}, {"long(100 / 3 * 3)", "100"}, {"1 / 3 * 3 - 1", "0"}});
 }
 
+TEST_F(Expressions, AResultWithinHalfOfTheEighteenthPlaceOfTwelvePlacesIsTakenToEndThere) {
+    expect_answers({
+        {"1 / 12345678936", "0.00000000008100000050090400309759035515549876"},
+        {"1 / 12345678937", "0.000000000081"},
+        {"1 / 12345678901", "0.00000000008100000073053900658873130042376760"},
+        {"1 / 12345679088", "0.000000000081"},
+        {"1 / 12345679089", "0.00000000008099999949707100312268614161124175"},
+        {"0.0000000000810000005 + 0", "0.0000000000810000005"},
+        {"0.0000000000809999995 + 0", "0.000000000081"},
+        {"-0.0000000000810000005 + 0", "-0.0000000000810000005"},
+        {"-0.0000000000809999995 + 0", "-0.000000000081"},
+    });
+}
+
 TEST_F(Expressions, AnOverflowIsNullAndIsToldApartFromAnEmptyCell) {
     const Decimal largest =
         (*Decimal::parse("9999999999999999999999999999999999e6000") * *Decimal::parse("1e111")).value();
