@@ -75,11 +75,11 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const qsizetype column = file.readLine().split('\t').indexOf(net_pay.toLatin1());
         int lines = 0;
-        Decimal total;
+        Decimal::Result total = 0;
         for (; !file.atEnd(); ++lines)
-            total += Value(QString(file.readLine().split('\t').value(column))).decimal();
+            total = total + Value(QString(file.readLine().split('\t').value(column))).decimal();
         EXPECT_EQ(lines, unit.employees);
-        EXPECT_EQ(total, total_net_pay(unit));
+        EXPECT_EQ(total.value(), total_net_pay(unit));
     }
 };
 

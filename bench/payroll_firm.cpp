@@ -115,11 +115,11 @@ void PayrollFirm::expect_stored_run(const Unit& unit) {
 }
 
 void PayrollFirm::expect_whole_run(const DataStore& rows, const Unit& unit) {
-    Decimal total;
+    Decimal::Result total = 0;
     for (Row row = 1; row <= rows.RowCount(); ++row)
-        total += rows.GetItem(row, net_pay).decimal();
+        total = total + rows.GetItem(row, net_pay).decimal();
     EXPECT_EQ(rows.RowCount(), unit.employees);
-    EXPECT_EQ(total, total_net_pay(unit));
+    EXPECT_EQ(total.value(), total_net_pay(unit));
 }
 
 void PayrollFirm::remove_runs() {

@@ -101,6 +101,55 @@ TEST_F(Expressions, AQuotientThatIsMultipliedAgainLosesNoCent) {
     expect_answers({{"1 / 3 * 3 = 1", "true"}, {"long(100 / 3 * 3)", "100"}, {"1 / 3 * 3 - 1", "0"}});
 }
 
+TEST_F(Expressions, AResultWithinHalfOfTheEighteenthPlaceOfTwelvePlacesIsTakenToEndThere) {
+    expect_answers({
+        {"1 / 12345678936", "0.00000000008100000050090400309759035515549876"},
+        {"1 / 12345678937", "0.000000000081"},
+        {"1 / 12345678901", "0.00000000008100000073053900658873130042376760"},
+        {"1 / 12345679088", "0.000000000081"},
+        {"1 / 12345679089", "0.00000000008099999949707100312268614161124175"},
+        {"0.0000000000810000005 + 0", "0.0000000000810000005"},
+        {"0.0000000000809999995 + 0", "0.000000000081"},
+        {"-0.0000000000810000005 + 0", "-0.0000000000810000005"},
+        {"-0.0000000000809999995 + 0", "-0.000000000081"},
+    });
+}
+
+TEST_F(Expressions, AnOverflowIsNullAndIsToldApartFromAnEmptyCell) {
+    const Decimal largest =
+        (*Decimal::parse("9999999999999999999999999999999999e6000") * *Decimal::parse("1e111")).value();
+    rows[0][wage] = largest;
+    const std::string tenth = largest.divided_by(10)->to_std_string();
+    const std::tuple<const char*, int, const char*, bool> cases[] = {
+        {"p0101 + p0101", 1, "", true},
+        {"-p0101 - p0101", 1, "", true},
+        {"p0101 * 1.5", 1, "", true},
+        {"p0101 / 0.5", 1, "", true},
+        {"isnull(p0101 * 10)", 1, "true", true},
+        {"if(p0101 * 10 > 0, 1, 2)", 1, "2", true},
+        {"sum(p0101 * 2 for all)", 3, "3600.06", true},
+        {"p0101 - p0101 + p0101 / 10", 1, tenth.c_str(), false},
+        {"p0101 / 0", 1, "", false},
+        {"奖金 + 1", 2, "", false},
+    };
+    for (const auto& [text, row, result, overflows] : cases) {
+        const OverflowWatch watch;
+        EXPECT_EQ(answer(text, row), result) << text;
+        EXPECT_EQ(watch.overflowed(), overflows) << text;
+    }
+
+    const OverflowWatch outer;
+    {
+        const OverflowWatch inner;
+        answer("p0101 * 10");
+        EXPECT_TRUE(inner.overflowed());
+    }
+    const OverflowWatch later;
+    answer("p0101 * 1");
+    EXPECT_FALSE(later.overflowed()) << "an overflow before it began";
+    EXPECT_TRUE(outer.overflowed()) << "an overflow inside a watch within it";
+}
+
 TEST_F(Expressions, NullSpreadsUnlessTheOutcomeIsSettledWithoutIt) {
     expect_answers({
         {"p0101 + 奖金", "", 2},

@@ -67,7 +67,7 @@ TEST_F(PrintedPages, EveryRowIsPrintedOnceAndEveryPageAddsUp) {
         EXPECT_THAT(lines.first(2), ElementsAre("工资表", testing::Truly([](const QString& headings) {
                                                     return headings.endsWith("单位 姓名 工资");
                                                 })));
-        Decimal sum;
+        Decimal::Result sum = 0;
         for (const QString& line : lines.filter("职工")) {
             ++last_row;
             const Decimal wage = report.GetItem(last_row, "wage").decimal();
@@ -77,7 +77,7 @@ TEST_F(PrintedPages, EveryRowIsPrintedOnceAndEveryPageAddsUp) {
             sum += wage;
         }
         EXPECT_EQ(lines.last(),
-                  QString("%1/%2 本页 %3").arg(page).arg(paper.page_count()).arg(sum.to_string()));
+                  QString("%1/%2 本页 %3").arg(page).arg(paper.page_count()).arg(sum.value().to_string()));
         EXPECT_NE(lines[lines.size() - 2], "本厂名单") << "a group's header without its rows";
         EXPECT_FALSE(lines[2].contains("计")) << "a total without its rows";
     }

@@ -1,33 +1,210 @@
 #include "runtime/value/format.h"
 #include "runtime/value/gbk.h"
 
+#include <stdexcept>
+
 namespace riri {
 namespace {
 
-TEST(Decimals, HalvesRoundAwayFromZero) {
+std::optional<Decimal> parsed(const char* text) {
+    return Decimal::parse(std::string_view(text));
+}
+
+/// 34 nines times 10⁶¹¹¹, the largest number that there is.
+Decimal largest() {
+    return (*parsed("9999999999999999999999999999999999e6000") * *parsed("1e111")).value();
+}
+
+std::string text_of(Decimal::Result result) {
+    return result ? result->to_std_string() : "none";
+}
+
+TEST(Decimals, EveryWayOfMakingOneGivesTheNumberMeant) {
+    const std::pair<Decimal, const char*> cases[] = {
+        {Decimal(), "0"},
+        {Decimal(-7), "-7"},
+        {Decimal(INT64_MIN), "-9223372036854775808"},
+        {Decimal(UINT64_MAX), "18446744073709551615"},
+        {Decimal(std::uint8_t(200)), "200"},
+        {Decimal::scaled(150025, 2), "1500.25"},
+        {Decimal::scaled(-5, 3), "-0.005"},
+        {Decimal::scaled(INT64_MIN, 2), "-92233720368547758.08"},
+        {Decimal::scaled(7, -2), "700"},
+        {1500.20_dec, "1500.20"},
+        {*Decimal::from_double(0.1 + 0.7), "0.7999999999999999"},
+        {*Decimal::from_double(1234.57), "1234.57"},
+        {*Decimal::from_double(-2.5e-7), "-0.00000025"},
+        {*Decimal::from_double(1e20), "100000000000000000000"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(number.to_std_string(), text);
+    for (const double nothing :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(Decimal::from_double(nothing), std::nullopt) << nothing;
+}
+
+TEST(Decimals, ReadTextWithinTheExponentsThatTheyHold) {
+    const std::pair<const char*, std::string> cases[] = {
+        {" -12.5 ", "-12.5"},
+        {".5", "0.5"},
+        {"+3.", "3"},
+        {"1e3", "1000"},
+        {"1.50E-1", "0.150"},
+        {"007", "7"},
+        {"-0.00", "0.00"},
+        {"12345678901234567890123456789012345", "12345678901234567890123456789012340"},
+        {"0.12345678901234567890123456789012345", "0.1234567890123456789012345678901234"},
+        {"1e6000", "1" + std::string(6000, '0')},
+        {"10e6000", "1" + std::string(6001, '0')},
+        {"1e-6000", "0." + std::string(5999, '0') + "1"},
+        {"1e6001", "none"},
+        {".1e-6000", "none"},
+        {"1e09999", "none"},
+        {"1e10000", "none"},
+        {"1e", "none"},
+        {"1 000", "none"},
+        {"1.2.3", "none"},
+        {"- 1", "none"},
+        {"0x10", "none"},
+        {"", "none"},
+    };
+    for (const auto& [text, number] : cases) {
+        const std::optional<Decimal> read = parsed(text);
+        EXPECT_EQ(read ? read->to_std_string() : "none", number) << text;
+    }
+}
+
+TEST(Decimals, DivideExactlyWhereTheQuotientEnds) {
+    const std::tuple<Decimal, Decimal, const char*> cases[] = {
+        {1, 4, "0.25"},
+        {100, 0.01_dec, "10000"},
+        {-1500.25_dec, 5, "-300.05"},
+        {1, 3, "0.3333333333333333333333333333333333"},
+        {-2, 3, "-0.6666666666666666666666666666666667"},
+        {1, 0, "none"},
+        {0, 0, "none"},
+        {0, 0.00_dec, "none"},
+        {1e6000_dec, *parsed("1e-6000"), "none"},
+    };
+    for (const auto& [dividend, divisor, quotient] : cases)
+        EXPECT_EQ(text_of(dividend.divided_by(divisor)), quotient) << dividend << " / " << divisor;
+}
+
+TEST(Decimals, HalvesRoundAwayFromZeroAtEveryPlace) {
+    for (int places = 0; places <= 18; ++places) {
+        const Decimal unit = Decimal::scaled(1, places);
+        const Decimal half = Decimal::scaled(5, places + 1);
+        const Decimal less_than_half = Decimal::scaled(4'999'999'999, places + 10);
+        EXPECT_EQ(half.rounded(places), unit) << places;
+        EXPECT_EQ((-half).rounded(places), -unit) << places;
+        EXPECT_TRUE(less_than_half.rounded(places).is_zero()) << places;
+        EXPECT_EQ((unit + less_than_half).value().rounded(places).to_std_string(), unit.to_std_string());
+        EXPECT_EQ((-unit - half).value().truncated(places), -unit) << places;
+    }
     const std::tuple<const char*, int, const char*> cases[] = {
         {"2.345", 2, "2.35"},
         {"-2.345", 2, "-2.35"},
+        {"2.5", 0, "3"},
+        {"-2.5", 0, "-3"},
         {"2.3449999", 2, "2.34"},
         {"1.005", 2, "1.01"},
         {"-0.004", 2, "0.00"},
         {"7", 2, "7.00"},
         {"1250", -2, "1300"},
+        {"-1250", -2, "-1300"},
+        {"99.995", 2, "100.00"},
         {"1e40", 2, "10000000000000000000000000000000000000000"},
         {"0.00499999999999999999999999999999999999999", 2, "0.00"},
     };
     for (const auto& [text, places, rounded] : cases)
-        EXPECT_EQ(Decimal::parse(std::string_view(text)).value().rounded(places).to_std_string(), rounded)
-            << text;
+        EXPECT_EQ(parsed(text)->rounded(places).to_std_string(), rounded) << text << " to " << places;
 }
 
-TEST(Decimals, ALongSumIsExact) {
-    Decimal sum;
+TEST(Decimals, KeepThirtyFourDigitsAndOverflowBeyondTheLargestNumber) {
+    const Decimal most_digits = *parsed("9999999999999999999999999999999999");
+    EXPECT_EQ(text_of(most_digits + 1), "10000000000000000000000000000000000");
+    EXPECT_EQ(text_of(most_digits + 0.5_dec), "10000000000000000000000000000000000");
+    EXPECT_EQ(text_of(most_digits + 0.4_dec), most_digits.to_std_string());
+
+    const Decimal most = largest();
+    EXPECT_EQ(most.to_std_string(), std::string(34, '9') + std::string(6111, '0'));
+    EXPECT_EQ(text_of(most + 1), most.to_std_string());
+    const std::pair<Decimal::Result, const char*> beyond[] = {
+        {most + most, "+"},
+        {-most - most, "-"},
+        {most * 10, "*"},
+        {most * -1.1_dec, "* -"},
+        {most.divided_by(0.1_dec), "/"},
+        {most + (1e6000_dec * *parsed("1e111")).value(), "one in the last digit more"},
+    };
+    for (const auto& [result, operation] : beyond)
+        EXPECT_FALSE(result) << operation;
+
+    const Decimal least = *parsed("1e-6000");
+    EXPECT_EQ(text_of(least.divided_by(*parsed("1e176"))), "0." + std::string(6175, '0') + "1");
+    EXPECT_TRUE(least.divided_by(*parsed("1e177"))->is_zero()) << "too small to hold";
+    EXPECT_TRUE((least * least)->is_zero());
+}
+
+TEST(Decimals, CalculationsGoOnThroughAnOverflowAndEndInIt) {
+    Decimal::Result sum = 0;
     for (int count = 0; count < 80'000; ++count)
         sum += 1234.57_dec;
-    EXPECT_EQ(sum.to_string(), "98765600.00");
-    EXPECT_EQ(Decimal::from_double(0.1 + 0.7)->rounded(2), 0.8_dec);
-    EXPECT_EQ(Decimal::from_double(1234.57)->to_string(), "1234.57");
+    EXPECT_EQ(sum.value().to_string(), "98765600.00");
+
+    Decimal::Result overflowed = largest() * 2;
+    overflowed -= largest();
+    EXPECT_FALSE(overflowed);
+    EXPECT_FALSE(overflowed * 0 + 1);
+    EXPECT_EQ(overflowed.value_or(7), 7);
+    EXPECT_THROW(overflowed.value(), std::overflow_error);
+    EXPECT_TRUE(Value(overflowed).is_null());
+    EXPECT_EQ(Value(sum), 98765600_dec);
+
+    using Result = decltype(1_dec + 1_dec);
+    static_assert(!std::equality_comparable_with<Result, Decimal> && !std::three_way_comparable<Result>,
+                  "a failed calculation must not compare as a number");
+    static_assert(!std::is_convertible_v<Result, Decimal> && !std::is_convertible_v<Result, bool>);
+}
+
+TEST(Decimals, NegativeZeroIsZero) {
+    const Decimal zeros[] = {
+        -Decimal(),
+        (Decimal(-1) * 0).value(),
+        (0.00_dec * -5).value(),
+        (-0.004_dec).rounded(2),
+        *parsed("-0.00"),
+        *Decimal::from_double(-0.0),
+        (Decimal(0).divided_by(-3)).value(),
+        (-0.01_dec).truncated(1),
+    };
+    for (const Decimal zero : zeros) {
+        EXPECT_FALSE(zero.is_negative()) << zero;
+        EXPECT_TRUE(zero == 0 && zero <= 0 && zero >= 0 && !(zero < 0)) << zero;
+        EXPECT_EQ(zero.normalized().to_std_string(), "0");
+        EXPECT_EQ(zero.rounded(2).to_std_string(), "0.00");
+        EXPECT_EQ(format_value(zero, u"0.00;(0.00);'无'"), "无");
+        EXPECT_EQ(format_value(zero, u"0.00;(0.00)"), "0.00");
+        EXPECT_EQ(qHash(Value(zero)), qHash(Value(0)));
+        EXPECT_EQ(sort_order(zero, 0), std::weak_ordering::equivalent);
+    }
+}
+
+TEST(Decimals, AreInATotalOrderByMagnitude) {
+    const Decimal ascending[] = {
+        -largest(), -1e20_dec, -1.5_dec, -0.001_dec, 0,        *parsed("1e-6000"), 0.001_dec,
+        0.1_dec,    1,         1.5_dec,  2,          1e20_dec, largest(),
+    };
+    for (size_t low = 0; low < std::size(ascending); ++low)
+        for (size_t high = low; high < std::size(ascending); ++high) {
+            const auto expected = low == high ? std::weak_ordering::equivalent : std::weak_ordering::less;
+            EXPECT_EQ(ascending[low] <=> ascending[high], expected)
+                << ascending[low] << " " << ascending[high];
+            EXPECT_EQ(ascending[low] == ascending[high], low == high);
+        }
+    EXPECT_EQ(1.5_dec <=> 1.500_dec, std::weak_ordering::equivalent);
+    EXPECT_EQ(1.5_dec, 1.500_dec);
+    EXPECT_EQ(Value(1.5_dec), Value(1.500_dec));
 }
 
 TEST(Values, TextThatIsNoNumberOrDateConvertsToTheEmptyOne) {
@@ -46,7 +223,8 @@ TEST(Values, TextThatIsNoNumberOrDateConvertsToTheEmptyOne) {
 TEST(Values, NullPropagatesAndFailsEveryTest) {
     const Value null;
     for (const Value& result :
-         {null + 1, "a" + null, null * 2, -null, Value(1) / 0, Value(1e6000_dec) * 1e6000_dec})
+         {null + 1, "a" + null, null * 2, -null, Value(1) / 0, Value(1e6000_dec) * 1e6000_dec,
+          Value(1e6000_dec) / *parsed("1e-6000"), Value(1e6000_dec) * -1e6000_dec + 1})
         EXPECT_EQ(result, null);
     EXPECT_FALSE(null < 1 || null >= 1 || equals(null, null) || differs(null, "Y"));
     EXPECT_NE(null, "");
@@ -112,6 +290,7 @@ TEST(Formats, ShowValuesAsAsked) {
         {{}, "'*****';'*****'", "*****"},
         {"0101234", "(@@@) @@", "(010) 1234"},
         {"A01", "0.00", "A01"},
+        {largest(), "0.0%", ""},
     };
     for (const auto& [value, format, shown] : cases)
         EXPECT_EQ(format_value(value, QString(format)), shown) << value << " as " << format;

@@ -52,7 +52,8 @@ Person new_person(Company& company, const Unit& unit, int age, bool heads_unit =
     person.heads_unit = heads_unit;
     person.station = pick_station(company, heads_unit ? std::nullopt : std::optional(unit.trade));
     person.wage_grade = std::clamp((age - 22) / 4 + dice.between(0, 2), 1, highest_wage_grade);
-    person.station_wage = person.station->wage_limit - Decimal::scaled(dice.between(1, 30) * 5250, 2);
+    person.station_wage =
+        (person.station->wage_limit - Decimal::scaled(dice.between(1, 30) * 5250, 2)).value();
     return person;
 }
 

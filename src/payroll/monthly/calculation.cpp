@@ -8,14 +8,19 @@ namespace {
 constexpr int cent_places = 2;
 
 /// Nothing is stored until every row is worked out: a change to any cell would have the formula's totals
-/// added up again, and would alter a total of the item itself half-way down.
-void calculate_column(DataStore& grid, int column, const Expression& formula) {
+/// added up again, and would alter a total of the item itself half-way down. Nothing is stored at all if a
+/// number overflows on some row, which would give an empty result there.
+bool calculate_column(DataStore& grid, int column, const Expression& formula) {
     std::vector<Decimal> results;
     results.reserve(grid.RowCount());
+    const OverflowWatch watch;
     for (Row row = 1; row <= grid.RowCount(); ++row)
         results.push_back(grid.evaluate(formula, row).decimal().rounded(cent_places));
+    if (watch.overflowed())
+        return false;
     for (Row row = 1; const Decimal& result : results)
         grid.SetItem(row++, column, result);
+    return true;
 }
 
 } // namespace
@@ -28,9 +33,8 @@ QStringList calculate_formulas(DataStore& grid, const DataStore& items) {
             continue;
         const QString code = items.GetItem(item, "payroll_item_cd").text();
         const QString name = items.GetItem(item, "payroll_item_name").text();
-        if (const std::optional<Expression> formula = compile_formula(grid, text))
-            calculate_column(grid, grid.column_number(code), *formula);
-        else
+        const std::optional<Expression> formula = compile_formula(grid, text);
+        if (!formula || !calculate_column(grid, grid.column_number(code), *formula))
             failed << (name.isEmpty() ? code : name);
     }
     return failed;

@@ -138,15 +138,15 @@ int w_pr_month_payroll::check_station_wages() {
 
 int w_pr_month_payroll::check_unit_budget() {
     const int column = column_of_item(dw_edit, dw_item, basic_wage_item);
-    Decimal total;
+    Value total = 0;
     for (Row row = 1; column > 0 && row <= dw_edit.RowCount(); ++row)
-        total += dw_edit.GetItem(row, column).decimal();
+        total = total + Value(dw_edit.GetItem(row, column).decimal());
 
     const Lookup budget =
         sqlca.look_up("SELECT month_station FROM cd_org_unit WHERE row_id = :unit", {{"unit", is_unit_id}});
     if (budget.failed())
         return -1;
-    if (Value(total) > budget.value)
+    if (total > budget.value)
         return refuse("该部门月度基本工资总额" + excess_text(total, budget.value) + ",请修改数据!");
     return 1;
 }

@@ -79,10 +79,12 @@ void call_with_values(sqlite3_context* call, int count, sqlite3_value** stored) 
         sqlite3_result_error(call, ("函数的参数无效：" + arguments[0].text()).toUtf8().constData(), -1);
 }
 
-/// Lives in memory that SQLite zeroes, where `total` means nothing until the first term is in.
+/// Lives in memory that SQLite zeroes, where `total` means nothing until the first term is in. Once it
+/// has overflowed, the sum is null for good.
 struct Sum {
     std::int64_t terms;
     Decimal total;
+    bool overflowed;
 };
 
 /// `sign` is -1 for a row that leaves a window's frame.
@@ -94,13 +96,16 @@ void add_term(sqlite3_context* call, int, sqlite3_value** stored) {
     auto* sum = static_cast<Sum*>(sqlite3_aggregate_context(call, sizeof(Sum)));
     if (!sum)
         return sqlite3_result_error_nomem(call);
-    sum->total = (sum->terms ? sum->total : Decimal()) + (sign > 0 ? term.decimal() : -term.decimal());
+    const Decimal::Result total =
+        (sum->terms ? sum->total : Decimal()) + (sign > 0 ? term.decimal() : -term.decimal());
+    sum->total = total.value_or(sum->total);
+    sum->overflowed = sum->overflowed || !total;
     sum->terms += sign;
 }
 
 void give_sum(sqlite3_context* call) {
     const auto* sum = static_cast<const Sum*>(sqlite3_aggregate_context(call, 0));
-    set_result(call, sum && sum->terms ? Value(sum->total) : Value());
+    set_result(call, sum && sum->terms && !sum->overflowed ? Value(sum->total) : Value());
 }
 
 constexpr struct {

@@ -110,6 +110,17 @@ private:
     QString error_;
 };
 
+/// Tells whether a number overflowed in the evaluations of this thread since it began. The language makes
+/// such a number null, as it does an empty cell, so that only this tells the two apart.
+class OverflowWatch {
+public:
+    OverflowWatch();
+    bool overflowed() const;
+
+private:
+    quint64 overflows_before_;
+};
+
 /// A function that the application adds to the language. Its arguments may be null.
 struct ExpressionFunction {
     ExpressionType result = ExpressionType::Any;

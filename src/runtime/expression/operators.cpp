@@ -1,4 +1,5 @@
 #include "runtime/expression/operators.h"
+#include "runtime/expression/expression.h"
 
 namespace riri::expression {
 
@@ -11,6 +12,8 @@ constexpr qsizetype max_pattern_length = 1'024;
 // A number whose digits between these two places are all 0 or all 9 is taken to end at the first.
 constexpr int exact_places = 12;
 constexpr int trusted_places = 18;
+
+thread_local quint64 overflows = 0;
 
 bool is_special_in_pattern(char16_t character) {
     return character == u'%' || character == u'_' || character == u'\\';
@@ -70,9 +73,7 @@ Truth compare_order(const Value& left, Comparison comparison, const Value& right
     return std::is_lt(order) == (comparison == Comparison::Less || comparison == Comparison::LessOrEqual);
 }
 
-} // namespace
-
-Value calculate(const Value& left, Arithmetic operation, const Value& right) {
+Value calculated(const Value& left, Arithmetic operation, const Value& right) {
     switch (operation) {
     case Arithmetic::Add:
         return within_text_limit(left + right);
@@ -84,6 +85,17 @@ Value calculate(const Value& left, Arithmetic operation, const Value& right) {
         return left / right;
     }
     return {};
+}
+
+} // namespace
+
+Value calculate(const Value& left, Arithmetic operation, const Value& right) {
+    Value result = calculated(left, operation, right);
+    // Of two numbers, only an overflow and a zero divisor make null.
+    if (result.is_null() && left.is_number() && right.is_number() &&
+        !(operation == Arithmetic::Divide && right.decimal().is_zero()))
+        ++overflows;
+    return result;
 }
 
 Truth compare(const Value& left, Comparison comparison, const Value& right) {
@@ -106,7 +118,7 @@ Value settled(Value result) {
     if (!number)
         return result;
     const Decimal trusted = number->rounded(trusted_places);
-    if (trusted.is_finite() && trusted != *number && trusted == number->rounded(exact_places))
+    if (trusted != *number && trusted == number->rounded(exact_places))
         return trusted.normalized();
     return result;
 }
@@ -119,3 +131,13 @@ Value within_text_limit(Value result) {
 }
 
 } // namespace riri::expression
+
+namespace riri {
+
+OverflowWatch::OverflowWatch() : overflows_before_(expression::overflows) {}
+
+bool OverflowWatch::overflowed() const {
+    return expression::overflows != overflows_before_;
+}
+
+} // namespace riri

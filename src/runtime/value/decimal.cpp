@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <ostream>
+#include <stdexcept>
 
 namespace riri {
 
@@ -16,7 +17,6 @@ constexpr int precision = 34;
 constexpr int exponent_bias = 6176;
 constexpr int exponent_shift = 49;
 constexpr std::uint64_t sign_bit = 1ULL << 63;
-constexpr std::uint64_t special_bits = 0xFULL << 59;
 constexpr std::uint64_t exponent_mask = 0x3FFF;
 constexpr _IDEC_round half_away_from_zero = BID_ROUNDING_TIES_AWAY;
 
@@ -103,11 +103,17 @@ struct DecimalBits {
 
 namespace {
 
+/// None when the result overflows or has no value, as for a zero divisor: neither may become a `Decimal`.
 template <auto operation>
-Decimal calculate(Decimal left, Decimal right) {
+Decimal::Result calculate(Decimal left, Decimal right) {
+    constexpr _IDEC_flags failures =
+        BID_OVERFLOW_EXCEPTION | BID_INVALID_EXCEPTION | BID_ZERO_DIVIDE_EXCEPTION;
     _IDEC_flags flags = 0;
-    return DecimalBits::unpacked(
-        operation(DecimalBits::packed(left), DecimalBits::packed(right), half_away_from_zero, &flags));
+    const BID_UINT128 result =
+        operation(DecimalBits::packed(left), DecimalBits::packed(right), half_away_from_zero, &flags);
+    if (flags & failures)
+        return {};
+    return DecimalBits::unpacked(result);
 }
 
 template <auto relation>
@@ -119,7 +125,7 @@ bool holds(Decimal left, Decimal right) {
 Decimal with_places(Decimal number, int places, _IDEC_round rounding) {
     // Places are mostly kept or added, which needs no rounding.
     constexpr int most_added_places = 14;
-    if (DecimalBits bits = DecimalBits::of(number); number.is_finite() && bits.coefficient <= UINT64_MAX)
+    if (DecimalBits bits = DecimalBits::of(number); bits.coefficient <= UINT64_MAX)
         if (places >= -bits.exponent && places <= most_added_places - bits.exponent && places <= precision) {
             bits.coefficient *= power_of_ten(bits.exponent + places);
             bits.exponent = -places;
@@ -129,10 +135,10 @@ Decimal with_places(Decimal number, int places, _IDEC_round rounding) {
     constexpr int most_places = 1000;
     const Decimal unit = Decimal::scaled(1, std::clamp(places, -most_places, most_places));
     _IDEC_flags flags = 0;
-    const Decimal result = DecimalBits::unpacked(
-        bid128_quantize(DecimalBits::packed(number), DecimalBits::packed(unit), rounding, &flags));
+    const BID_UINT128 result =
+        bid128_quantize(DecimalBits::packed(number), DecimalBits::packed(unit), rounding, &flags);
     // A number too long to carry that many places has none to lose.
-    return result.is_finite() ? result : number;
+    return flags & BID_INVALID_EXCEPTION ? number : DecimalBits::unpacked(result);
 }
 
 } // namespace
@@ -140,6 +146,10 @@ Decimal with_places(Decimal number, int places, _IDEC_round rounding) {
 Decimal Decimal::scaled(std::int64_t digits, int places) {
     const auto magnitude = static_cast<std::uint64_t>(digits);
     return DecimalBits{digits < 0, digits < 0 ? 0 - magnitude : magnitude, -places}.number();
+}
+
+Decimal Decimal::unsigned_whole(std::uint64_t whole) {
+    return DecimalBits{false, whole, 0}.number();
 }
 
 std::optional<Decimal> Decimal::parse(QStringView text) {
@@ -197,8 +207,6 @@ Decimal Decimal::truncated(int places) const {
 }
 
 Decimal Decimal::normalized() const {
-    if (!is_finite())
-        return *this;
     if (is_zero())
         return {};
     DecimalBits bits = DecimalBits::of(*this);
@@ -207,22 +215,16 @@ Decimal Decimal::normalized() const {
     return bits.number();
 }
 
-std::optional<Decimal> Decimal::divided_by(Decimal divisor) const {
-    if (divisor.is_zero())
-        return std::nullopt;
+Decimal::Result Decimal::divided_by(Decimal divisor) const {
     return calculate<bid128_div>(*this, divisor);
 }
 
 bool Decimal::is_zero() const {
-    return is_finite() && DecimalBits::of(*this).coefficient == 0;
+    return DecimalBits::of(*this).coefficient == 0;
 }
 
 bool Decimal::is_negative() const {
     return (high_ & sign_bit) != 0 && !is_zero();
-}
-
-bool Decimal::is_finite() const {
-    return (high_ & special_bits) != special_bits;
 }
 
 std::int64_t Decimal::to_integer() const {
@@ -245,8 +247,6 @@ QString Decimal::to_string() const {
 }
 
 std::string Decimal::to_std_string() const {
-    if (!is_finite())
-        return {};
     const DecimalBits bits = DecimalBits::of(*this);
     std::string text = digits_of(bits.coefficient);
     if (bits.exponent < 0) {
@@ -268,15 +268,15 @@ Decimal Decimal::operator-() const {
     return negated;
 }
 
-Decimal operator+(Decimal left, Decimal right) {
+Decimal::Result operator+(Decimal left, Decimal right) {
     return calculate<bid128_add>(left, right);
 }
 
-Decimal operator-(Decimal left, Decimal right) {
+Decimal::Result operator-(Decimal left, Decimal right) {
     return calculate<bid128_sub>(left, right);
 }
 
-Decimal operator*(Decimal left, Decimal right) {
+Decimal::Result operator*(Decimal left, Decimal right) {
     return calculate<bid128_mul>(left, right);
 }
 
@@ -288,6 +288,12 @@ std::weak_ordering operator<=>(Decimal left, Decimal right) {
     if (holds<bid128_quiet_less>(left, right))
         return std::weak_ordering::less;
     return left == right ? std::weak_ordering::equivalent : std::weak_ordering::greater;
+}
+
+Decimal Decimal::Result::value() const {
+    if (!*this)
+        throw std::overflow_error("a decimal calculation overflowed");
+    return number_;
 }
 
 Decimal operator""_dec(const char* digits) {

@@ -135,8 +135,12 @@ QString number_in(const Section& section, Decimal number) {
     if (std::ranges::none_of(symbols, &Symbol::is_digit))
         return as_written(symbols);
 
-    if (std::ranges::any_of(symbols, [](Symbol symbol) { return symbol.is(u'%'); }))
-        number = number * 100;
+    if (std::ranges::any_of(symbols, [](Symbol symbol) { return symbol.is(u'%'); })) {
+        const Decimal::Result hundredfold = number * 100;
+        if (!hundredfold)
+            return {};
+        number = *hundredfold;
+    }
     const auto point = std::ranges::find_if(symbols, [](Symbol symbol) { return symbol.is(u'.'); });
     const auto places = std::count_if(point, symbols.end(), std::mem_fn(&Symbol::is_digit));
     number = number.rounded(static_cast<int>(places));

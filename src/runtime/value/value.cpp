@@ -33,11 +33,6 @@ Value arithmetic(const Value& left, const Value& right, WholeOperation overflows
 
 } // namespace
 
-Value::Value(Decimal number) {
-    if (number.is_finite())
-        held_ = number;
-}
-
 Value::Value(QDate date) {
     if (date.isValid())
         held_ = date;

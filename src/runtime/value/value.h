@@ -24,8 +24,12 @@ public:
     Value(Whole whole) : held_(static_cast<std::int64_t>(whole)) {}
     Value(bool) = delete;
     Value(double) = delete;
-    /// An overflowed number, or an invalid date or time, gives null.
-    Value(Decimal number);
+    Value(Decimal number) : held_(number) {}
+    /// A calculation that failed, or an invalid date or time, gives null.
+    Value(Decimal::Result number) {
+        if (number)
+            held_ = *number;
+    }
     Value(QDate date);
     Value(QTime time);
     Value(DateTime moment);

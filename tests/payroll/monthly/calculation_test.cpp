@@ -55,5 +55,23 @@ TEST_F(Calculating, UnsoundFormulasAreNamedAndLeaveTheirCellsAlone) {
     EXPECT_THAT(stored("P0170"), ElementsAre("0", "0", "0"));
 }
 
+TEST_F(Calculating, AnItemWhoseFormulaOverflowsIsNamedAndLeftAlone) {
+    set_formula("P0105", "P0101" + QString(" * 1" + QString(33, u'0')).repeated(6));
+    set_formula("P0134", QStringList(31, "P0105").join(" * "));
+    Screen sheet = open_march().click("pb_add");
+    Grid edit = sheet.grid("dw_edit");
+    const auto column = [&](const char* item) {
+        const DataWindow& cells = edit.control();
+        return std::vector<Value>{cells.GetItem(1, item), cells.GetItem(2, item), cells.GetItem(3, item)};
+    };
+    edit.enter(1, "p0134", "12.25");
+    const std::vector<Value> before = column("p0134");
+
+    clerk.expect_box(EndsWith("未能计算：基本工资"));
+    sheet.click("pb_calc");
+    EXPECT_EQ(column("p0134"), before);
+    EXPECT_EQ(edit.control().GetItem(1, "p0170"), 11.03_dec) << "the items after it are calculated";
+}
+
 } // namespace
 } // namespace riri

@@ -42,7 +42,7 @@ bool Name::read(const QString& text, QString& into) {
 
 std::optional<int> whole_number(const QString& text, int least, int most) {
     const auto number = Decimal::parse(text);
-    if (!number || !number->is_finite() || number->to_integer() < least || number->to_integer() > most)
+    if (!number || number->to_integer() < least || number->to_integer() > most)
         return std::nullopt;
     return static_cast<int>(number->to_integer());
 }
