@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QRegularExpression>
 #include <QThread>
 #include <QToolBar>
@@ -63,7 +64,62 @@ QMenu& the_popup() {
     return *menu;
 }
 
+/// Keeps the texts that a widget draws, as they reach the paper.
+class TextCatcher : public QPaintDevice, QPaintEngine {
+public:
+    explicit TextCatcher(QSize size) : QPaintEngine(AllFeatures), sample_(size, QImage::Format_ARGB32) {}
+
+    QPaintEngine* paintEngine() const override { return const_cast<TextCatcher*>(this); }
+    QStringList texts;
+
+private:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return sample_.width();
+        case PdmHeight:
+            return sample_.height();
+        case PdmWidthMM:
+            return sample_.widthMM();
+        case PdmHeightMM:
+            return sample_.heightMM();
+        case PdmDepth:
+            return sample_.depth();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return sample_.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return sample_.logicalDpiY();
+        case PdmNumColors:
+            return sample_.colorCount();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return User; }
+
+    QImage sample_;
+};
+
 } // namespace
+
+QStringList drawn_texts(QWidget& widget) {
+    TextCatcher paper(widget.size());
+    widget.render(&paper);
+    return paper.texts;
+}
 
 struct Clerk::State {
     // The stage raises the application's `close` when it goes, so it goes first.

@@ -8,6 +8,9 @@ namespace riri {
 /// Ends the test: the clerk cannot do what it asks.
 [[noreturn]] void give_up(const QString& reason);
 
+/// The texts that a widget draws, as they would stand on the screen, ellipses included.
+QStringList drawn_texts(QWidget& widget);
+
 /// One window as the clerk sees it. Controls are named as they were placed; "uo_edit.dw_1" looks inside one.
 /// An action returns when all that it set off has run, or is waiting in a dialog. Acting on what is hidden,
 /// or on a window behind a dialog, fails the test; a disabled control ignores the action, as it would a user.

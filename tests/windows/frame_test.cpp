@@ -1,11 +1,14 @@
 #include "sample_windows.h"
 
+#include <QMenu>
 #include <QWidget>
 
 namespace riri {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 struct m_main : Menu {
@@ -234,6 +237,21 @@ struct w_untidy : w_dialog {
     Placed<TabPage> second{&tab, "second", {}, "编辑"};
     Placed<CheckBox> cbx_long{&second, "cbx_long", {10, 10, 200, 76}, "包括下级单位"};
 };
+
+// A lone entry makes its group exactly as wide as itself, so any shortfall in its width shows.
+TEST_F(WindowTest, AMenuEntryShowsItsWholeTextAtEveryTextSize) {
+    for (const QString entry : {"权限管理(&P)", "打印机设置(&P)...", "&Tile", "职称"})
+        for (int pixels = 10; pixels <= 24; ++pixels) {
+            QMenu group;
+            QFont font = group.font();
+            font.setPixelSize(pixels);
+            group.setFont(font);
+            group.addAction(entry);
+            group.adjustSize();
+            EXPECT_THAT(drawn_texts(group).join("").toStdString(), Not(HasSubstr("…")))
+                << entry.toStdString() << " at " << pixels << " pixels";
+        }
+}
 
 TEST_F(WindowTest, InspectionFindsEachKindOfFlaw) {
     auto dialog = clerk.open_window<w_untidy>();

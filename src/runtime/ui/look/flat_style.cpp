@@ -268,6 +268,11 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
 QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                                   const QWidget* widget) const {
     QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    // The base style elides a menu entry against the width of its text with the access key's "&", which is
+    // never drawn: an entry as wide as its drawn text, the widest of its group, lost its middle to "…".
+    if (const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        entry && type == CT_MenuItem && entry->text.contains('&'))
+        size.rwidth() += entry->fontMetrics.horizontalAdvance('&');
     if (type == CT_ItemViewItem)
         size.setHeight(std::max(size.height(), theme::scaled(20)));
     return size;
