@@ -38,15 +38,20 @@ QString place_of(const DataWindow& grid, const QString& object) {
     return values.join(' ');
 }
 
+/// The month of the date, dropped down.
+Grid drop_down_at(Screen& sheet, QDate date) {
+    sheet.window<w_test_inputs>().uo_date.set_date(date);
+    sheet.click("pb_dropdown");
+    return sheet.grid("dw_cal");
+}
+
 TEST(Calendar, ADayIsPickedAcrossMonthsOrTyped) {
     Clerk clerk;
     Screen sheet = clerk.open_window<w_test_inputs>();
     auto& window = sheet.window<w_test_inputs>();
     EXPECT_EQ(window.uo_date.get_date().date, QDate::currentDate());
 
-    window.uo_date.set_date(QDate(2023, 12, 31));
-    sheet.click("pb_dropdown");
-    Grid month = sheet.grid("dw_cal");
+    Grid month = drop_down_at(sheet, QDate(2023, 12, 31));
     // The month was drawn in pixels, a day 18 across and 15 down, under a navy bar with the title.
     const std::map<QString, QString> designed{{"obj_text", "18 0 494 80"},   {"p_prior", "23 8 73 64"},
                                               {"st_month", "142 16 333 56"}, {"p_next", "521 8 73 64"},
@@ -68,6 +73,19 @@ TEST(Calendar, ADayIsPickedAcrossMonthsOrTyped) {
     EXPECT_FALSE(sheet.is_visible("dw_cal"));
     sheet.enter("sle_date", "2011-03-09");
     EXPECT_EQ(window.heard, (QStringList{"2024-01-15", "2011-03-09"}));
+}
+
+TEST(Calendar, TheFieldFoldsTheMonthAsItLosesTheFocus) {
+    Clerk clerk;
+    Screen sheet = clerk.open_window<w_test_inputs>();
+    // The button takes the focus from the field before it drops the month down.
+    sheet.click("sle_date").click("pb_dropdown");
+    EXPECT_TRUE(sheet.is_visible("dw_cal"));
+    EXPECT_EQ(sheet.focused(), "dw_cal");
+    // A script that drops it down while the field has the focus moves the focus, and the field folds it.
+    sheet.click("sle_date");
+    clerk.run([&] { sheet.window<w_test_inputs>().uo_date.max_me(); });
+    EXPECT_FALSE(sheet.is_visible("dw_cal"));
 }
 
 TEST(Calendar, AFieldLeftEmptyOrWithNoValidDateShowsItsLastDateAgainAndTellsNobody) {

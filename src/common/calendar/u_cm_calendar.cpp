@@ -46,6 +46,7 @@ u_cm_calendar::u_cm_calendar() {
         if (visible_dw)
             min_me();
     });
+    sle_date.on_losefocus.extend([this] { min_me(); });
     pb_dropdown.on_clicked.extend([this] { visible_dw ? min_me() : max_me(); });
     dw_cal.on_losefocus.extend([this] { min_me(); });
     dw_cal.on_mousemove.extend(this, &u_cm_calendar::follow_pointer);
