@@ -75,6 +75,24 @@ TEST(Calendar, ADayIsPickedAcrossMonthsOrTyped) {
     EXPECT_EQ(window.heard, (QStringList{"2024-01-15", "2011-03-09"}));
 }
 
+TEST(Calendar, TheChosenDayTurnsNormalOnceTheFieldHasTheFocusAndStaysSo) {
+    Clerk clerk;
+    Screen sheet = clerk.open_window<w_test_inputs>();
+    Grid month = drop_down_at(sheet, QDate(2024, 4, 1));
+    const auto weights = [&] {
+        return month.control().Describe("cell1.font.weight") + ' ' +
+               month.control().Describe("cell3.font.weight");
+    };
+    EXPECT_EQ(weights(), "700 700");
+    // The 1st of May, a Wednesday, is chosen when the field takes the focus and folds the month.
+    month.click("p_next");
+    sheet.click("sle_date");
+    EXPECT_FALSE(sheet.is_visible("dw_cal"));
+    sheet.click("pb_dropdown");
+    EXPECT_EQ(month.text("st_month") + ' ' + month.text("cell3") + ' ' + weights(), "2024年4月 3 700 400");
+    sheet.screenshot("calendar_normal_weight");
+}
+
 TEST(Calendar, TheFieldFoldsTheMonthAsItLosesTheFocus) {
     Clerk clerk;
     Screen sheet = clerk.open_window<w_test_inputs>();

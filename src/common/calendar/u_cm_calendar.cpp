@@ -15,6 +15,7 @@ constexpr int months_in_year = 12;
 constexpr dw::Color navy = 0x800000;
 constexpr dw::Color yellow = 0x00ffff;
 constexpr dw::Color cream = 0xf0fbff;
+constexpr int normal_weight = 400;
 
 QString object_at_pointer(const DataWindow& grid) {
     return grid.GetObjectAtPointer().section('\t', 0, 0);
@@ -42,10 +43,7 @@ u_cm_calendar::u_cm_calendar() {
     Resize(designed_size.width, designed_size.height);
 
     sle_date.on_modified.extend(this, &u_cm_calendar::sle_date_modified);
-    sle_date.on_getfocus.extend([this] {
-        if (visible_dw)
-            min_me();
-    });
+    sle_date.on_getfocus.extend(this, &u_cm_calendar::sle_date_getfocus);
     sle_date.on_losefocus.extend([this] { min_me(); });
     pb_dropdown.on_clicked.extend([this] { visible_dw ? min_me() : max_me(); });
     dw_cal.on_losefocus.extend([this] { min_me(); });
@@ -66,6 +64,16 @@ DateTime u_cm_calendar::get_date() const {
 void u_cm_calendar::set_date(const Value& date) {
     shown_ = format_value(date, u"yyyy-mm-dd");
     sle_date.SetText(shown_);
+}
+
+/// Nothing makes the cell bold again, whatever days it shows later.
+void u_cm_calendar::sle_date_getfocus() {
+    if (visible_dw)
+        min_me();
+    if (!chosen_.isValid())
+        return;
+    const QString chosen_cell = QString("cell%1").arg(first_cell() + chosen_.day() - 1);
+    dw_cal.modify([&](Definition& grid) { grid.object(chosen_cell)->font.weight = normal_weight; });
 }
 
 /// An empty field would read as 1900-01-01, and a sheet would list or sum the records since then.
@@ -164,8 +172,8 @@ void u_cm_calendar::button_released() {
 }
 
 void u_cm_calendar::pick(int day) {
-    const QDate date(chosen_.year(), chosen_.month(), day);
-    sle_date.SetText(format_value(date, is_dateformat.isEmpty() ? "yyyy-mm-dd" : is_dateformat));
+    chosen_.setDate(chosen_.year(), chosen_.month(), day);
+    sle_date.SetText(format_value(chosen_, is_dateformat.isEmpty() ? "yyyy-mm-dd" : is_dateformat));
     shown_ = sle_date.Text();
     min_me();
     on_ue_modified.post();

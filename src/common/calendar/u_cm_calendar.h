@@ -48,6 +48,7 @@ private:
     void follow_pointer();
     void button_released();
     void pick(int day);
+    void sle_date_getfocus();
     void sle_date_modified();
 
     /// The month on show, and its marked day.
