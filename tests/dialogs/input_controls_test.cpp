@@ -3,6 +3,10 @@
 #include "common/keypad/u_cm_calc_edit.h"
 #include "driver/clerk.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QWidget>
+
 namespace riri {
 namespace {
 
@@ -45,6 +49,32 @@ Grid drop_down_at(Screen& sheet, QDate date) {
     return sheet.grid("dw_cal");
 }
 
+/// Notes how the grid looked each time it was painted: the month, an arrow's border, and the pointer.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(const Grid& month, const QString& arrow) : month_(month), arrow_(arrow) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList seen;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && month_.control().widget()->isAncestorOf(widget)) {
+            const QCursor* pointer = QGuiApplication::overrideCursor();
+            seen << QStringList{month_.text("st_month"), month_.control().Describe(arrow_ + ".border"),
+                                pointer && pointer->shape() == Qt::WaitCursor ? "hourglass" : "arrow"}
+                        .join(' ');
+        }
+        return false;
+    }
+
+    Grid month_;
+    QString arrow_;
+};
+
 TEST(Calendar, ADayIsPickedAcrossMonthsOrTyped) {
     Clerk clerk;
     Screen sheet = clerk.open_window<w_test_inputs>();
@@ -73,6 +103,18 @@ TEST(Calendar, ADayIsPickedAcrossMonthsOrTyped) {
     EXPECT_FALSE(sheet.is_visible("dw_cal"));
     sheet.enter("sle_date", "2011-03-09");
     EXPECT_EQ(window.heard, (QStringList{"2024-01-15", "2011-03-09"}));
+}
+
+TEST(Calendar, AnArrowLooksPressedWhileItsMonthIsDrawn) {
+    Clerk clerk;
+    Screen sheet = clerk.open_window<w_test_inputs>();
+    Grid month = drop_down_at(sheet, QDate(2024, 1, 31));
+    for (const auto& [arrow, shown] : {std::pair{"p_next", "2024年2月"}, {"p_prior", "2024年1月"}}) {
+        const PaintWatch watch(month, arrow);
+        month.click(arrow);
+        EXPECT_THAT(watch.seen, testing::Contains(QString(shown) + " 5 hourglass")) << arrow;
+        EXPECT_EQ(month.control().Describe(QString(arrow) + ".border"), "6") << arrow;
+    }
 }
 
 TEST(Calendar, TheChosenDayTurnsNormalOnceTheFieldHasTheFocusAndStaysSo) {

@@ -1,5 +1,6 @@
 #include "common/calendar/u_cm_calendar.h"
 
+#include "runtime/ui/application.h"
 #include "runtime/value/format.h"
 
 #include <QLocale>
@@ -149,6 +150,21 @@ void u_cm_calendar::mark_cells() {
     });
 }
 
+/// The arrow looks pressed in the one repaint of the new month, and raised again after it.
+void u_cm_calendar::step_month(const QString& arrow, int months) {
+    const auto press = [&](Border border) {
+        dw_cal.modify([&](Definition& grid) { grid.object(arrow)->border = border; });
+    };
+    press(Border::Lowered);
+    show_hourglass();
+    dw_cal.SetRedraw(false);
+    draw_month(chosen_.addMonths(months));
+    dw_cal.SetRedraw(true);
+    // Or the pressed look would never reach the screen.
+    dw_cal.paint_now();
+    press(Border::Raised);
+}
+
 int u_cm_calendar::day_in(const QString& object) const {
     return object.startsWith("cell") ? dw_cal.GetItem(1, object).text().toInt() : 0;
 }
@@ -164,9 +180,9 @@ void u_cm_calendar::button_released() {
     if (object.isEmpty())
         min_me();
     else if (object == "p_prior")
-        draw_month(chosen_.addMonths(-1));
+        step_month(object, -1);
     else if (object == "p_next")
-        draw_month(chosen_.addMonths(1));
+        step_month(object, 1);
     else if (const int day = day_in(object))
         pick(day);
 }

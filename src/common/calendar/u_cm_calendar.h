@@ -39,6 +39,7 @@ public:
 private:
     void set_unfolded(bool unfolded);
     void draw_month(QDate chosen);
+    void step_month(const QString& arrow, int months);
     void enter_day_numbers();
     void mark_cells();
     /// The number of the cell that holds the first of the month.
