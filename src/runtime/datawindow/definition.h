@@ -270,6 +270,43 @@ struct PrintSettings {
 
 enum class Style { Form, Grid, Tabular, Crosstab, Composite };
 
+/// What each cell of a cross-tab holds, and how it is shown.
+struct CrosstabValue {
+    QString name;
+    /// Over the source rows; `for crosstab` folds the rows of one cell.
+    QString expression;
+    int width = 0;
+    QString format;
+    Alignment alignment = Alignment::Right;
+
+    bool operator==(const CrosstabValue&) const = default;
+};
+
+/// How a cross-tab turns the rows of its SELECT into its own: a row for each combination of row keys, and a
+/// group of columns, one for each value, for each combination of column values that occurs.
+struct Crosstab {
+    /// What the SELECT gives. The object's own columns are the row keys, then the built ones.
+    std::vector<Column> source;
+    /// Names of source columns.
+    QStringList rows;
+    /// Expressions over a source row, the outer level first.
+    QStringList levels;
+    std::vector<CrosstabValue> values;
+
+    /// Of the last build: each group's value of every level, in the order of the columns.
+    std::vector<std::vector<Value>> groups;
+    /// The objects that the last build added, and how far it moved the fixed ones right of the row keys.
+    QStringList built_objects;
+    int built_width = 0;
+
+    /// The object's column of the n-th value in a group, both counted from 1.
+    int column(int group, int value) const {
+        return static_cast<int>(rows.size() + (group - 1) * values.size()) + value;
+    }
+
+    bool operator==(const Crosstab&) const = default;
+};
+
 } // namespace riri::dw
 
 namespace riri {
@@ -284,6 +321,8 @@ struct Definition {
     int zoom = 100;
 
     std::vector<dw::Column> columns;
+    /// For the style `Crosstab` only.
+    std::optional<dw::Crosstab> crosstab;
     /// Empty for an external object.
     QString select;
     std::vector<dw::Argument> arguments;

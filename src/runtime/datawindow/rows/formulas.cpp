@@ -158,4 +158,14 @@ QString RowsView::describe(const QString& request) const {
     return core_.store().Describe(request);
 }
 
+std::vector<Value> RowsView::crosstab_cells(int n, int row) const {
+    const auto& crosstab = core_.definition.crosstab;
+    std::vector<Value> cells;
+    if (!crosstab || n < 1 || n > std::ssize(crosstab->values))
+        return cells;
+    for (int group = 1; group <= std::ssize(crosstab->groups); ++group)
+        cells.push_back(value(crosstab->column(group, n), row));
+    return cells;
+}
+
 } // namespace riri::dw

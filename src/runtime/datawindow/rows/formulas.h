@@ -62,6 +62,7 @@ public:
     int page(int) const override { return page_ ? page_->page : 1; }
     int page_count() const override { return page_ ? page_->page_count : 1; }
     QString describe(const QString& request) const override;
+    std::vector<Value> crosstab_cells(int n, int row) const override;
 
 private:
     StoreCore& core_;

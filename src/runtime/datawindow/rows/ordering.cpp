@@ -77,23 +77,16 @@ std::vector<size_t> failing_with_entry(StoreCore& core, const Records& records,
     return indexes;
 }
 
-/// A key of one row. A text is kept as its bytes, so that it is encoded once and not for each comparison.
-class SortValue {
-public:
-    explicit SortValue(Value value)
-        : value_(value.is_text() ? Value::blob(gbk::encode(value.text())) : std::move(value)) {}
-
-    std::weak_ordering compare(const SortValue& other) const {
-        const auto* mine = value_.get_if<QByteArray>();
-        const auto* theirs = other.value_.get_if<QByteArray>();
-        return mine && theirs ? mine->compare(*theirs) <=> 0 : sort_order(value_, other.value_);
-    }
-
-private:
-    Value value_;
-};
-
 } // namespace
+
+SortValue::SortValue(Value value)
+    : value_(value.is_text() ? Value::blob(gbk::encode(value.text())) : std::move(value)) {}
+
+std::weak_ordering SortValue::compare(const SortValue& other) const {
+    const auto* mine = value_.get_if<QByteArray>();
+    const auto* theirs = other.value_.get_if<QByteArray>();
+    return mine && theirs ? mine->compare(*theirs) <=> 0 : sort_order(value_, other.value_);
+}
 
 bool is_valid_filter(StoreCore& core, const QString& condition) {
     return is_blank(condition) || core.formulas.condition(condition).is_valid();

@@ -1,4 +1,5 @@
 #include "runtime/datawindow/rows/cell_values.h"
+#include "runtime/datawindow/rows/crosstab.h"
 #include "runtime/datawindow/rows/ordering.h"
 #include "runtime/datawindow/rows/store_core.h"
 #include "runtime/db/transaction.h"
@@ -39,7 +40,14 @@ Row StoreCore::retrieve(std::vector<Value> new_arguments) {
         // connection.
         std::vector<SqlRow> fetched;
         error = fetch(fetched);
-        take_in(error ? std::vector<SqlRow>() : std::move(fetched));
+        if (error)
+            fetched.clear();
+        if (definition.crosstab) {
+            clear_rows();
+            fetched = dw::build_crosstab(*this, std::move(fetched));
+            definition_changed(true);
+        }
+        take_in(std::move(fetched));
     } else if (definition.style == dw::Style::Composite && rows().count() == 0) {
         rows().insert(SqlRow(definition.columns.size()), ItemStatus::NotModified);
     }
@@ -58,7 +66,8 @@ std::optional<DbError> StoreCore::fetch(std::vector<SqlRow>& fetched) {
     for (size_t index = 0; index < std::min(arguments.size(), definition.arguments.size()); ++index)
         bound.push_back({definition.arguments[index].name, arguments[index]});
 
-    const std::vector<dw::Column>& columns = definition.columns;
+    const std::vector<dw::Column>& columns =
+        definition.crosstab ? definition.crosstab->source : definition.columns;
     bool fits = true;
     const bool read = transaction->select_each(definition.select, bound, [&](SqlRow& row) {
         fits = row.size() == columns.size();

@@ -3,6 +3,7 @@
 #include "runtime/datawindow/stored/canvas.h"
 #include "runtime/datawindow/text/entries.h"
 #include "runtime/datawindow/text/notation.h"
+#include "runtime/datawindow/text/scanner.h"
 
 namespace riri::dw {
 namespace {
@@ -44,6 +45,78 @@ void read_general(Definition& definition, const Setting& settings) {
                  {"margins",
                   {"print.margin.left", "print.margin.top", "print.margin.right", "print.margin.bottom"}}});
     }
+}
+
+constexpr int crosstab_value_width = 240;
+
+/// A list of `least` to `most` entries.
+std::span<const Setting> counted(const Setting& entry, QStringView key, int least, int most) {
+    const std::span<const Setting> items = entry.at(key).one_or_more();
+    if (std::ssize(items) < least || std::ssize(items) > most)
+        entry.at(key).fail(QString("give %1 to %2 of these").arg(least).arg(most));
+    return items;
+}
+
+CrosstabValue read_crosstab_value(const Setting& written, qsizetype index) {
+    const Setting entry = written.spelt_out("value");
+    entry.allow_only({u"name", u"value", u"width", u"format", u"align"});
+    CrosstabValue value{.name =
+                            entry.text(u"name", index == 0 ? "val" : QString("val_%1").arg(index)).toLower(),
+                        .expression = entry.at(u"value").text().trimmed(),
+                        .width = entry.number(u"width", crosstab_value_width),
+                        .format = entry.text(u"format")};
+    if (!is_name(value.name))
+        entry.fail(QString("\"%1\" cannot be a name").arg(value.name));
+    if (const Setting* align = entry.find(u"align")) {
+        Object shown;
+        align->blame([&] {
+            assign(shown, settable_property(properties_of(Object::Kind::Column), "alignment"), align->text());
+        });
+        value.alignment = shown.alignment;
+    }
+    return value;
+}
+
+/// The columns read so far are the source's, and the cross-tab's own are its row keys until it is retrieved.
+void read_crosstab(Definition& definition, const Setting& settings) {
+    const Setting* written = settings.find(u"crosstab");
+    if (written && definition.style != Style::Crosstab)
+        written->fail("the style is not \"crosstab\"");
+    if (!written) {
+        if (definition.style == Style::Crosstab)
+            settings.fail("a cross-tab needs \"crosstab\"");
+        return;
+    }
+    written->allow_only({u"rows", u"columns", u"values"});
+    Crosstab& crosstab = definition.crosstab.emplace();
+    std::vector<Column> keys;
+    std::vector<int> numbers;
+    for (const Setting& name : counted(*written, u"rows", 1, 4)) {
+        const int number = definition.column_number(name.text());
+        if (number == 0)
+            name.fail(QString("there is no column \"%1\"").arg(name.text()));
+        numbers.push_back(number);
+        keys.push_back(definition.columns[number - 1]);
+        keys.back().updatable = keys.back().key = false;
+        crosstab.rows << keys.back().name;
+    }
+    for (const Setting& level : counted(*written, u"columns", 1, 2))
+        crosstab.levels << level.text().trimmed();
+    const std::span<const Setting> values = counted(*written, u"values", 1, 3);
+    if (values.size() == 2)
+        written->at(u"values").fail("give one value or three");
+    for (const Setting& value : values)
+        crosstab.values.push_back(read_crosstab_value(value, std::ssize(crosstab.values)));
+    for (Object& object : definition.objects) {
+        if (object.kind != Object::Kind::Column)
+            continue;
+        const auto key = std::ranges::find(numbers, object.column);
+        if (key == numbers.end())
+            written->fail(QString("\"%1\" is no row key, so it cannot be shown").arg(object.name));
+        object.column = static_cast<int>(key - numbers.begin()) + 1;
+    }
+    crosstab.source = std::exchange(definition.columns, std::move(keys));
+    definition.update_table.clear();
 }
 
 void read_groups(Definition& definition, const Setting& settings) {
@@ -179,16 +252,17 @@ void read_objects(Definition& definition, const Setting& settings) {
 } // namespace
 
 Definition build_definition(const Setting& settings) {
-    settings.allow_only({u"style",  u"color",   u"read_only",  u"zoom",      u"print",       u"table",
-                         u"select", u"where",   u"order_by",   u"arguments", u"update",      u"sort",
-                         u"filter", u"columns", u"rows",       u"groups",    u"bands",       u"fields",
-                         u"texts",  u"objects", u"tab_order",  u"show",      u"row_numbers", u"form",
-                         u"width",  u"across",  u"line_height"});
+    settings.allow_only({u"style",  u"color",   u"read_only",   u"zoom",      u"print",       u"table",
+                         u"select", u"where",   u"order_by",    u"arguments", u"update",      u"sort",
+                         u"filter", u"columns", u"rows",        u"groups",    u"bands",       u"fields",
+                         u"texts",  u"objects", u"tab_order",   u"show",      u"row_numbers", u"form",
+                         u"width",  u"across",  u"line_height", u"crosstab"});
     Definition definition;
     read_general(definition, settings);
     read_result_set(definition, settings);
     read_groups(definition, settings);
     read_objects(definition, settings);
+    read_crosstab(definition, settings);
     return definition;
 }
 
