@@ -154,6 +154,14 @@ bool Grid::is_shown(const QString& name) const {
     return found && control_->view().geometry().in_row(*found, current_row()).visible;
 }
 
+bool Grid::can_be_seen(const QString& name) const {
+    if (!is_shown(name))
+        return false;
+    dwview::View& view = control_->view();
+    const std::optional<QRect> rect = view.reveal(current_row(), object(name).name);
+    return rect && rect->intersects(view.viewport()->rect());
+}
+
 bool Grid::scrolls_across() const {
     return control_->view().horizontalScrollBar()->isVisible();
 }

@@ -60,6 +60,8 @@ public:
     /// What the field would show for each line of its drop-down.
     QStringList choices(const QString& column) const;
     bool is_shown(const QString& object) const;
+    /// Whether any of it comes into sight when it is scrolled to, as far as the control scrolls.
+    bool can_be_seen(const QString& object) const;
     /// Whether it shows the bar that scrolls its columns sideways.
     bool scrolls_across() const;
     bool is_editable(Row row, const QString& column) const;

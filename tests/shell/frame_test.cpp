@@ -1,5 +1,6 @@
 #include "app/app_test.h"
 #include "base/session/app_manager.h"
+#include "driver/screen.h"
 #include "framework/frame/microhelp.h"
 #include "framework/frame/w_cm_mainframe.h"
 #include "menu/module_menu.h"
@@ -9,10 +10,17 @@
 namespace riri {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::UnorderedElementsAreArray;
 
 class MainFrame : public AppTest {};
+
+/// Whether the progress bar is painted navy, rather than transparent.
+bool shows_progress(const StatusBar& bar) {
+    return bar.Describe("st_process.background.mode st_process.background.color") == "2\n8388608";
+}
 
 /// The entries below a group of the frame's menu, at any depth.
 QStringList entries_below(const MenuItem& group) {
@@ -85,7 +93,7 @@ TEST_F(MainFrame, TheStatusBarShowsTextsAsTheyStand) {
     EXPECT_EQ(bar.text(1, "day") + bar.text(1, "weekname"), "2024年3月9日星期六");
     EXPECT_EQ(control.Describe("st_process.width"), "164");
     clerk.run([] { gf_cm_setprocess(0); });
-    EXPECT_FALSE(bar.is_shown("st_process"));
+    EXPECT_FALSE(shows_progress(control));
 
     clerk.frame().press(Key::Alt).press(Key::Left);
     EXPECT_EQ(bar.text(1, "st_mess"), "窗口");
@@ -99,17 +107,88 @@ TEST_F(MainFrame, TheStatusBarShowsTextsAsTheyStand) {
 
 TEST_F(MainFrame, TheProgressBarIsItsShareOfTheFullWidthWithoutLimits) {
     const auto bar = clerk.frame().form("dw_frame_status_bar");
-    const auto& control = dynamic_cast<StatusBar&>(bar.control());
-    // A percentage of 0 hides the bar and leaves its width; it comes as a 16-bit number.
+    auto& control = dynamic_cast<StatusBar&>(bar.control());
+    EXPECT_EQ(control.Describe("st_width.text"), "329");
+    EXPECT_FALSE(shows_progress(control));
+    // A percentage of 0 makes the bar transparent and leaves its width; it comes as a 16-bit number.
     const std::tuple<int, bool, QString> cases[] = {
         {1, true, "3"},     {50, true, "164"},   {0, false, "164"},  {100, true, "329"},
         {150, true, "493"}, {-50, true, "-164"}, {0, false, "-164"}, {65636, true, "329"},
     };
     for (const auto& [percent, shown, width] : cases) {
         clerk.run([percent] { gf_cm_setprocess(percent); });
-        EXPECT_EQ(bar.is_shown("st_process"), shown) << percent;
+        EXPECT_EQ(shows_progress(control), shown) << percent;
         EXPECT_EQ(control.Describe("st_process.width"), width) << percent;
     }
+
+    // The full width is read from the text at each step, and a text without a number counts as 0.
+    EXPECT_EQ(control.Modify(R"(st_width.text="200")"), "");
+    clerk.run([] { gf_cm_setprocess(50); });
+    EXPECT_EQ(control.Describe("st_process.width"), "100");
+    EXPECT_EQ(control.Modify(R"(st_width.text="宽")"), "");
+    clerk.run([] { gf_cm_setprocess(50); });
+    EXPECT_TRUE(shows_progress(control));
+    EXPECT_EQ(control.Describe("st_process.width"), "0");
+}
+
+TEST_F(MainFrame, TheStatusBarStandsInSunkenPanelsAndShowsNothingOfWhatLiesBelowIt) {
+    const auto bar = clerk.frame().form("dw_frame_status_bar");
+    auto& control = dynamic_cast<StatusBar&>(bar.control());
+    clerk.run([&] {
+        control.show_user({.is_user_id = "A01", .is_user_name = "王明", .is_unit_name = "一厂"},
+                          QDate(2024, 12, 29));
+        setmicrohelp("提示");
+    });
+    const int width = main_frame()->WorkSpaceWidth();
+    ASSERT_GT(width, 3333);
+    const QString gray = "8421504", white = "16777215";
+    // Places of texts are x, y, width and height; of lines x1, y1, x2, y2 and the colour.
+    const std::pair<QString, QString> places[] = {
+        {"st_unitname", "96 12 631 48"},
+        {"user", "837 12 430 48"},
+        {"day", "1298 12 408 48"},
+        {"weekname", "1706 12 164 48"},
+        {"st_process", "1897 12 329 48"},
+        {"st_mess", QString("2359 12 %1 48").arg(width - 2513)},
+        {"l_6", "9 0 937 0 " + gray},
+        {"l_3", "1504 0 2085 0 " + gray},
+        {"line_1", QString("2469 0 %1 0 ").arg(width) + gray},
+        {"l_1", "9 0 9 68 " + gray},
+        {"l_13", "1289 0 1289 72 " + gray},
+        {"l_17", "2254 0 2254 68 " + gray},
+        {"l_5", "14 68 942 68 " + white},
+        {"l_11", "613 68 1134 68 " + white},
+        {"line_2", QString("2085 68 %1 68 ").arg(width - 54) + white},
+        {"l_7", "736 4 736 72 " + white},
+        {"l_16", "2240 4 2240 72 " + white},
+        {"line_3", QString("%1 0 %1 20 ").arg(width) + white},
+    };
+    for (const auto& [name, place] : places) {
+        const bool line = control.Describe(name + ".type") == "line";
+        QStringList asked;
+        for (const QString& property : line ? QStringList{"x1", "y1", "x2", "y2", "pen.color", "pen.width"}
+                                            : QStringList{"x", "y", "width", "height"})
+            asked << name + "." + property;
+        EXPECT_EQ(control.Describe(asked.join(' ')).split('\n').join(' '), line ? place + " 5" : place)
+            << name.toStdString();
+    }
+    EXPECT_EQ(control.Describe("p_resize.x"), QString::number(width - 54));
+
+    // The widest date and any weekday stand whole.
+    EXPECT_THAT(
+        drawn_texts(*control.widget()).join('|').toStdString(),
+        AllOf(HasSubstr("一厂"), HasSubstr("2024年12月29日|星期天"), HasSubstr("提示"), Not(HasSubstr("…"))));
+
+    // The stored width, the date column with its caption and the note lie below the strip, out of reach.
+    for (const QString name : {"st_unitname", "user", "day", "weekname", "st_mess"})
+        EXPECT_TRUE(bar.can_be_seen(name)) << name.toStdString();
+    for (const QString name : {"st_width", "sys_date", "t_2", "t_1"}) {
+        ASSERT_NE(control.Describe(name + ".type"), "!");
+        EXPECT_FALSE(bar.can_be_seen(name)) << name.toStdString();
+    }
+
+    clerk.run([&] { control.stretch_to(10); });
+    EXPECT_EQ(control.Describe("line_1.x2"), QString::number(width));
 }
 
 TEST_F(MainFrame, EachGroupOfTheBarDropsDownAtTheFirstPressOfItsAccessKey) {

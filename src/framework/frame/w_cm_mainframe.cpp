@@ -17,6 +17,7 @@ w_cm_mainframe::w_cm_mainframe(std::unique_ptr<m_cm_mainframe> menu) {
 void w_cm_mainframe::open() {
     gu_app_manager->iw_app_mdi = this;
     on_ue_cm_postopen.post();
+    dw_frame_status_bar.prepare_progress();
 }
 
 int w_cm_mainframe::closequery() {
