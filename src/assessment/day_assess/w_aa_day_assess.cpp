@@ -107,10 +107,8 @@ protected:
     [[nodiscard]] int before_updates() override {
         if (is_window_status != isinsert)
             return 1;
-        UnseenRows others;
-        if (!others.read(*dw_mgrid, is_unit_id))
-            return -1;
-        return others.RowCount() > 0 ? refuse("当日考勤记录已存在。") : 1;
+        const std::optional<bool> stored = UnseenRows::exist(*dw_mgrid, is_unit_id);
+        return !stored ? -1 : *stored ? refuse("当日考勤记录已存在。") : 1;
     }
 
 private:

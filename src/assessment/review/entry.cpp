@@ -47,10 +47,8 @@ void w_aa_review::fill_new_row(Row row) {
 int w_aa_review::before_updates() {
     if (is_window_status != isinsert)
         return 1;
-    UnseenRows others;
-    if (!others.read(*dw_mgrid, is_unit_id))
-        return -1;
-    return others.RowCount() > 0 ? refuse("本月已考核。") : 1;
+    const std::optional<bool> stored = UnseenRows::exist(*dw_mgrid, is_unit_id);
+    return !stored ? -1 : *stored ? refuse("本月已考核。") : 1;
 }
 
 /// A further item of the current row's employee, just below it.

@@ -23,4 +23,11 @@ bool UnseenRows::read(const DataStore& list, const QString& unit_id) {
     return true;
 }
 
+std::optional<bool> UnseenRows::exist(const DataStore& list, const QString& unit_id) {
+    UnseenRows others;
+    if (!others.read(list, unit_id))
+        return {};
+    return others.RowCount() > 0;
+}
+
 } // namespace riri

@@ -11,6 +11,9 @@ public:
     /// Call it inside the save's transaction. It holds the unit, so that others who do the same wait and then
     /// find this save's rows. False after a database error.
     [[nodiscard]] bool read(const DataStore& list, const QString& unit_id);
+    /// Whether there are any, for a list that must be stored once (a unit's day, a unit's month); nothing
+    /// after a database error. Holds the unit as `read` does.
+    [[nodiscard]] static std::optional<bool> exist(const DataStore& list, const QString& unit_id);
 };
 
 } // namespace riri
