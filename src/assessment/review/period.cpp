@@ -7,9 +7,7 @@
 namespace riri {
 
 void w_aa_review::take_month() {
-    const YearMonth month = year_and_month(em_month.GetData());
-    il_year = month.year;
-    il_month = month.month;
+    std::tie(il_year, il_month) = year_and_month(em_month.GetData());
     on_ue_parm_changed();
 }
 

@@ -15,8 +15,8 @@ const bool month_name_is_registered = register_expression_function(
 
 } // namespace
 
-YearMonth year_and_month(const Value& day) {
-    return day.is_null() ? YearMonth{} : YearMonth{day.date().year(), day.date().month()};
+std::pair<int, int> year_and_month(const Value& day) {
+    return day.is_null() ? std::pair(0, 0) : std::pair(day.date().year(), day.date().month());
 }
 
 int gf_cm_days_in_month(int year, int month) {

@@ -2,14 +2,14 @@
 
 #include "runtime/value/value.h"
 
+#include <tuple>
+#include <utility>
+
 namespace riri {
 
-/// A month as the sheets keep it, year and month apart: zeros for a field left empty, which finds nothing.
-struct YearMonth {
-    int year = 0;
-    int month = 0;
-};
-YearMonth year_and_month(const Value& day);
+/// The year and the month of a date, as the sheets keep them apart: zeros for a field left empty, which
+/// finds nothing.
+std::pair<int, int> year_and_month(const Value& day);
 
 /// What is no month counts as January 1900, the month of a date that was not entered.
 int gf_cm_days_in_month(int year, int month);

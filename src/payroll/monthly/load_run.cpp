@@ -8,9 +8,7 @@
 namespace riri {
 
 void w_pr_month_payroll::take_month() {
-    const YearMonth month = year_and_month(em_month.GetData());
-    ii_year = month.year;
-    ii_month = month.month;
+    std::tie(ii_year, ii_month) = year_and_month(em_month.GetData());
     ue_parm_changed();
 }
 

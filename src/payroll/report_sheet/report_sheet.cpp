@@ -47,12 +47,11 @@ void report_sheet::arrange_controls_of_report(int field_lines) {
 }
 
 void report_sheet::take_period() {
-    const YearMonth chosen = year_and_month(em_1.GetData());
+    const std::pair<int, int> chosen = year_and_month(em_1.GetData());
     const int number = static_cast<int>(em_2.GetData().integer());
-    if (chosen.year == ii_year && chosen.month == ii_month && number == ii_quarter)
+    if (chosen == std::pair(ii_year, ii_month) && number == ii_quarter)
         return;
-    ii_year = chosen.year;
-    ii_month = chosen.month;
+    std::tie(ii_year, ii_month) = chosen;
     ii_quarter = number;
     period_changed();
 }

@@ -39,9 +39,7 @@ void summary_sheet::offer_types(const TypeOffer& first, const TypeOffer& second)
 }
 
 void summary_sheet::take_range() {
-    const YearMonth last = year_and_month(em_3.GetData());
-    ii_year_end = last.year;
-    ii_month_end = last.month;
+    std::tie(ii_year_end, ii_month_end) = year_and_month(em_3.GetData());
     ii_level = static_cast<int>(em_level.GetData().integer());
 }
 
