@@ -81,22 +81,22 @@ void DropDownListBox::SetAllowEdit(bool allow) {
 
 void DropDownListBox::SetSorted(bool sorted) {
     sorted_ = sorted;
-    QStringList items;
+    std::vector<std::pair<QString, Value>> items;
     for (int index = 1; index <= TotalItems(); ++index)
-        items << Text(index);
+        items.emplace_back(Text(index), ItemData(index));
     Reset();
-    for (const QString& item : items)
-        AddItem(item);
+    for (const auto& [text, data] : items)
+        AddItem(text, data);
 }
 
-int DropDownListBox::AddItem(const QString& text) {
+int DropDownListBox::AddItem(const QString& text, const Value& data) {
     QComboBox* box = box_of(*this);
     int row = box->count();
     while (sorted_ && row > 0 && gbk::compare(box->itemText(row - 1), text) > 0)
         --row;
     const bool first = box->count() == 0;
     const QString shown = Text();
-    box->insertItem(row, text);
+    box->insertItem(row, text, QVariant::fromValue(data));
     // Qt chooses the first item that it is given.
     if (first) {
         SelectItem(0);
@@ -123,6 +123,10 @@ int DropDownListBox::TotalItems() const {
 
 QString DropDownListBox::Text(int index) const {
     return box_of(*this)->itemText(index - 1);
+}
+
+Value DropDownListBox::ItemData(int index) const {
+    return box_of(*this)->itemData(index - 1).value<Value>();
 }
 
 int DropDownListBox::FindItem(const QString& beginning, int after) const {

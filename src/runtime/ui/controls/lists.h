@@ -20,11 +20,14 @@ public:
     /// Keeps the items in the order of their texts, instead of the order in which they were added.
     void SetSorted(bool sorted);
 
-    int AddItem(const QString& text);
+    /// The data goes with its item, so that items of one text can be told apart.
+    int AddItem(const QString& text, const Value& data = {});
     void DeleteItem(int index);
     void Reset();
     int TotalItems() const;
     QString Text(int index) const;
+    /// Null for an item added without data, and for none.
+    Value ItemData(int index) const;
     /// The first item after `after`, going round, that begins with the text in any case.
     int FindItem(const QString& beginning, int after = 0) const;
 
