@@ -146,6 +146,20 @@ TEST_F(Fields, ADropDownListStartsUnchosenAndTakesTypedText) {
     EXPECT_EQ(screen.pick("users", "lisi").text("users"), "lisi");
 }
 
+TEST_F(Fields, AnEntryKeepsItsDataWhereverSortingPutsIt) {
+    DropDownListBox& list = window.zoom;
+    list.Reset();
+    list.AddItem("b", "first b");
+    list.AddItem("a");
+    list.SetSorted(true);
+    list.AddItem("b", 2);
+    EXPECT_EQ(screen.items("zoom"), (QStringList{"a", "b", "b"}));
+    EXPECT_EQ(list.ItemData(1), Value());
+    EXPECT_EQ(list.ItemData(2), Value("first b"));
+    EXPECT_EQ(list.ItemData(3), Value(2));
+    EXPECT_EQ(list.ItemData(4), Value());
+}
+
 TEST_F(Fields, PicturesComeByNameInAnyCaseOrFromBytes) {
     for (const char* name : {"RES\\arrowt.bmp", "Custom081!", "res/UNSAVE.BMP", "Emp.ico"})
         EXPECT_FALSE(pictures::icon(name).pixmap(16).isNull()) << name;

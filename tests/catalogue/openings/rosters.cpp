@@ -5,19 +5,29 @@ namespace {
 
 /// Two needs of 一厂, one stored under its row id and one under its code.
 void add_needs(TestDatabase& db) {
-    db.execute(R"(
+    const QString need = R"(
         INSERT INTO er_rec_department (row_id, dept_id, dept_station, dept_per_num, sex_flag, education_id,
                                        dept_date_q, dept_date_s, station_text, dept_per, reason, dept_text)
-        SELECT 'n1', u.org_unit_cd, s.item_cd, 2, 'A', e.item_cd, '2025-03-01 00:00:00',
-               '2026-03-01 00:00:00', '数控车床操作', '王明', '新增生产线', '急需'
+        SELECT :id, %1, s.item_cd, :count, :sex, e.item_cd, :asked, :deadline, :post, :applicant, :reason, NULL
         FROM cd_org_unit u, cd_emp_lov s, cd_emp_lov e
-        WHERE u.name = '一厂' AND s.row_id = (SELECT min(row_id) FROM cd_emp_lov WHERE type_cd = 'STATION')
-          AND e.row_id = (SELECT min(row_id) FROM cd_emp_lov WHERE type_cd = 'EDUCATION')
-        UNION ALL
-        SELECT 'n2', u.row_id, s.item_cd, 1, 'M', NULL, '2025-02-10 00:00:00',
-               '2026-02-10 00:00:00', '设备维修', '李华', '人员退休', NULL
-        FROM cd_org_unit u, cd_emp_lov s
-        WHERE u.name = '一厂' AND s.row_id = (SELECT max(row_id) FROM cd_emp_lov WHERE type_cd = 'STATION'))");
+        WHERE u.name = '一厂' AND s.row_id = (SELECT %2(row_id) FROM cd_emp_lov WHERE type_cd = 'STATION')
+          AND e.row_id = (SELECT %2(row_id) FROM cd_emp_lov WHERE type_cd = 'EDUCATION'))";
+    db.execute(need.arg("u.org_unit_cd", "min"), {{"id", "n1"},
+                                                  {"count", 2},
+                                                  {"sex", "A"},
+                                                  {"asked", QDate(2025, 3, 1)},
+                                                  {"deadline", QDate(2026, 3, 1)},
+                                                  {"post", "数控车床操作"},
+                                                  {"applicant", "王明"},
+                                                  {"reason", "新增生产线"}});
+    db.execute(need.arg("u.row_id", "max"), {{"id", "n2"},
+                                             {"count", 1},
+                                             {"sex", "M"},
+                                             {"asked", QDate(2025, 2, 10)},
+                                             {"deadline", QDate(2026, 2, 10)},
+                                             {"post", "设备维修"},
+                                             {"applicant", "李华"},
+                                             {"reason", "人员退休"}});
 }
 
 void query_everything(Clerk& clerk) {

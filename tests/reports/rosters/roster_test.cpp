@@ -1,0 +1,100 @@
+#include "reports/rosters/exported.h"
+
+namespace riri {
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAreArray;
+
+/// A works of two levels beside another works, both with employees, and 总部 without any.
+///
+///     总厂     004 赵六
+///       一车间  002 李四
+///         一班  001 张三
+///     外厂     003 王五
+///     (none)   005 钱七
+class Roster : public AppTest {
+protected:
+    Roster() : AppTest(empty_company()) {
+        db.execute(R"(
+            INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num) VALUES
+                ('works', NULL, '02', '总厂', 1, '002'), ('other', NULL, '03', '外厂', 1, '003'),
+                ('one', 'works', '0201', '一车间', 2, '002001'), ('team', 'one', '020101', '一班', 3, '002001001');
+            INSERT INTO hr_emp (row_id, emp_num, name, sex_flg, org_unit_id, work_flg) VALUES
+                ('zhang', '001', '张三', 'M', 'team', 'Y'), ('li', '002', '李四', 'F', 'one', 'N'),
+                ('wang', '003', '王五', 'M', 'other', 'Y'), ('zhao', '004', '赵六', 'M', 'works', 'Y'),
+                ('qian', '005', '钱七', 'F', NULL, 'Y'))");
+    }
+
+    Screen open_roster() { return clerk.open("查询统计", "员工花名册"); }
+
+    /// Queries without conditions; `found` is the count that is then offered, or 0 for none.
+    void query(Screen& sheet, int found, Answer fetch = Yes) {
+        sheet.click("pb_query");
+        clerk.expect_box(HasSubstr("尚未选择任何查询条件"), Yes);
+        if (found > 0)
+            clerk.expect_box(QString("共有%1条记录满足条件，是否继续查询？").arg(found), fetch);
+        else
+            clerk.expect_box("对不起，无满足条件的记录!");
+        clerk.dialog().click("pb_ok");
+    }
+
+    static QString unit_name(Screen& sheet) { return sheet.grid("dw_mgrid").text("t_unit_name"); }
+    static QStringList numbers(Screen& sheet) { return sheet.grid("dw_mgrid").texts("emp_num"); }
+};
+
+TEST_F(Roster, AUnitListsItsWholeSubtreeOnceAndOnlyWhenQueried) {
+    Screen sheet = open_roster();
+    query(sheet, 0);
+
+    sheet.click_item("tv_1", "总厂");
+    EXPECT_EQ(numbers(sheet), QStringList());
+    query(sheet, 3);
+    EXPECT_THAT(numbers(sheet), UnorderedElementsAreArray({"001", "002", "004"}));
+    EXPECT_EQ(unit_name(sheet), "总厂");
+
+    sheet.click_item("tv_1", "总厂 > 一车间");
+    EXPECT_EQ(unit_name(sheet), "总厂");
+    query(sheet, 2);
+    EXPECT_THAT(numbers(sheet), UnorderedElementsAreArray({"001", "002"}));
+    EXPECT_EQ(unit_name(sheet), "一车间");
+    sheet.inspect();
+}
+
+// The header must name the unit whose rows are shown, else one unit's roster prints under another's name.
+TEST_F(Roster, TheHeaderKeepsItsUnitWhileTheRowsStay) {
+    Screen sheet = open_roster().click_item("tv_1", "外厂");
+    query(sheet, 1);
+
+    sheet.click_item("tv_1", "总厂");
+    sheet.click("pb_query");
+    clerk.dialog().click("pb_cancel");
+    EXPECT_EQ(unit_name(sheet), "外厂");
+
+    sheet.click_item("tv_1", "总部");
+    query(sheet, 0);
+    EXPECT_EQ(unit_name(sheet), "外厂");
+
+    sheet.click_item("tv_1", "总厂");
+    query(sheet, 3, No);
+    EXPECT_EQ(unit_name(sheet), "外厂");
+    EXPECT_EQ(numbers(sheet), QStringList{"003"});
+}
+
+TEST_F(Roster, TheExportHoldsTheRowsThatTheSearchLeavesAsShown) {
+    Screen sheet = open_roster().click_item("tv_1", "总厂");
+    query(sheet, 3);
+    sheet.form("uo_1.dw_editfilter").type("srm", "一车间");
+    ASSERT_EQ(numbers(sheet), QStringList{"002"});
+
+    QStringList fields(51);
+    fields[0] = "一车间";
+    fields[1] = "002";
+    fields[2] = "李四";
+    fields[4] = "女";
+    fields[40] = "离职";
+    EXPECT_EQ(exported_text(clerk, sheet, db.folder() + "/roster.txt", No), fields.join('\t') + "\t\r\n");
+}
+
+} // namespace
+} // namespace riri
