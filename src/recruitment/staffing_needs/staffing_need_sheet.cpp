@@ -40,6 +40,12 @@ void staffing_need_sheet::ue_unit_changed() {
         retrieve_needs();
 }
 
+/// Reading the needs again would drop what is being typed, as a query would.
+void staffing_need_sheet::ue_set_button_status(const QString& status) {
+    w_cm_single_tab::ue_set_button_status(status);
+    wf_set_object_status(pb_1, !is_editing());
+}
+
 void staffing_need_sheet::retrieve_needs() {
     dw_mgrid->Retrieve();
     dw_mgrid->SetFilter("dept_id = " + quoted(need_unit()));

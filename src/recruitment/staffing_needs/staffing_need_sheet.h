@@ -15,6 +15,8 @@ public:
     virtual void ue_unit_changed();
     RIRI_EVENT(staffing_need_sheet, ue_unit_changed);
 
+    void ue_set_button_status(const QString& status) override;
+
 protected:
     staffing_need_sheet();
 

@@ -123,12 +123,14 @@ TEST_F(StaffingNeeds, AnApplicantChangedWithNoUnitChosenLeavesTheNeedsUnit) {
     Grid list = sheet.grid("dw_grid");
     ASSERT_EQ(list.texts("dept_per"), QStringList{"李华"});
     sheet.click("pb_modify");
+    EXPECT_FALSE(sheet.is_enabled("pb_1"));
     clerk.expect_box(today());
     list.type(1, "dept_per", "李华华");
     sheet.select_page("tab_single", "编辑")
         .form("dw_form")
         .type("dept_per", "李小华")
         .type("station_text", "车削");
+    sheet.inspect("w_emp_station_report_test_form");
     save(sheet);
 
     const QString midnight = QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00";
