@@ -48,6 +48,7 @@ void write_company(RowWriter& rows, const SampleOptions& options, const QString&
     write_payroll(company);
     write_accounts(company);
     write_assessments(company);
+    write_staffing_needs(company);
 }
 
 } // namespace riri::sample

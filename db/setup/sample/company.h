@@ -102,5 +102,6 @@ void write_photographs(Company& company);
 void write_payroll(Company& company);
 void write_accounts(Company& company);
 void write_assessments(Company& company);
+void write_staffing_needs(Company& company);
 
 } // namespace riri::sample

@@ -3,31 +3,15 @@
 namespace riri {
 namespace {
 
-/// Two needs of 一厂, one stored under its row id and one under its code.
-void add_needs(TestDatabase& db) {
-    const QString need = R"(
+/// The sample's needs are kept under their units' row ids; this one of 一厂 under its code.
+void add_need_by_code(TestDatabase& db) {
+    db.execute(R"(
         INSERT INTO er_rec_department (row_id, dept_id, dept_station, dept_per_num, sex_flag, education_id,
-                                       dept_date_q, dept_date_s, station_text, dept_per, reason, dept_text)
-        SELECT :id, %1, s.item_cd, :count, :sex, e.item_cd, :asked, :deadline, :post, :applicant, :reason, NULL
-        FROM cd_org_unit u, cd_emp_lov s, cd_emp_lov e
-        WHERE u.name = '一厂' AND s.row_id = (SELECT %2(row_id) FROM cd_emp_lov WHERE type_cd = 'STATION')
-          AND e.row_id = (SELECT %2(row_id) FROM cd_emp_lov WHERE type_cd = 'EDUCATION'))";
-    db.execute(need.arg("u.org_unit_cd", "min"), {{"id", "n1"},
-                                                  {"count", 2},
-                                                  {"sex", "A"},
-                                                  {"asked", QDate(2025, 3, 1)},
-                                                  {"deadline", QDate(2026, 3, 1)},
-                                                  {"post", "数控车床操作"},
-                                                  {"applicant", "王明"},
-                                                  {"reason", "新增生产线"}});
-    db.execute(need.arg("u.row_id", "max"), {{"id", "n2"},
-                                             {"count", 1},
-                                             {"sex", "M"},
-                                             {"asked", QDate(2025, 2, 10)},
-                                             {"deadline", QDate(2026, 2, 10)},
-                                             {"post", "设备维修"},
-                                             {"applicant", "李华"},
-                                             {"reason", "人员退休"}});
+                                       dept_date_q, dept_date_s, station_text, dept_per, reason)
+        SELECT 'by code', u.org_unit_cd, n.dept_station, 2, 'A', n.education_id, n.dept_date_q, n.dept_date_q,
+               n.station_text, n.dept_per, n.reason
+        FROM cd_org_unit u, er_rec_department n
+        WHERE u.name = '一厂' AND n.row_id = (SELECT min(row_id) FROM er_rec_department))");
 }
 
 void query_everything(Clerk& clerk) {
@@ -45,13 +29,12 @@ OPENING(w_hm_emp_beadroll) {
 }
 
 OPENING(w_emp_station_report) {
-    add_needs(db);
     clerk.open("查询统计", "招聘岗位查询").click("pb_query");
     query_everything(clerk);
 }
 
 OPENING(w_emp_station_report_test) {
-    add_needs(db);
+    add_need_by_code(db);
     open_with(clerk, "w_emp_station_report_test", QString());
     clerk.window("w_emp_station_report_test").click_item("tv_1", "青禾集团 > 一厂");
 }
