@@ -1,3 +1,4 @@
+#include "driver/printout.h"
 #include "reports/rosters/exported.h"
 
 namespace riri {
@@ -79,6 +80,10 @@ TEST_F(Roster, TheHeaderKeepsItsUnitWhileTheRowsStay) {
     query(sheet, 3, No);
     EXPECT_EQ(unit_name(sheet), "外厂");
     EXPECT_EQ(numbers(sheet), QStringList{"003"});
+
+    sheet.click("pb_print");
+    EXPECT_EQ(Printout::from_preview(clerk).lines(1).mid(0, 2),
+              (QStringList{"员工花名册", "单位部门: 外厂 第1页"}));
 }
 
 TEST_F(Roster, TheExportHoldsTheRowsThatTheSearchLeavesAsShown) {
