@@ -6,7 +6,8 @@ namespace {
 using IncomeRights = IncomeFirm;
 
 TEST_F(IncomeRights, PayFiguresAreQueriedAndPrintedOnlyWithTheModulesRights) {
-    add_user("clerk", {{"m_query_payroll_year_stat", "use print"}, {"m_query_payroll_month_stat", "use retrieve"}});
+    add_user("clerk",
+             {{"m_query_payroll_year_stat", "use print"}, {"m_query_payroll_month_stat", "use retrieve"}});
     log_in_again("clerk");
 
     Screen year = clerk.open("查询统计", "工资年报表");
