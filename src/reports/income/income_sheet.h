@@ -34,10 +34,10 @@ protected:
     DataWindow* idw_current = nullptr;
 
     /// Right of the tree, and above the tab.
-    static constexpr int fields_left = 736;
+    static constexpr int fields_left = 556;
     static constexpr int fields_right = 3590;
 
-    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 700, 1812, anchor::tall}};
+    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 520, 1812, anchor::tall}};
     Placed<pb_cm_query> pb_1{this, "pb_1"};
     Placed<pb_cm_print> pb_2{this, "pb_2"};
     Placed<Tab> tab_1{this, "tab_1"};

@@ -89,16 +89,16 @@ private:
     int ii_level = 0;
 
     Placed<GroupBox> gb_1{this, "gb_1", {}, "选择月份及类别："};
-    Placed<StaticText> st_3{this, "st_3", {770, line_0 + label_drop, 70, 72}, "从"};
-    Placed<EditMask> em_1{this, "em_1", {840, line_0, 420, 92}, "yyyy年mm月"};
-    Placed<StaticText> st_4{this, "st_4", {1300, line_0 + label_drop, 70, 72}, "到"};
-    Placed<EditMask> em_3{this, "em_3", {1370, line_0, 420, 92}, "yyyy年mm月"};
-    Placed<StaticText> st_1{this, "st_1", {1850, line_0 + label_drop, 290, 72}, "汇总层次："};
-    Placed<EditMask> em_level{this, "em_level", {2140, line_0, 170, 92}, "0"};
-    Placed<CheckBox> cbx_type{this, "cbx_type", {770, line_1, 420, 92}, "职工分类："};
-    Placed<DataWindow> dw_emp_type{this, "dw_emp_type", {1190, line_1, 798, 92}, "dddw_emp_type_dw"};
-    Placed<CheckBox> cbx_station{this, "cbx_station", {2030, line_1, 420, 92}, "岗位工种："};
-    Placed<DataWindow> dw_emp_station{this, "dw_emp_station", {2450, line_1, 760, 92}, "dddw_emp_station_dw"};
+    Placed<StaticText> st_3{this, "st_3", {590, line_0 + label_drop, 70, 72}, "从"};
+    Placed<EditMask> em_1{this, "em_1", {660, line_0, 420, 92}, "yyyy年mm月"};
+    Placed<StaticText> st_4{this, "st_4", {1120, line_0 + label_drop, 70, 72}, "到"};
+    Placed<EditMask> em_3{this, "em_3", {1190, line_0, 420, 92}, "yyyy年mm月"};
+    Placed<StaticText> st_1{this, "st_1", {1670, line_0 + label_drop, 290, 72}, "汇总层次："};
+    Placed<EditMask> em_level{this, "em_level", {1960, line_0, 170, 92}, "0"};
+    Placed<CheckBox> cbx_type{this, "cbx_type", {590, line_1, 420, 92}, "职工分类："};
+    Placed<DataWindow> dw_emp_type{this, "dw_emp_type", {1010, line_1, 798, 92}, "dddw_emp_type_dw"};
+    Placed<CheckBox> cbx_station{this, "cbx_station", {1850, line_1, 420, 92}, "岗位工种："};
+    Placed<DataWindow> dw_emp_station{this, "dw_emp_station", {2270, line_1, 760, 92}, "dddw_emp_station_dw"};
     TypeAndStationFilters filters{cbx_type, dw_emp_type, cbx_station, dw_emp_station};
 
     Placed<TabPage> tabpage_1{&tab_1, "tabpage_1", {}, "部门工资收入汇总表", "Report!"};
