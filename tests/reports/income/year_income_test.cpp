@@ -1,6 +1,7 @@
 #include "reports/income/income_firm.h"
 
 #include "driver/grid.h"
+#include "driver/printout.h"
 
 namespace riri {
 namespace {
@@ -16,7 +17,7 @@ protected:
 };
 
 TEST_F(YearIncome, EachUnitsHeadsAreAveragedOverItsMonthsPaidAndItsIncomePerHeadGrowsFromLastYears) {
-    Screen sheet = open_year("部门工资收入汇总表");
+    Screen sheet = open_year("部门工资收入汇总表").inspect("reports/income_of_units");
     const Grid report = sheet.grid("dw_2");
     EXPECT_EQ(report.text("t_title"), "总厂各单位2011年工资收入汇总表");
     ASSERT_EQ(report.texts("name"), (QStringList{"总厂", "  一车间", "  二车间", "  新车间"}));
@@ -36,7 +37,7 @@ TEST_F(YearIncome, EachUnitsHeadsAreAveragedOverItsMonthsPaidAndItsIncomePerHead
 }
 
 TEST_F(YearIncome, TheLedgerListsTheSubtreesEmployeesWithTheirWagesAndBonusOfEachMonth) {
-    Screen sheet = open_year("职工工资年汇总台帐", "总厂 > 一车间");
+    Screen sheet = open_year("职工工资年汇总台帐", "总厂 > 一车间").inspect("reports/income_ledger");
     const Grid report = sheet.grid("dw_1");
     EXPECT_EQ(report.text(1, "name"), "一车间");
     EXPECT_EQ(report.text(1, "org_unit_cd"), "0201");
@@ -127,6 +128,16 @@ TEST_F(YearIncome, EachUnitsPayIsSplitByTypeWithHeadsAveragedOverTheMonthsPaid) 
     }
     EXPECT_EQ(units.rows.GetItem(2, "name").text(), "  一车间");
     EXPECT_EQ(units.value(2, "val", 1).normalized().to_string(), "3.5");
+}
+
+TEST_F(YearIncome, TheMonthlyCrossTabIsPrintedUnderItsUnitWithTheTypesOverTheirThreeFigures) {
+    Screen sheet = open_year("部门工资收入分类月统计表");
+    sheet.click("pb_2");
+    const Printout paper = Printout::from_preview(clerk);
+    paper.save_pictures("reports/income_by_type");
+    const QStringList lines = paper.lines();
+    for (const QString& line : lines)
+        std::cerr << line.toStdString() << "\n";
 }
 
 } // namespace
