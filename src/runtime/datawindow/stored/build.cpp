@@ -150,7 +150,7 @@ void place_object(Canvas& canvas, const Setting& written) {
         const Object& last = placed(canvas, under->one_or_more().back());
         box.x = first.x;
         box.width = last.x + last.width - first.x;
-        if (&first == &last && canvas.definition().style == Style::Grid)
+        if (&first == &last && canvas.definition().is_grid())
             object.grid_cell = first.name;
         if (object.kind == Object::Kind::Compute && !entry.find(u"align"))
             object.alignment = first.alignment;
