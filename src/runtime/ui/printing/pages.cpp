@@ -188,7 +188,7 @@ void paint_free_report(QPainter& painter, const BandGeometry& geometry, const Sp
 
 Pages::Pages(const DataStore& store) : store_(store), scale_(magnification * store.definition().zoom / 100) {
     choose_paper();
-    scale_.set_stretches(GridFit::for_all_rows({store_, scale_}, area_.width()));
+    scale_.set_stretches(GridFit::for_all_rows(geometry(), area_.width()));
     split_across();
     paginate();
 }
@@ -208,17 +208,17 @@ void Pages::choose_paper() {
 /// The rows decide where sheets part. A title adds a sheet only if it lies beside them all.
 void Pages::split_across() {
     Widths widths;
-    widths.add({store_, scale_}, true);
+    widths.add(geometry(), true);
     for (const dw::Span& span : widths.of_rows)
         rows_end_ = std::max(rows_end_, span.end);
     std::ranges::copy_if(widths.others, std::back_inserter(widths.of_rows),
                          [&](const dw::Span& span) { return span.start >= rows_end_; });
-    repeated_ = naming_width({store_, scale_}, area_.width());
+    repeated_ = naming_width(geometry(), area_.width());
     sheets_ = dw::split_across(std::move(widths.of_rows), area_.width(), repeated_);
 }
 
 void Pages::paginate() {
-    const BandGeometry geometry(store_, scale_);
+    const BandGeometry geometry = this->geometry();
     header_height_ = geometry.height({BandKind::Header}, 1);
     footer_height_ = geometry.height({BandKind::Footer}, store_.RowCount());
     const int room = std::max(area_.height() - header_height_ - footer_height_, area_.height() / least_share);
@@ -227,6 +227,12 @@ void Pages::paginate() {
         {.height = [&](dw::Band band, Row row) { return geometry.height(band, row); },
          .cuts = [&](dw::Band band,
                      Row row) { return CutFinder(geometry, strip_of(geometry, band, row)).cuts(); }});
+}
+
+BandGeometry Pages::geometry(const PagePlace* page) const {
+    BandGeometry geometry(store_, scale_, page);
+    geometry.keep_nested_fits(&nested_fits_);
+    return geometry;
 }
 
 PagePlace Pages::place(int page) const {
@@ -256,7 +262,7 @@ void Pages::paint(QPainter& painter, int page, bool with_buttons) const {
 
 void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) const {
     const PagePlace where = place(page);
-    const BandGeometry geometry(store_, scale_, &where);
+    const BandGeometry geometry = this->geometry(&where);
     BandPainter bands(painter, geometry, BandPainter::Medium::Paper);
     const bool last_sheet = page % sheets_.size() == 0;
     const auto begins_here = [&](int left) {
