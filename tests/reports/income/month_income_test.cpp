@@ -59,7 +59,8 @@ TEST_F(MonthIncome, TheMonthStandsBesideTheYearSoFarWhichAveragesTheHeadsOverThe
 }
 
 TEST_F(MonthIncome, TheAverageOfARangeRoundsTheHeadsOverAllItsMonthsHalvesAwayFromZero) {
-    Screen sheet = open_range("2011年01月", "2011年02月", "1").click("pb_1").inspect("reports/income_average");
+    Screen sheet =
+        open_range("2011年01月", "2011年02月", "1").click("pb_1").inspect("reports/income_average");
     const Grid report = sheet.grid("dw_2");
     EXPECT_EQ(report.text("t_title"), "总厂各单位2011年1月—2月工资收入汇总表");
     EXPECT_EQ(units(report), (QStringList{"总厂", "  一车间", "  二车间"}));

@@ -75,7 +75,7 @@ struct TypeGroups {
     QStringList headings() const {
         QStringList texts;
         for (int group = 1; group <= groups(); ++group)
-            texts << rows.Describe(QString("val_g%1_t.text").arg(group));
+            texts << rows.Describe(QString("val_g%1_t1.text").arg(group));
         return texts;
     }
     int groups() const { return (rows.column_count() - keys()) / 3; }
@@ -130,15 +130,23 @@ TEST_F(YearIncome, EachUnitsPayIsSplitByTypeWithHeadsAveragedOverTheMonthsPaid) 
     EXPECT_EQ(units.value(2, "val", 1).normalized().to_string(), "3.5");
 }
 
-TEST_F(YearIncome, TheMonthlyCrossTabIsPrintedUnderItsUnitWithTheTypesOverTheirThreeFigures) {
+TEST_F(YearIncome, TheMonthlyCrossTabIsPrintedUnderItsUnitWithEachTypeSpanningItsThreeFigures) {
     Screen sheet = open_year("部门工资收入分类月统计表");
     sheet.click("pb_2");
     const Printout paper = Printout::from_preview(clerk);
     paper.save_pictures("reports/income_by_type");
-    const QStringList lines = paper.lines();
-    for (const QString& line : lines)
-        std::cerr << line.toStdString() << "\n";
+    const QStringList lines = paper.lines(1);
+    ASSERT_GE(lines.size(), 10);
+    EXPECT_EQ(lines[0], "2011年职工工资收入分类统计表");
+    EXPECT_TRUE(lines[1].startsWith("单位名称: 总厂 单位代码: 02 "));
+    // The codes and names of the types on two lines, the total first and the pay without a type next.
+    EXPECT_EQ(lines.mid(2, 3),
+              (QStringList{"01 02", "类别 合计 工人 干部",
+                           "人数 工资总额 人均工资 人数 工资总额 人均工资 人数 工资总额 人均工资 "
+                           "人数 工资总额 人均工资"}));
+    EXPECT_EQ(lines[6], "二月 5 8823.80 1764.76 1 3000.01 3000.01 2 2589.13 1294.57 2 3234.66 1617.33");
+    // The year's heads are the months' average: 工人 were 2, 2 and 1.
+    EXPECT_EQ(lines[8], "合计 3 15025.14 4507.54 1 3000.01 3000.01 2 5889.88 3533.93 1 6135.25 4601.44");
 }
-
 } // namespace
 } // namespace riri
