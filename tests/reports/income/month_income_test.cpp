@@ -1,6 +1,7 @@
 #include "reports/income/income_firm.h"
 
 #include "driver/grid.h"
+#include "driver/printout.h"
 
 namespace riri {
 namespace {
@@ -49,6 +50,13 @@ TEST_F(MonthIncome, TheMonthStandsBesideTheYearSoFarWhichAveragesTheHeadsOverThe
     EXPECT_EQ(report.text("t_title"), "总厂各单位2011年2月工资收入汇总表");
     EXPECT_EQ(report.text(2, "emp_count_addup"), "3.5");
     EXPECT_EQ(report.text(2, "addup_avg"), "2949.75");
+
+    sheet.click("pb_2");
+    const QStringList paper = Printout::from_preview(clerk).lines(1);
+    ASSERT_GE(paper.size(), 4);
+    EXPECT_EQ(paper.mid(0, 4), (QStringList{"总厂各单位2011年2月工资收入汇总表", "当月 累计",
+                                            "代码 单位 平均人数 工资总额 人均收入 平均人数 工资总额 人均收入",
+                                            "02 总厂 5 8823.80 1764.76 4 13324.15 3331.04"}));
 
     // 一车间 paid nobody in March: nothing to divide its month's payroll by.
     sheet.enter("em_1", "2011年03月").click("pb_1");
