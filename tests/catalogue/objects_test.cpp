@@ -35,11 +35,13 @@ private:
     void check_select(Transaction& database) {
         if (definition_.select.isEmpty())
             return;
+        // A cross-tab's SELECT fills its source columns, from which its own are built.
+        const size_t filled =
+            definition_.crosstab ? definition_.crosstab->source.size() : definition_.columns.size();
         const auto columns = database.describe(definition_.select);
         if (require(columns.has_value(), "its SELECT is refused: " + database.SQLErrText))
-            require(columns->size() == definition_.columns.size(), QString("it selects %1 columns into %2")
-                                                                       .arg(columns->size())
-                                                                       .arg(definition_.columns.size()));
+            require(columns->size() == filled,
+                    QString("it selects %1 columns into %2").arg(columns->size()).arg(filled));
     }
 
     void check_update(Transaction& database) {

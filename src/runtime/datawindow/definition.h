@@ -292,6 +292,9 @@ struct Crosstab {
     /// Expressions over a source row, the outer level first.
     QStringList levels;
     std::vector<CrosstabValue> values;
+    /// Objects that stand under a value, each repeated under every built column of it; `grid_cell` names the
+    /// value. A value's caption is among them, as `<value>_t` in the header.
+    std::vector<Object> repeated;
 
     /// Of the last build: each group's value of every level, in the order of the columns.
     std::vector<std::vector<Value>> groups;
@@ -360,6 +363,8 @@ struct Definition {
     // gaps, and take their headings and totals along. Modify of x, width and visible goes through these
     // calls.
 
+    /// Grids and cross-tabs, whose cells stand side by side under their headings.
+    bool is_grid() const { return style == dw::Style::Grid || style == dw::Style::Crosstab; }
     /// The visible cells from left to right.
     std::vector<const dw::Object*> grid_cells() const;
     void resize_grid_cell(QStringView name, int width);

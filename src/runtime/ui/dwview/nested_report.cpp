@@ -26,7 +26,15 @@ NestedReport::NestedReport(const BandGeometry& parent, const DataStore& store, i
     page_.rows = {1, store.RowCount()};
     scale_.set_margin(left);
     scale_.set_stretches({});
-    scale_.set_stretches(GridFit::for_all_rows(geometry_));
+    geometry_.keep_nested_fits(parent.nested_fits());
+    if (NestedFits* fits = parent.nested_fits()) {
+        const auto [known, added] = fits->try_emplace(&store);
+        if (added)
+            known->second = GridFit::for_all_rows(geometry_);
+        scale_.set_stretches(known->second);
+    } else {
+        scale_.set_stretches(GridFit::for_all_rows(geometry_));
+    }
     stack_ = BandStack(geometry_);
     header_height_ = geometry_.height({BandKind::Header}, 1);
     footer_height_ = geometry_.height({BandKind::Footer}, page_.rows.last);

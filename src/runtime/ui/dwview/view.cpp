@@ -38,8 +38,15 @@ void View::detach() {
     delete std::exchange(preview_, nullptr);
 }
 
+BandGeometry View::geometry() const {
+    BandGeometry bands(*owner_, scale_);
+    bands.keep_nested_fits(&nested_fits_);
+    return bands;
+}
+
 void View::note_change() {
     stale_ = true;
+    nested_fits_.clear();
     if (settle_queued_ || !redraw_ || !isVisible())
         return;
     settle_queued_ = true;

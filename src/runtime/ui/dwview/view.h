@@ -64,7 +64,7 @@ public:
     std::optional<QRect> reveal(Row row, const QString& object);
     /// Puts a control that lies on the form where the fields around it are now.
     void place_control(const Control& control) const;
-    BandGeometry geometry() const { return {*owner_, scale_}; }
+    BandGeometry geometry() const;
     CellEditor& editor() { return editor_; }
     /// Null unless the object is in preview mode. It covers the view, which then only passes keys on.
     printing::Preview* preview();
@@ -168,6 +168,8 @@ private:
     GridFit fit_;
     BandStack stack_;
     CellEditor editor_;
+    /// Until the next change or painting; a nested report's rows may change without a word to this view.
+    mutable NestedFits nested_fits_;
     QPointer<QWidget> list_;
     QWidget* grip_ = nullptr;
     printing::Preview* preview_ = nullptr;
