@@ -128,6 +128,33 @@ d_sexes = { like = "stamps", rows = [["M", 1.4], []] }
     EXPECT_FALSE(store.find("stamps").definition);
 }
 
+TEST(StoredObject, ATabularReportInFormLinesRepeatsItsBlockForEveryRow) {
+    const Definition report = load_text(R"toml(
+data = "d_staff"
+style = "tabular"
+width = 2400
+form = [["name", "born"], [{ column = "wage", span = "rest" }]]
+objects = [{ name = "c_title", compute = "'名单'", band = "header" }]
+)toml");
+    const Definition form = load_text(R"toml(
+data = "d_staff"
+width = 2400
+form = [["name", "born"], [{ column = "wage", span = "rest" }]]
+)toml");
+
+    EXPECT_EQ(report.style, dw::Style::Tabular);
+    EXPECT_EQ(ask(report, "name_t.band name_t.text wage.band c_title.band"), "detail|姓名:|detail|header");
+    for (const QString name : {"name", "name_t", "born", "wage", "wage_t"}) {
+        EXPECT_EQ(report.object(name)->x, form.object(name)->x) << name.toStdString();
+        EXPECT_EQ(report.object(name)->y, form.object(name)->y) << name.toStdString();
+    }
+    EXPECT_EQ(ask(report, "name.tabsequence"), "0");
+    EXPECT_THAT(DefinitionStore(Files{{"d_bad.toml", "style = 'grid'\nform = [[]]"}})
+                    .find("d_bad")
+                    .error.toStdString(),
+                StartsWith("d_bad.toml:2: form: the style is neither \"form\" nor \"tabular\""));
+}
+
 TEST(StoredObject, AMistakeNamesItsFileAndLine) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"colums = []", "colums: unknown key"},
