@@ -163,5 +163,15 @@ TEST_F(Dossier, APrintedPageNamesTheEmployeeWhoseRecordsItHolds) {
     EXPECT_FALSE(sheet.is_open());
 }
 
+TEST_F(Dossier, WithoutThePrintRightTheClerkCanOnlyReadAndLeave) {
+    add_user("reader", {{"m_query_emp_dossier", "use retrieve"}});
+    log_in_again("reader");
+    Screen sheet = open().click_item("tv_1", workshop);
+    EXPECT_FALSE(sheet.is_enabled("pb_print"));
+    EXPECT_EQ(sheet.grid("dw_grid10").row_count(), 1);
+    sheet.click("pb_exit");
+    EXPECT_FALSE(sheet.is_open());
+}
+
 } // namespace
 } // namespace riri
