@@ -120,6 +120,14 @@ TEST_F(Dossier, EveryPageShowsExactlyTheCurrentEmployeesRecordsAndNamesThem) {
     EXPECT_EQ(sheet.grid("dw_grid6").row_count(),
               db.count("hr_emp_swap WHERE emp_id = :id", {{"id", staff[1]}}));
     EXPECT_EQ(sheet.grid("dw_grid6").text("t_emp_name"), employees.text(2, "name"));
+
+    // The search bar moves the list as a click does, and the page follows.
+    const QString third = employees.text(3, "name");
+    sheet.grid("uo_1.dw_editfilter").type("srm", third);
+    ASSERT_EQ(employees.text("name"), third);
+    EXPECT_EQ(sheet.grid("dw_grid6").row_count(),
+              db.count("hr_emp_swap WHERE emp_id = :id", {{"id", staff[2]}}));
+    EXPECT_EQ(sheet.grid("dw_grid6").text("t_emp_name"), third);
 }
 
 TEST_F(Dossier, AUnitWithoutEmployeesOrTheRootEmptiesTheListAndThePageShown) {
