@@ -19,6 +19,7 @@ class w_hm_emp_dossier : public w_cm_sheet {
 public:
     w_hm_emp_dossier() : w_cm_sheet("职工档案报表") {
         Resize(3630, 1952);
+        tab_1.SetMultiLine(true);
         gb_1.SetTextColor(dark_red);
         pb_exit.Move(3246, 44);
         pb_print.Move(3246, 212);
