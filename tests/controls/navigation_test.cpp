@@ -112,6 +112,46 @@ TEST_F(Navigation, APageChangesByClickOrCodeUnlessRefusedOrDisabled) {
     EXPECT_EQ(clerk.open_window<w_announcing>().window<w_announcing>().events, QStringList{"turned 0 1"});
 }
 
+/// Eight pages whose tabs take two rows.
+struct w_many_pages : NotingWindow {
+    w_many_pages() {
+        tab.SetMultiLine(true);
+        note(tab.on_selectionchanged, "turned");
+    }
+
+    Placed<Tab> tab{this, "tab", {10, 10, 1300, 1000, anchor::fill}};
+    Placed<TabPage> pages[8]{{&tab, "p1", {}, "基本信息"}, {&tab, "p2", {}, "学历档案"},
+                             {&tab, "p3", {}, "履历档案"}, {&tab, "p4", {}, "社会关系"},
+                             {&tab, "p5", {}, "职务档案"}, {&tab, "p6", {}, "职称档案"},
+                             {&tab, "p7", {}, "流动台帐"}, {&tab, "p8", {}, "奖惩档案"}};
+    Placed<SingleLineEdit> sle{&pages[6], "sle", {40, 40}};
+};
+
+using ManyPages = Desk<w_many_pages>;
+
+TEST_F(ManyPages, TabsOnSeveralRowsEachFitTheWidthAndTheSelectedRowLiesNextToThePage) {
+    const QList<QStringList> first = screen.tab_rows("tab");
+    ASSERT_GE(first.size(), 2);
+    EXPECT_EQ(first.back().front(), "基本信息");
+    QStringList all;
+    for (const QStringList& row : first)
+        all << row;
+    EXPECT_EQ(all.size(), 8);
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), 8);
+
+    screen.select_page("tab", "流动台帐");
+    EXPECT_EQ(heard(), "turned 1 7");
+    EXPECT_TRUE(screen.tab_rows("tab").back().contains("流动台帐"));
+    EXPECT_EQ(screen.tab_rows("tab").front().front(), "基本信息");
+    EXPECT_TRUE(screen.is_visible("sle"));
+    screen.inspect();
+
+    screen.select_page("tab", "学历档案");
+    EXPECT_EQ(heard(), "turned 7 2");
+    EXPECT_EQ(screen.tab_rows("tab"), first);
+    EXPECT_FALSE(screen.is_visible("sle"));
+}
+
 TEST_F(Navigation, AListViewReportsTheItemThatTakesADeletedOnesPlace) {
     screen.double_click_item("list", "性别");
     window.list.DeleteItem(3);

@@ -128,6 +128,70 @@ d_sexes = { like = "stamps", rows = [["M", 1.4], []] }
     EXPECT_FALSE(store.find("stamps").definition);
 }
 
+TEST(StoredObject, ATabularReportInFormLinesRepeatsItsBlockForEveryRow) {
+    const Definition report = load_text(R"toml(
+data = "d_staff"
+style = "tabular"
+width = 2400
+form = [["name", "born"], [{ column = "wage", span = "rest" }]]
+objects = [{ name = "c_title", compute = "'名单'", band = "header" }]
+)toml");
+    const Definition form = load_text(R"toml(
+data = "d_staff"
+width = 2400
+form = [["name", "born"], [{ column = "wage", span = "rest" }]]
+)toml");
+
+    EXPECT_EQ(report.style, dw::Style::Tabular);
+    EXPECT_EQ(ask(report, "name_t.band name_t.text wage.band c_title.band"), "detail|姓名:|detail|header");
+    for (const QString name : {"name", "name_t", "born", "wage", "wage_t"}) {
+        EXPECT_EQ(report.object(name)->x, form.object(name)->x) << name.toStdString();
+        EXPECT_EQ(report.object(name)->y, form.object(name)->y) << name.toStdString();
+    }
+    EXPECT_EQ(ask(report, "name.tabsequence"), "0");
+    EXPECT_THAT(DefinitionStore(Files{{"d_bad.toml", "style = 'grid'\nform = [[]]"}})
+                    .find("d_bad")
+                    .error.toStdString(),
+                StartsWith("d_bad.toml:2: form: the style is neither \"form\" nor \"tabular\""));
+}
+
+TEST(StoredObject, ARuledFormPutsEachLabelAndFieldInACellOfATable) {
+    const Definition form = load_text(R"toml(
+data = "d_staff"
+width = 2400
+ruled = true
+form = [["name", "born"], [{ column = "wage", span = "rest" }]]
+)toml");
+    std::vector<const dw::Object*> across;
+    std::vector<const dw::Object*> down;
+    for (const dw::Object& object : form.objects)
+        if (object.kind == dw::Object::Kind::Line)
+            (object.height == 0 ? across : down).push_back(&object);
+    const auto at = [&](QStringView name) { return form.object(name); };
+    const auto parted = [&](const dw::Object* before, const dw::Object* after) {
+        return std::ranges::count_if(down, [&](const dw::Object* line) {
+            return line->x >= right_of(before) && line->x <= after->x && line->y <= before->y &&
+                   line->y + line->height >= before->y + before->height;
+        });
+    };
+
+    ASSERT_EQ(across.size(), 3U);
+    for (const dw::Object* line : across) {
+        EXPECT_EQ(line->x, across.front()->x);
+        EXPECT_EQ(line->width, across.front()->width);
+    }
+    EXPECT_LT(across[0]->y, at(u"name")->y);
+    EXPECT_GT(across[1]->y, at(u"name")->y + at(u"name")->height);
+    EXPECT_LT(across[1]->y, at(u"wage")->y);
+    EXPECT_GT(across[2]->y, at(u"wage")->y + at(u"wage")->height);
+    EXPECT_EQ(parted(at(u"name_t"), at(u"name")), 1);
+    EXPECT_EQ(parted(at(u"name"), at(u"born_t")), 1);
+    EXPECT_EQ(parted(at(u"born_t"), at(u"born")), 1);
+    EXPECT_EQ(parted(at(u"wage_t"), at(u"wage")), 1);
+    EXPECT_GE(across.front()->x + across.front()->width, right_of(at(u"wage")));
+    EXPECT_LE(across.front()->x, at(u"name_t")->x);
+}
+
 TEST(StoredObject, AMistakeNamesItsFileAndLine) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"colums = []", "colums: unknown key"},

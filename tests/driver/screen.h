@@ -62,6 +62,8 @@ public:
     /// The items of a list, the pages of a tab, or the items of a tree that are not folded away.
     QStringList items(const QString& control) const;
     bool is_checked(const QString& button) const;
+    /// The captions of a tab's rows from top to bottom, each only as far as its tabs are wholly shown.
+    QList<QStringList> tab_rows(const QString& tab) const;
 
     /// A DataWindow control; the two names only say what it looks like.
     Grid grid(const QString& control) const;

@@ -118,10 +118,34 @@ Screen& Screen::pick(const QString& list, const QString& item) {
     return press(Key::Enter);
 }
 
+QList<QStringList> Screen::tab_rows(const QString& tab) const {
+    QList<QTabBar*> rows =
+        hands::reach(control<Tab>(tab)).findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    rows.removeIf([](const QTabBar* row) { return !row->isVisible(); });
+    std::ranges::sort(rows, {}, [](const QTabBar* row) { return row->y(); });
+    QList<QStringList> captions;
+    for (const QTabBar* row : rows) {
+        QStringList shown;
+        for (int index = 0; index < row->count(); ++index)
+            if (row->isTabVisible(index) && row->rect().contains(row->tabRect(index)))
+                shown << row->tabText(index);
+        captions << shown;
+    }
+    return captions;
+}
+
+/// On several rows of tabs, the n-th page of a caption is its n-th tab among all the rows, in their order.
 Screen& Screen::select_page(const QString& tab, const QString& caption) {
-    QTabBar& bar = *hands::reach(control<Tab>(tab)).findChild<QTabBar*>({}, Qt::FindDirectChildrenOnly);
-    hands::click(bar, bar.tabRect(position_of(caption, items(tab), find(tab))).center());
-    return *this;
+    const QStringList pages = items(tab);
+    int same_before = int(pages.mid(0, position_of(caption, pages, find(tab))).count(caption));
+    for (QTabBar* bar :
+         hands::reach(control<Tab>(tab)).findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+        for (int index = 0; bar->isVisible() && index < bar->count(); ++index)
+            if (bar->isTabVisible(index) && bar->tabText(index) == caption && same_before-- == 0) {
+                hands::click(*bar, bar->tabRect(index).center());
+                return *this;
+            }
+    give_up(tab + " shows no tab " + caption);
 }
 
 Screen& Screen::click_item(const QString& control, const QString& path) {

@@ -297,7 +297,11 @@ bool RandomClerk::turn_tab(Window& window) {
     const Tab* tab = any_usable<Tab>(dice_, window);
     if (!tab)
         return false;
-    QTabBar& bar = *hands::reach(*tab).findChild<QTabBar*>({}, Qt::FindDirectChildrenOnly);
+    QList<QTabBar*> rows = hands::reach(*tab).findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    rows.removeIf([](const QTabBar* row) { return !row->isVisible(); });
+    if (rows.isEmpty())
+        return false;
+    QTabBar& bar = *rows[rows.size() > 1 ? dice_.below(rows.size()) : 0];
     const int page = dice_.below(bar.count());
     tell(QString("turn %1 to %2").arg(path_of(*tab), bar.tabText(page)));
     hands::click(bar, bar.tabRect(page).center());

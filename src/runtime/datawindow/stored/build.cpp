@@ -34,8 +34,9 @@ void read_general(Definition& definition, const Setting& settings) {
     definition.style = settings.find(u"form") ? Style::Form : Style::Grid;
     set_all(definition, definition_properties(), settings,
             {{"style", {"style"}}, {"color", {"color"}}, {"read_only", {"readonly"}}, {"zoom", {"zoom"}}});
-    if (const Setting* lines = settings.find(u"form"); lines && definition.style != Style::Form)
-        lines->fail("the style is not \"form\"");
+    if (const Setting* lines = settings.find(u"form");
+        lines && definition.style != Style::Form && definition.style != Style::Tabular)
+        lines->fail("the style is neither \"form\" nor \"tabular\"");
     if (const Setting* print = settings.find(u"print")) {
         print->allow_only({u"document_name", u"orientation", u"paper", u"margins"});
         set_all(definition, definition_properties(), *print,
@@ -298,7 +299,8 @@ void set_tab_order(Definition& definition, const Setting* order) {
 
 void read_objects(Definition& definition, const Setting& settings) {
     Canvas canvas(definition, settings);
-    if (definition.style == Style::Form)
+    // A tabular report in form lines repeats the block for every row.
+    if (settings.find(u"form"))
         lay_out_form(canvas);
     else
         lay_out_cells(canvas);
@@ -327,7 +329,7 @@ Definition build_definition(const Setting& settings) {
                          u"select", u"where",   u"order_by",    u"arguments", u"update",      u"sort",
                          u"filter", u"columns", u"rows",        u"groups",    u"bands",       u"fields",
                          u"texts",  u"objects", u"tab_order",   u"show",      u"row_numbers", u"form",
-                         u"width",  u"across",  u"line_height", u"crosstab"});
+                         u"width",  u"across",  u"line_height", u"crosstab",  u"ruled"});
     Definition definition;
     read_general(definition, settings);
     read_result_set(definition, settings);

@@ -127,7 +127,14 @@ private:
     int field_width_ = 0;
 };
 
-void place_slot(Canvas& canvas, const Slot& slot, const FormGrid& grid, int y, int line_height) {
+/// Where a placed slot begins, where its field begins and where it ends.
+struct SlotEdges {
+    int left = 0;
+    int field = 0;
+    int right = 0;
+};
+
+SlotEdges place_slot(Canvas& canvas, const Slot& slot, const FormGrid& grid, int y, int line_height) {
     const int height = line_height - gap_between_lines;
     const int left = grid.left(slot.first);
     const int x = grid.field_left(slot.first);
@@ -139,8 +146,46 @@ void place_slot(Canvas& canvas, const Slot& slot, const FormGrid& grid, int y, i
     if (slot.label)
         canvas.add(*slot.label, {left, y, x - left - gap_after_label, height});
     const Object field = canvas.add(slot.field, {x, y, width, height + (slot.lines - 1) * line_height});
+    int end = field.x + field.width;
     if (slot.after)
-        canvas.add(*slot.after, {field.x + field.width + gap_after_label, field.y, after_width, height});
+        end = canvas.add(*slot.after, {end + gap_after_label, field.y, after_width, height}).x + after_width;
+    return {left, x, std::max(end, right)};
+}
+
+void draw_line(Canvas& canvas, int x, int y, int width, int height) {
+    canvas.add({.kind = Object::Kind::Line,
+                .x = Canvas::unset,
+                .y = Canvas::unset,
+                .width = Canvas::unset,
+                .height = Canvas::unset},
+               {x, y, width, height});
+}
+
+/// Rules each line of slots into cells: one for each label and one for each field, closed on the right at the
+/// widest line.
+void rule_table(Canvas& canvas, const std::vector<std::pair<int, std::vector<SlotEdges>>>& rows, int bottom) {
+    if (rows.empty())
+        return;
+    int right = 0;
+    for (const auto& [y, slots] : rows)
+        for (const SlotEdges& slot : slots)
+            right = std::max(right, slot.right);
+    const int left = margin / 2;
+    right += gap_between_slots / 2;
+    const auto top_of = [](int y) { return y - gap_between_lines / 2; };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const int top = top_of(rows[row].first);
+        const int next = row + 1 < rows.size() ? top_of(rows[row + 1].first) : bottom - gap_between_lines / 2;
+        draw_line(canvas, left, top, right - left, 0);
+        for (const SlotEdges& slot : rows[row].second) {
+            if (slot.left > margin)
+                draw_line(canvas, slot.left - gap_between_slots / 2, top, 0, next - top);
+            draw_line(canvas, slot.field - gap_after_label / 2, top, 0, next - top);
+        }
+        draw_line(canvas, left, top, 0, next - top);
+        draw_line(canvas, right, top, 0, next - top);
+    }
+    draw_line(canvas, left, bottom - gap_between_lines / 2, right - left, 0);
 }
 
 void place_rule(Canvas& canvas, const FormGrid& grid, int y) {
@@ -170,6 +215,8 @@ void lay_out_form(Canvas& canvas) {
     const FormGrid grid(lines, settings);
     const int line_height =
         std::clamp(settings.number(u"line_height", usual_line_height), 2 * gap_between_lines, 400);
+    const bool ruled = settings.on(u"ruled");
+    std::vector<std::pair<int, std::vector<SlotEdges>>> ruled_rows;
     int y = margin;
     for (const Line& line : lines) {
         if (line.is_rule) {
@@ -180,12 +227,17 @@ void lay_out_form(Canvas& canvas) {
         int tallest = 1;
         if (line.caption)
             place_caption(canvas, *line.caption, grid, y, line_height);
+        std::vector<SlotEdges> edges;
         for (const Slot& slot : line.slots) {
-            place_slot(canvas, slot, grid, y, line_height);
+            edges.push_back(place_slot(canvas, slot, grid, y, line_height));
             tallest = std::max(tallest, slot.lines);
         }
+        if (!edges.empty())
+            ruled_rows.emplace_back(y, std::move(edges));
         y += tallest * line_height;
     }
+    if (ruled)
+        rule_table(canvas, ruled_rows, y);
 
     for (const Setting& column : settings.list(u"columns"))
         if (column.find(u"at") && !canvas.find(column.at(u"name").name()))

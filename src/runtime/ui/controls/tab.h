@@ -2,6 +2,8 @@
 
 #include "runtime/ui/controls/styled_control.h"
 
+class QTabBar;
+
 namespace riri {
 
 class TabPage;
@@ -22,6 +24,10 @@ public:
     TabPage& page(int index) const { return *pages_.at(index - 1); }
     /// For a window's constructor: has `selectionchanged` posted for the page that the window opens with.
     void announce_first_page();
+    /// Tabs on as many rows as they need, each row as full as it goes; the selected page's row stands next to
+    /// the page. Off at first: one row, which scrolls.
+    void SetMultiLine(bool on);
+    bool MultiLine() const;
 
     /// 1 keeps the old page.
     virtual int selectionchanging(int /*oldindex*/, int /*newindex*/) { return 0; }
@@ -36,6 +42,9 @@ protected:
 private:
     friend class TabPage;
     void show_pages();
+    void listen_to_row(QTabBar* row);
+    void deal_rows();
+    void stack_rows(QTabBar* holding);
 
     std::vector<TabPage*> pages_;
     int selected_ = 0;
