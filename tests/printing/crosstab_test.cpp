@@ -1,6 +1,8 @@
 #include "report_desk.h"
+#include "runtime/ui/dwview/view.h"
 
 #include <QRegularExpression>
+#include <QScrollBar>
 
 namespace riri {
 namespace {
@@ -106,6 +108,27 @@ TEST_F(CrosstabPaper, AUnitsNameStandsAgainAtTheTopOfEachPage) {
             firsts << paper.lines(page).filter("岗位").value(0).section(' ', 0, 0);
         EXPECT_EQ(firsts, QStringList(paper.page_count(), "单位1")) << object.toStdString();
         EXPECT_EQ(paper.lines().filter("单位1").size(), paper.page_count()) << object.toStdString();
+    }
+}
+
+TEST_F(CrosstabPaper, OnScreenTheRowKeysStayWhileTheBuiltColumnsScroll) {
+    fill(2, 3, kinds(12), 2);
+    report.SetHSplitScroll(true);
+    for (const QString object : {"d_test_heads", "d_test_heads_composite"}) {
+        retrieve(object);
+        dwview::View& view = report.view();
+        view.settle();
+        const int keys = report.view().reveal(1, "station") ? view.reveal(1, "station")->right() : 0;
+        const QImage before = view.viewport()->grab().toImage();
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+        view.settle();
+        sheet.screenshot(object + "_split");
+        const QImage after = view.viewport()->grab().toImage();
+        ASSERT_GT(view.horizontalScrollBar()->value(), 0) << object.toStdString();
+        const int kept = object == "d_test_heads" ? keys : before.width() / 5;
+        EXPECT_EQ(before.copy(0, 0, kept, before.height()), after.copy(0, 0, kept, after.height()))
+            << object.toStdString();
+        EXPECT_NE(before, after) << object.toStdString();
     }
 }
 
