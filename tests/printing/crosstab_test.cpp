@@ -47,9 +47,12 @@ QStringList kinds(int count) {
 
 TEST_F(CrosstabPaper, HeadingsBreakIntoLinesKeepTheirBlanksAndSpanTheirColumns) {
     fill(1, 3, {"01\r管理", "02\r\n工人", "03\n技术"}, 2);
+    // The corner's cell is widened for a long name, and its lines and captions go along.
+    db.execute("UPDATE heads SET station = station || '华东重型机械制造有限公司' WHERE station = '岗位003'");
     retrieve("d_test_heads");
     sheet.screenshot("crosstab_headings_on_screen");
-    const Printout paper = print();
+    open_preview().screenshot("crosstab_headings_preview");
+    const Printout paper = Printout::from_preview(clerk);
     paper.save_pictures("crosstab_headings", 1);
 
     const QStringList lines = paper.lines(1);
@@ -70,6 +73,8 @@ TEST_F(CrosstabPaper, HeadingsBreakIntoLinesKeepTheirBlanksAndSpanTheirColumns) 
     EXPECT_NEAR(kind.center().x(), (kinds_left + second.right() + padding) / 2, 1) << "over both grades";
     // The corner's caption ends in a blank, which keeps it off the corner's right edge.
     EXPECT_LT(paper.box_of(1, "职工分类").right(), kinds_left - 1.2);
+    EXPECT_GT(paper.box_of(1, "职工分类").right(), kinds_left - 6);
+    EXPECT_LT(paper.box_of(1, "人数").right(), kinds_left - 6);
 }
 
 /// The cross-tab alone and nested in a composite: either goes on across with its row keys first, and a
