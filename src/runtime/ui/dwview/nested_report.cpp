@@ -57,4 +57,23 @@ std::vector<Strip> NestedReport::strips(int top, int bottom) const {
     return strips;
 }
 
+std::unique_ptr<NestedReport> first_nested_grid(const BandGeometry& composite) {
+    if (composite.store().definition().style != dw::Style::Composite)
+        return nullptr;
+    for (const dw::Object& object : composite.store().definition().objects)
+        if (object.band.kind == BandKind::Detail)
+            if (auto report = NestedReport::of(composite, object, 1); report && report->geometry().is_grid())
+                return report;
+    return nullptr;
+}
+
+int row_key_cells(const Definition& definition) {
+    if (!definition.crosstab)
+        return 0;
+    const auto cells = definition.grid_cells();
+    return static_cast<int>(std::ranges::count_if(cells, [&](const dw::Object* cell) {
+        return cell->kind == dw::Object::Kind::Column && cell->column <= definition.crosstab->rows.size();
+    }));
+}
+
 } // namespace riri::dwview

@@ -113,6 +113,10 @@ private:
     std::optional<Strip> strip_of(Row row, const QString& object) const;
     std::optional<Spot> current_spot() const;
     RowRange rows_in_view() const;
+    /// The cells that the split can keep in view, unscrolled: the grid's own, or a composite's first grid's.
+    std::vector<QRect> split_cells() const;
+    /// Those left of the split: the clerk's choice, or else a cross-tab's row keys.
+    int frozen_cells() const;
     int frozen_width() const;
     int unscrolled(int x) const;
     QRect scrolled(const QRect& rect) const;
@@ -176,7 +180,8 @@ private:
     QString indicator_;
     int header_height_ = 0;
     int footer_height_ = 0;
-    int frozen_cells_ = 0;
+    /// Chosen with the grip.
+    std::optional<int> frozen_cells_;
     /// Which object the fit and the scroll position belong to.
     QString laid_out_object_;
     QString followed_column_;

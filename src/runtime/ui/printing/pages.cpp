@@ -53,32 +53,22 @@ struct Widths {
 
 /// The width of the cells that say whose row it is, as far as they leave room for the others: a cross-tab's
 /// row keys, or a grid's cells before its first amount, up to a third of the paper. A composite repeats
-/// those of the first report in its rows that has any.
+/// those of the first grid in its rows.
 int naming_width(const BandGeometry& geometry, int paper_width) {
+    if (const auto report = first_nested_grid(geometry))
+        return naming_width(report->geometry(), paper_width);
     const Definition& grid = geometry.store().definition();
-    if (grid.style == dw::Style::Composite) {
-        for (const dw::Object& object : grid.objects)
-            if (object.band.kind == BandKind::Detail)
-                if (const auto report = NestedReport::of(geometry, object, 1))
-                    if (const int width = naming_width(report->geometry(), paper_width); width > 0)
-                        return width;
-        return 0;
-    }
     if (!grid.is_grid())
         return 0;
     const Scale& scale = geometry.scale();
-    const auto is_key = [&](const dw::Object* cell) {
-        return cell->kind == dw::Object::Kind::Column && cell->column <= std::ssize(grid.crosstab->rows);
-    };
+    int keys = row_key_cells(grid);
     int width = 0;
     bool has_amounts = false;
     int widest = 0;
     for (const dw::Object* cell : grid.grid_cells()) {
-        if (grid.crosstab)
-            has_amounts |= !is_key(cell);
-        else
-            has_amounts |=
-                cell->column > 0 && grid.columns[cell->column - 1].type.kind == dw::ColumnType::Kind::Decimal;
+        has_amounts |= grid.crosstab ? keys-- <= 0
+                                     : cell->column > 0 && grid.columns[cell->column - 1].type.kind ==
+                                                               dw::ColumnType::Kind::Decimal;
         if (const int end = scale.x(cell->x + cell->width);
             !has_amounts && (grid.crosstab || end <= paper_width / 3))
             width = end;
