@@ -17,6 +17,9 @@ CREATE FUNCTION to_date(written text, format text) RETURNS timestamp IMMUTABLE P
 CREATE FUNCTION first_day(moment timestamp) RETURNS timestamp IMMUTABLE PARALLEL SAFE
     RETURN date_trunc('month', moment) + (moment - date_trunc('day', moment));
 
+CREATE FUNCTION first_day_of_year(moment timestamp) RETURNS timestamp IMMUTABLE PARALLEL SAFE
+    RETURN date_trunc('year', moment) + (moment - date_trunc('day', moment));
+
 CREATE FUNCTION last_day(moment timestamp) RETURNS timestamp IMMUTABLE PARALLEL SAFE
     RETURN first_day(moment) + interval '1 month' - interval '1 day';
 
