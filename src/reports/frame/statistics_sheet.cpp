@@ -59,6 +59,8 @@ void statistics_sheet::arrange_controls(int field_lines) {
     Toolbar::Group buttons{&pb_query, &pb_print};
     if (frame_.export_rows != Export::None)
         buttons.push_back(&pb_1);
+    else
+        pb_1.Hide();
     toolbar.set({buttons, {&pb_exit}});
     toolbar.run_across(conditions_left + width + 40, field_line(0));
 }
