@@ -94,6 +94,21 @@ TEST_F(MovementSheets, TheCountSheetsShowTheMonthsAndTheYearsMovementsOfTheSubtr
                                                                                                   : flag);
         }
 
+        // The partial count has no row here, and an empty report is not printed.
+        if (all) {
+            sheet.click("pb_print");
+            EXPECT_EQ(clerk.dialog().title(), "职工人数变动情况月报表  预览");
+            const Printout paper = Printout::from_preview(clerk);
+            paper.save_pictures(frame_event, 1);
+            EXPECT_THAT(paper.lines(1).mid(0, 3),
+                        testing::ElementsAre("职工人数变动情况月报表",
+                                             "统计单位： 一厂 统计时间： 2025年01月",
+                                             "名称 流动类型名称 本月累计 当年累计"));
+            const QStringList printed = paper.lines(1);
+            EXPECT_TRUE(std::ranges::any_of(
+                printed, [](const QString& line) { return line.startsWith("合计人数 "); }));
+        }
+
         // Another unit changes only the name on the sheet.
         sheet.click_item("tv_1", "青禾集团 > 二厂");
         EXPECT_EQ(sheet.text("st_2"), "二厂");
