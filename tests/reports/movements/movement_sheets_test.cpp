@@ -30,17 +30,17 @@ protected:
 };
 
 struct CountSheet {
-    const char* frame_event;
+    const char* entry;
     const char* title;
     bool all;
 };
 
 TEST_F(MovementSheets, TheCountSheetsShowTheMonthsAndTheYearsMovementsOfTheSubtreeByType) {
     const QStringList counted = {"sys_lov_name", "cd_swap_type_name", "compute_0003", "year_sum"};
-    for (const auto& [frame_event, title, all] :
-         {CountSheet{"ue_query_emp_swap", "职工人数变动情况──全部统计", true},
-          {"ue_query_emp_swap_self", "职工人数变动情况──部分统计", false}}) {
-        Screen sheet = open_hidden(frame_event);
+    for (const auto& [entry, title, all] :
+         {CountSheet{"职工人数变动情况统计 > 全部统计", "职工人数变动情况──全部统计", true},
+          {"职工人数变动情况统计 > 部分统计", "职工人数变动情况──部分统计", false}}) {
+        Screen sheet = clerk.open("查询统计", entry);
         const Grid report = sheet.grid("dw_report");
         EXPECT_EQ(sheet.title(), title);
         refuses_without_unit(sheet, "青禾集团 > 一厂");
@@ -99,7 +99,7 @@ TEST_F(MovementSheets, TheCountSheetsShowTheMonthsAndTheYearsMovementsOfTheSubtr
             sheet.click("pb_print");
             EXPECT_EQ(clerk.dialog().title(), "职工人数变动情况月报表  预览");
             const Printout paper = Printout::from_preview(clerk);
-            paper.save_pictures(frame_event, 1);
+            paper.save_pictures("w_emp_swap_report_paper", 1);
             EXPECT_THAT(paper.lines(1).mid(0, 3),
                         testing::ElementsAre("职工人数变动情况月报表",
                                              "统计单位： 一厂 统计时间： 2025年01月",
