@@ -33,6 +33,10 @@ TEST_F(StatisticsFrame, WithoutAUnitTheStatisticsAreRefusedAndTheReportStays) {
     for (const QString hidden : {"pb_add", "pb_delete", "pb_modify", "pb_save", "pb_restore", "dw_mgrid"})
         EXPECT_FALSE(sheet.is_visible(hidden)) << hidden.toStdString();
 
+    EXPECT_EQ(sheet.text("em_1"), "");
+    EXPECT_EQ(sheet.spin("em_1", 12).text("em_1"), "9");
+    EXPECT_EQ(sheet.spin("em_1", -12).text("em_1"), "0");
+
     clerk.expect_box("请选择统计部门!");
     sheet.click("pb_query");
     EXPECT_EQ(clerk.boxes().back().title, "系统提示");
