@@ -62,6 +62,13 @@ std::optional<Value> last_day(const SqlRow& arguments) {
     return on_last_day(arguments[0].date_time());
 }
 
+std::optional<Value> completed_years(const SqlRow& arguments) {
+    const QDate from = arguments[0].date();
+    const QDate to = arguments[1].date();
+    const bool before_birthday = std::pair(to.month(), to.day()) < std::pair(from.month(), from.day());
+    return to.year() - from.year() - (before_birthday ? 1 : 0);
+}
+
 std::optional<Value> repeat(const SqlRow& arguments) {
     return arguments[0].text().repeated(arguments[1].integer());
 }
@@ -127,6 +134,7 @@ constexpr struct {
     {"first_day", 1, call_with_values<first_day>},
     {"last_day", 1, call_with_values<last_day>},
     {"first_day_of_year", 1, call_with_values<first_day_of_year>},
+    {"completed_years", 2, call_with_values<completed_years>},
     {"repeat", 2, call_with_values<repeat>},
     {"chr", 1, call_with_values<chr>},
 };

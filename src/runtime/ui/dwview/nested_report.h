@@ -18,6 +18,8 @@ public:
     int height() const { return header_height_ + stack_.height() + footer_height_; }
     /// Those that reach into the range, in painting order, the layers included.
     std::vector<Strip> strips(int top, int bottom) const;
+    /// The report is printed from this row on, which then shows what it suppresses as a repeat.
+    void begin_page_at(Row row) { page_.rows.first = row; }
 
 private:
     Scale scale_;
@@ -27,5 +29,10 @@ private:
     int header_height_ = 0;
     int footer_height_ = 0;
 };
+
+/// The first report in a composite's rows that is a grid or cross-tab; null if there is none.
+std::unique_ptr<NestedReport> first_nested_grid(const BandGeometry& composite);
+/// How many of the visible cells that a cross-tab begins with are its row keys; 0 for other styles.
+int row_key_cells(const Definition& definition);
 
 } // namespace riri::dwview
