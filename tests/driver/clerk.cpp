@@ -45,10 +45,18 @@ QAction& offered_action(const QWidget& holder, const QString& caption) {
     return *action;
 }
 
+/// "职工人数变动情况统计 > 全部统计" goes through a sub-menu.
 void click_entry(QMenu& menu, const QString& caption) {
-    const QPoint point = menu.actionGeometry(&offered_action(menu, caption)).center();
+    const QString first = caption.section(" > ", 0, 0);
+    QAction& entry = offered_action(menu, first);
+    const QPoint point = menu.actionGeometry(&entry).center();
     hands::move_mouse(menu, point);
     hands::click(menu, point);
+    if (first == caption)
+        return;
+    if (!entry.menu() || !entry.menu()->isVisible())
+        give_up(first + " did not open");
+    click_entry(*entry.menu(), caption.section(" > ", 1));
 }
 
 Frame& the_frame() {

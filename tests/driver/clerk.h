@@ -33,7 +33,7 @@ public:
     bool has_ended() const;
 
     /// Chooses an entry of the frame's menu by its texts, without access key or dots, and returns the
-    /// window that is then in front.
+    /// window that is then in front. An entry of a sub-menu is "sub-menu > entry".
     Screen open(const QString& group, const QString& entry);
     Clerk& choose(const QString& group, const QString& entry);
     /// Whether the entry is shown and enabled.

@@ -17,6 +17,9 @@ CREATE FUNCTION to_date(written text, format text) RETURNS timestamp IMMUTABLE P
 CREATE FUNCTION first_day(moment timestamp) RETURNS timestamp IMMUTABLE PARALLEL SAFE
     RETURN date_trunc('month', moment) + (moment - date_trunc('day', moment));
 
+CREATE FUNCTION first_day_of_year(moment timestamp) RETURNS timestamp IMMUTABLE PARALLEL SAFE
+    RETURN date_trunc('year', moment) + (moment - date_trunc('day', moment));
+
 CREATE FUNCTION last_day(moment timestamp) RETURNS timestamp IMMUTABLE PARALLEL SAFE
     RETURN first_day(moment) + interval '1 month' - interval '1 day';
 
@@ -26,6 +29,9 @@ CREATE FUNCTION add_months(moment timestamp, months numeric) RETURNS timestamp I
 
 CREATE FUNCTION add_days(moment timestamp, days numeric) RETURNS timestamp IMMUTABLE PARALLEL SAFE
     RETURN moment + trunc(days) * interval '1 day';
+
+CREATE FUNCTION completed_years(born timestamp, on_day timestamp) RETURNS integer IMMUTABLE PARALLEL SAFE
+    RETURN CAST(extract(year FROM age(date_trunc('day', on_day), date_trunc('day', born))) AS integer);
 
 CREATE FUNCTION repeat(piece text, times numeric) RETURNS text IMMUTABLE PARALLEL SAFE
     RETURN repeat(piece, CAST(trunc(times) AS integer));

@@ -53,8 +53,20 @@ std::optional<Value> first_day(const SqlRow& arguments) {
     return on_day(arguments[0].date_time(), 1);
 }
 
+std::optional<Value> first_day_of_year(const SqlRow& arguments) {
+    const DateTime moment = arguments[0].date_time();
+    return DateTime{{moment.date.year(), 1, 1}, moment.time};
+}
+
 std::optional<Value> last_day(const SqlRow& arguments) {
     return on_last_day(arguments[0].date_time());
+}
+
+std::optional<Value> completed_years(const SqlRow& arguments) {
+    const QDate from = arguments[0].date();
+    const QDate to = arguments[1].date();
+    const bool before_birthday = std::pair(to.month(), to.day()) < std::pair(from.month(), from.day());
+    return to.year() - from.year() - (before_birthday ? 1 : 0);
 }
 
 std::optional<Value> repeat(const SqlRow& arguments) {
@@ -113,11 +125,18 @@ constexpr struct {
     int arguments;
     void (*call)(sqlite3_context*, int, sqlite3_value**);
 } functions[] = {
-    {"round", 1, call_with_values<exact_round>},       {"round", 2, call_with_values<exact_round>},
-    {"divide", 2, call_with_values<divide>},           {"to_date", 2, call_with_values<to_date>},
-    {"add_months", 2, call_with_values<months_later>}, {"add_days", 2, call_with_values<days_later>},
-    {"first_day", 1, call_with_values<first_day>},     {"last_day", 1, call_with_values<last_day>},
-    {"repeat", 2, call_with_values<repeat>},           {"chr", 1, call_with_values<chr>},
+    {"round", 1, call_with_values<exact_round>},
+    {"round", 2, call_with_values<exact_round>},
+    {"divide", 2, call_with_values<divide>},
+    {"to_date", 2, call_with_values<to_date>},
+    {"add_months", 2, call_with_values<months_later>},
+    {"add_days", 2, call_with_values<days_later>},
+    {"first_day", 1, call_with_values<first_day>},
+    {"last_day", 1, call_with_values<last_day>},
+    {"first_day_of_year", 1, call_with_values<first_day_of_year>},
+    {"completed_years", 2, call_with_values<completed_years>},
+    {"repeat", 2, call_with_values<repeat>},
+    {"chr", 1, call_with_values<chr>},
 };
 
 } // namespace

@@ -17,8 +17,10 @@
 //   A computed number has no declared places on SQLite: 5.00 comes back as 5, and the two are equal.
 // - divide(a, b): the decimal quotient to 8 places, null for a zero divisor. Never use "/" or avg.
 // - to_date(text, 'yyyy.mm.dd hh24:mi:ss'): keeps the time.
-// - add_months(t, n) (a month's last day stays a last day), add_days(t, n), first_day(t), last_day(t): keep
-//   the time. A day's records lie from its midnight t to before add_days(t, 1).
+// - add_months(t, n) (a month's last day stays a last day), add_days(t, n), first_day(t), last_day(t),
+//   first_day_of_year(t): keep the time. A day's records lie from its midnight t to before add_days(t, 1),
+//   a month's from first_day(t) to before add_months(first_day(t), 1).
+// - completed_years(born, day): whole years from the one to the other, a birthday counting on its day.
 // - repeat(text, n), chr(code).
 // - LIKE is case-sensitive and has no escape character.
 // Nulls sort first on SQLite and last on PostgreSQL: say NULLS FIRST or NULLS LAST where it shows.

@@ -1,0 +1,92 @@
+#include "moved_company.h"
+
+namespace riri {
+namespace {
+
+class MovementObjects : public MovedCompany {
+protected:
+    /// The rows of a store, their values parted by "|", dates as yyyy.mm.dd.
+    static QStringList lines(const DataStore& store, std::initializer_list<const char*> columns) {
+        QStringList shown;
+        for (Row row = 1; row <= store.RowCount(); ++row) {
+            QStringList cells;
+            for (const char* column : columns) {
+                const Value value = store.GetItem(row, column);
+                cells << (value.is_date() ? value.date_time().date.toString("yyyy.MM.dd") : value.text());
+            }
+            shown << cells.join('|');
+        }
+        return shown;
+    }
+
+    /// The month's and the year's counts of one object pair, joined by type as the sheet joins them.
+    QStringList counted(const char* month_object, const char* year_object, const QString& unit_name,
+                        int depth, QDate month) {
+        DataStore months(month_object), years(year_object);
+        const DateTime day{month, {0, 0}};
+        months.Retrieve(day, unit(unit_name), depth);
+        years.Retrieve(day, unit(unit_name), depth);
+        QStringList shown;
+        for (const QString& line :
+             lines(months, {"sys_lov_name", "cd_swap_type_name", "compute_0003", "cd_swap_type_row_id"})) {
+            QStringList cells = line.split('|');
+            const QString type = cells.takeLast();
+            QString year = "0";
+            for (Row row = 1; row <= years.RowCount(); ++row)
+                if (years.GetItem(row, "cd_swap_type_row_id").text() == type)
+                    year = years.GetItem(row, "year_total").text();
+            shown << (cells << year).join('|');
+        }
+        return shown;
+    }
+};
+
+TEST_F(MovementObjects, TheCountsOfAMonthAndItsYearAreThoseOfTheTables) {
+    for (const QString top : {"青禾集团", "一厂"})
+        for (const int depth : {0, 1, 2})
+            for (const QDate month : {QDate(2025, 1, 1), QDate(2024, 11, 1), QDate(2025, 3, 1)}) {
+                const std::string where = QString("%1 to depth %2 in %3")
+                                              .arg(top)
+                                              .arg(depth)
+                                              .arg(month.toString("yyyy-MM"))
+                                              .toStdString();
+                EXPECT_EQ(counted("d_hr_emp_swap_report", "d_hr_emp_swap_report_year", top, depth, month),
+                          counts(top, depth, month, true))
+                    << where;
+                EXPECT_EQ(
+                    counted("d_hr_emp_swap_report_self", "d_hr_emp_swap_report_year_self", top, depth, month),
+                    counts(top, depth, month, false))
+                    << where;
+            }
+}
+
+TEST_F(MovementObjects, AMovementBetweenTwoUnitsOfTheSubtreeCountsAtEachOnTheLastAfternoonOfTheMonth) {
+    const QStringList january =
+        counted("d_hr_emp_swap_report", "d_hr_emp_swap_report_year", "一厂", 1, QDate(2025, 1, 1));
+    EXPECT_THAT(january, testing::Contains("不增不减|岗位调整|3|3"));
+    EXPECT_THAT(counted("d_hr_emp_swap_report", "d_hr_emp_swap_report_year", "一厂", 0, QDate(2025, 1, 1)),
+                testing::Contains("不增不减|岗位调整|1|3"));
+    for (const QString& line :
+         counted("d_hr_emp_swap_report_self", "d_hr_emp_swap_report_year_self", "一厂", 1, QDate(2025, 1, 1)))
+        EXPECT_FALSE(line.contains("岗位调整")) << line.toStdString();
+}
+
+TEST_F(MovementObjects, TheListsHoldTheMovementsOfTheTablesInGroups) {
+    const std::initializer_list<const char*> shown = {
+        "sys_lov_name",   "cd_swap_type_name",          "hr_emp_emp_num",           "hr_emp_name",
+        "hr_emp_sex_flg", "hr_emp_swap_from_unit_name", "hr_emp_swap_to_unit_name", "hr_emp_swap_swap_dt"};
+    for (const QString top : {"青禾集团", "一厂"})
+        for (const int depth : {0, 2}) {
+            const std::string where = QString("%1 to depth %2").arg(top).arg(depth).toStdString();
+            DataStore full("d_hr_emp_swap_detial"), partial("d_hr_emp_swap_single");
+            full.Retrieve(unit(top), DateTime{QDate(2024, 12, 1)}, DateTime{QDate(2025, 1, 1)}, depth);
+            partial.Retrieve(unit(top), DateTime{QDate(2024, 6, 1)}, DateTime{QDate(2025, 2, 1)}, depth);
+            EXPECT_EQ(lines(full, shown), listed(top, depth, QDate(2024, 12, 1), QDate(2025, 1, 1), true))
+                << where;
+            EXPECT_EQ(lines(partial, shown), listed(top, depth, QDate(2024, 6, 1), QDate(2025, 2, 1), false))
+                << where;
+        }
+}
+
+} // namespace
+} // namespace riri
