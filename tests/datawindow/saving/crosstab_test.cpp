@@ -137,12 +137,14 @@ TEST_F(Sales, TheGroupsValueSpansItsColumnsOverTheValuesCaptions) {
     // The row key's heading, and the label that shows only the row key, stay at the left.
     const QString fixed = "unit_t.x unit_t.y unit_t.width unit_t.height c_label.x c_label_t.x";
     const QString before = ask(sales, fixed);
-    EXPECT_EQ(sales.Retrieve(5), 2);
+    db.execute("INSERT INTO sale VALUES ('U3', '\r 合计 ', 8)");
+    EXPECT_EQ(sales.Retrieve(5), 3);
     EXPECT_EQ(ask(sales, fixed), before);
     EXPECT_EQ(sales.Describe("val_g1.x").toInt(),
               sales.Describe("c_label.x").toInt() + sales.Describe("c_label.width").toInt());
-    EXPECT_EQ(sales.Describe("c_sum.x").toInt(), sales.Describe("val_2_g2.x").toInt() + 240);
-    EXPECT_EQ(sales.Describe("val_g1_t1.text") + "|" + sales.Describe("val_g2_t1.text"), "甲|乙");
+    EXPECT_EQ(sales.Describe("c_sum.x").toInt(), sales.Describe("val_2_g3.x").toInt() + 240);
+    // A heading keeps its blanks, and its line break puts it first.
+    EXPECT_EQ(sales.Describe("val_g1_t1.text") + "|" + sales.Describe("val_g2_t1.text"), "\r 合计 |甲");
     EXPECT_EQ(sales.Describe("val_g2_t.text") + "|" + sales.Describe("val_1_g2_t.text") + "|" +
                   sales.Describe("val_2_g2_t.text"),
               "笔数| 金额 |平均\r\n金额");
