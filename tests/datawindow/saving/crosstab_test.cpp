@@ -207,5 +207,19 @@ TEST_F(Sales, ARetrievedCrosstabIsAnOrdinaryStoreAndItsCopyAndTextFileHaveTheBui
     EXPECT_EQ(gbk::decode(written.readAll()), "单位\t甲\t乙\t\r\nU1\t7.00\t0\t\r\nU2\t\t10.00\t\r\n");
 }
 
+TEST_F(Sales, TwoLevelsShareTheRoomAboveTheCaptionsAndTheCornerStaysAsItWas) {
+    WatchedStore sales("d_sale_crosstab_corner");
+    const QString corner = "l_corner.x1 l_corner.y1 l_corner.x2 l_corner.y2 unit_t.y";
+    const QString before = ask(sales, corner);
+    EXPECT_EQ(sales.Retrieve(), 3);
+    EXPECT_EQ(ask(sales, corner), before);
+    // Groups: (null, small), (甲, big), (甲, small), (乙, big), (乙, small). 甲 spans its two groups of
+    // three.
+    EXPECT_EQ(ask(sales, "val_g2_t1.text val_g2_t1.y val_g2_t1.height val_g2_t1.width"), "甲 0 102 1440");
+    EXPECT_EQ(ask(sales, "val_g3_t2.text val_g3_t2.y val_g3_t2.height val_g3_t2.width"), "small 102 102 720");
+    EXPECT_EQ(ask(sales, "val_2_g3_t.text val_2_g3_t.y val_2_g3_t.height"), "最高 204 96");
+    EXPECT_EQ(ask(sales, "val_g3_t1.x val_g1_t.x"), "! " + sales.Describe("val_g1.x"));
+}
+
 } // namespace
 } // namespace riri
