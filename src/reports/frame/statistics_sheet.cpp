@@ -32,12 +32,14 @@ std::unique_ptr<DataWindow> statistics_sheet::make_report_control(Control* sheet
 
 void statistics_sheet::arrange_controls(int field_lines) {
     constexpr int width = 1424;
+    // The report fills the sheet below the conditions, as far as the payroll reports reach.
+    constexpr int right = 3556;
     constexpr int bottom = 1812;
     const int conditions_bottom = field_line(field_lines) + 8;
     const int report_top = conditions_bottom + 20;
     gb_1.SetPlace({conditions_left, conditions_top, width, conditions_bottom - conditions_top});
     dw_report.SetPlace(
-        {conditions_left, report_top, 3556 - conditions_left, bottom - report_top, anchor::fill});
+        {conditions_left, report_top, right - conditions_left, bottom - report_top, anchor::fill});
     dw_report.SetHSplitScroll(true);
     dw_report.SetTabOrder(200);
     dw_mgrid.Hide();
