@@ -57,6 +57,10 @@ std::optional<Value> last_day(const SqlRow& arguments) {
     return on_last_day(arguments[0].date_time());
 }
 
+std::optional<Value> trim_scale(const SqlRow& arguments) {
+    return arguments[0].decimal().normalized();
+}
+
 std::optional<Value> repeat(const SqlRow& arguments) {
     return arguments[0].text().repeated(arguments[1].integer());
 }
@@ -118,6 +122,7 @@ constexpr struct {
     {"add_months", 2, call_with_values<months_later>}, {"add_days", 2, call_with_values<days_later>},
     {"first_day", 1, call_with_values<first_day>},     {"last_day", 1, call_with_values<last_day>},
     {"repeat", 2, call_with_values<repeat>},           {"chr", 1, call_with_values<chr>},
+    {"trim_scale", 1, call_with_values<trim_scale>},
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 // - add_months(t, n) (a month's last day stays a last day), add_days(t, n), first_day(t), last_day(t): keep
 //   the time. A day's records lie from its midnight t to before add_days(t, 1).
 // - repeat(text, n), chr(code).
+// - trim_scale(x): without the trailing zeros that PostgreSQL keeps of a column's places, as SQLite gives it.
 // - LIKE is case-sensitive and has no escape character.
 // Nulls sort first on SQLite and last on PostgreSQL: say NULLS FIRST or NULLS LAST where it shows.
 
