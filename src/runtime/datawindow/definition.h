@@ -292,6 +292,9 @@ struct Crosstab {
     /// Expressions over a source row, the outer level first.
     QStringList levels;
     std::vector<CrosstabValue> values;
+    /// Objects that stand under a value, each repeated under every built column of it; `grid_cell` names the
+    /// value. A value's caption is among them, as `<value>_t` in the header.
+    std::vector<Object> repeated;
 
     /// Of the last build: each group's value of every level, in the order of the columns.
     std::vector<std::vector<Value>> groups;

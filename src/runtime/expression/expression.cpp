@@ -69,4 +69,28 @@ QString Expression::evaluate_text(const ExpressionData& data, int row) const {
     return result.text();
 }
 
+QString renamed(QStringView text, const std::function<std::optional<QString>(const QString& name)>& rename) {
+    QString result;
+    qsizetype copied = 0;
+    try {
+        expression::Lexer lexer(text);
+        bool after_for = false;
+        while (lexer.peek().kind != expression::Token::Kind::End) {
+            const expression::Token token = lexer.take();
+            const bool is_name =
+                token.kind == expression::Token::Kind::Word && !after_for && lexer.peek().spelling != u"(";
+            after_for = token.kind == expression::Token::Kind::Word && token.spelling == u"for";
+            if (const auto other = is_name ? rename(token.spelling) : std::nullopt) {
+                result += text.sliced(copied, token.position - copied);
+                result += *other;
+                copied = token.end;
+            }
+        }
+    } catch (const expression::CompileError&) {
+        return text.toString();
+    }
+    result += text.sliced(copied);
+    return result;
+}
+
 } // namespace riri

@@ -110,6 +110,11 @@ private:
     QString error_;
 };
 
+/// The text with each name that `rename` gives another for (it is asked in lower case) replaced by that one.
+/// Quoted texts, functions and the scope after `for` stay as they are; a text that cannot be read stays
+/// whole.
+QString renamed(QStringView text, const std::function<std::optional<QString>(const QString& name)>& rename);
+
 /// Tells whether a number overflowed in the evaluations of this thread since it began. The language makes
 /// such a number null, as it does an empty cell, so that only this tells the two apart.
 class OverflowWatch {

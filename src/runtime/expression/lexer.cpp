@@ -66,6 +66,7 @@ void Lexer::advance() {
         token_.kind = Token::Kind::Symbol;
         token_.spelling = read_symbol();
     }
+    token_.end = position_;
 }
 
 QStringView Lexer::read_while(bool (*belongs)(QChar)) {

@@ -17,6 +17,8 @@ struct Token {
     QString spelling;
     Value literal;
     qsizetype position = 0;
+    /// Just after its last character.
+    qsizetype end = 0;
 };
 
 /// Cuts an expression into tokens. No word is reserved here: the parser knows a keyword by its place.

@@ -89,5 +89,61 @@ TEST_F(Sales, TwoLevelsMakeAGroupOfThreeValuesForEachPairThatOccurs) {
     EXPECT_EQ(sales.Evaluate("crosstabcount(3)", 2), "5");
 }
 
+/// Several properties of objects at once, parted by blanks.
+QString ask(const DataStore& store, const QString& request) {
+    return store.Describe(request).replace('\n', ' ');
+}
+
+TEST_F(Sales, ATotalUnderAValueStandsUnderEachOfItsColumnsAndAddsThatColumn) {
+    WatchedStore sales("d_sale_crosstab");
+    EXPECT_EQ(sales.Retrieve(0), 3);
+    // The value folds `amount`, so there `amount` means the value's column.
+    EXPECT_EQ(ask(sales, "c_total_g1.expression c_total_g3.expression"),
+              "sum(val_g1 for all) sum(val_g3 for all)");
+    EXPECT_EQ(table(sales, {"c_total_g1", "c_total_g2", "c_total_g3", "c_grand"}).section(" / ", 0, 0),
+              "~ ~ ~ 1.00 3.00 12.00 11.00 26.00");
+    EXPECT_EQ(ask(sales, "c_total_g2.x c_total_g2.width c_total_g2.band c_grand.x"),
+              ask(sales, "val_g2.x val_g2.width") + " summary " + sales.Describe("c_sum.x"));
+
+    // The totals follow the columns.
+    EXPECT_EQ(sales.Retrieve(6), 2);
+    EXPECT_EQ(table(sales, {"c_total_g1", "c_total_g2", "c_grand"}).section(" / ", 0, 0),
+              "U1 7.00 0 7.00 10.00 17.00");
+    EXPECT_EQ(ask(sales, "c_total_g3.x c_grand.x"), "! " + sales.Describe("c_sum.x"));
+}
+
+TEST_F(Sales, EachValueNameInATotalMeansThatValuesColumnOfTheSameGroup) {
+    WatchedStore sales("d_sale_crosstab_totals");
+    EXPECT_EQ(sales.Retrieve(5), 2);
+    EXPECT_EQ(table(sales), "U1 2 12.00 6.00 0 0 ~ 12.00 / U2 ~ ~ ~ 1 10.00 10.00 10.00");
+    EXPECT_EQ(ask(sales, "c_average_g2.expression"), "sum(val_1_g2 for all) /avg(val_g2 for all)");
+    QStringList totals;
+    for (const QString name : {"c_count", "c_amount", "c_average"})
+        for (const QString group : {"_g1", "_g2"})
+            totals << sales.GetItem(1, name + group).text();
+    totals << sales.GetItem(1, "c_total").text();
+    EXPECT_EQ(totals.join(' '), "2 0.5 12.00 10.00 6.00 20.0 22.00");
+    EXPECT_EQ(sales.Describe("c_count_g1.format"), "0");
+    EXPECT_THAT(sales.Describe("c_average_g1.color").toStdString(),
+                testing::HasSubstr("if(sum(val_1_g1 for all) > 11, 255, 0)"));
+}
+
+TEST_F(Sales, TheGroupsValueSpansItsColumnsOverTheValuesCaptions) {
+    WatchedStore sales("d_sale_crosstab_totals");
+    const QString fixed = "unit_t.x unit_t.y unit_t.width unit_t.height";
+    const QString before = ask(sales, fixed);
+    EXPECT_EQ(sales.Retrieve(5), 2);
+    EXPECT_EQ(ask(sales, fixed), before);
+    EXPECT_EQ(sales.Describe("val_g1_t1.text") + "|" + sales.Describe("val_g2_t1.text"), "甲|乙");
+    EXPECT_EQ(sales.Describe("val_g2_t.text") + "|" + sales.Describe("val_1_g2_t.text") + "|" +
+                  sales.Describe("val_2_g2_t.text"),
+              "笔数| 金额 |平均\r\n金额");
+    // The header is 250 high; the captions of two lines take the lowest 160, the group's value the rest.
+    EXPECT_EQ(ask(sales, "val_g2_t1.x val_g2_t1.y val_g2_t1.width val_g2_t1.height"),
+              sales.Describe("val_g2.x") + " 0 720 90");
+    EXPECT_EQ(ask(sales, "val_1_g2_t.x val_1_g2_t.y val_1_g2_t.width val_1_g2_t.height"),
+              sales.Describe("val_1_g2.x") + " 90 240 160");
+}
+
 } // namespace
 } // namespace riri

@@ -4,6 +4,8 @@
 #include "runtime/datawindow/rows/ordering.h"
 #include "runtime/datawindow/rows/store_core.h"
 
+#include <QSet>
+
 #include <numeric>
 
 namespace riri::dw {
@@ -81,7 +83,63 @@ void make_room(Definition& definition, int keys_right, int width) {
     crosstab.built_width = width;
 }
 
-/// Columns, objects and headings of the groups just built.
+/// The name of an object repeated under a built column: `sum_val_g2`, and `val_g2_t` for a caption.
+QString repeated_name(const QString& name, int group) {
+    const QString suffix = QString("_g%1").arg(group);
+    return name.endsWith("_t") ? name.chopped(2) + suffix + "_t" : name + suffix;
+}
+
+/// For each source column that a value reads alone, the index of that value: under the value it means the
+/// value's column.
+QHash<QString, size_t> columns_read_alone(const Crosstab& crosstab, const std::vector<Expression>& values) {
+    QHash<QString, size_t> read_by;
+    QSet<QString> shared;
+    for (size_t index = 0; index < values.size(); ++index) {
+        QStringList columns;
+        for (const int slot : values[index].slots_read())
+            if (slot >= 1 && slot <= std::ssize(crosstab.source))
+                columns << crosstab.source[slot - 1].name;
+        if (columns.size() != 1)
+            continue;
+        if (read_by.contains(columns.front()))
+            shared << columns.front();
+        read_by.insert(columns.front(), index);
+    }
+    for (const QString& name : shared)
+        read_by.remove(name);
+    return read_by;
+}
+
+/// A copy of an object that stands under a value, for that value's column in a group: each value's name,
+/// and a column that a value reads alone, mean the column of that value in the same group.
+Object repeated_object(const Object& object, int group, const Crosstab& crosstab,
+                       const QHash<QString, size_t>& read_alone) {
+    const auto rename = [&](const QString& name) -> std::optional<QString> {
+        const auto value = std::ranges::find(crosstab.values, name, &CrosstabValue::name);
+        if (value != crosstab.values.end())
+            return value->name + QString("_g%1").arg(group);
+        if (const auto found = read_alone.constFind(name); found != read_alone.cend())
+            return crosstab.values[*found].name + QString("_g%1").arg(group);
+        return std::nullopt;
+    };
+    Object copy = object;
+    copy.name = repeated_name(object.name, group);
+    copy.grid_cell = object.grid_cell + QString("_g%1").arg(group);
+    if (!copy.expression.isEmpty())
+        copy.expression = renamed(copy.expression, rename);
+    for (auto& [property, expression] : copy.expressions)
+        expression = renamed(expression, rename);
+    return copy;
+}
+
+bool is_caption(const Object& object) {
+    return object.band.kind == Band::Kind::Header && object.name == object.grid_cell + "_t";
+}
+
+/// Columns, objects and headings of the groups just built. The rows of headings fill the header: the values'
+/// captions, if they have any, stand lowest, as high as they were made, and the levels share the room above
+/// them, the outer one on top. The lowest row heads each column by itself, a higher one its whole run of
+/// columns.
 void build_columns(Definition& definition, const std::vector<Expression>& values) {
     Crosstab& crosstab = *definition.crosstab;
     definition.columns.resize(crosstab.rows.size());
@@ -89,22 +147,36 @@ void build_columns(Definition& definition, const std::vector<Expression>& values
     for (const Object& object : definition.objects)
         if (object.kind == Object::Kind::Column && object.visible && object.band == Band{})
             keys_right = std::max(keys_right, object.x + object.width);
-    int width = 0;
+    int group_width = 0;
     for (const CrosstabValue& value : crosstab.values)
-        width += value.width;
-    make_room(definition, keys_right, width * static_cast<int>(crosstab.groups.size()));
+        group_width += value.width;
+    make_room(definition, keys_right, group_width * static_cast<int>(crosstab.groups.size()));
 
-    const int row_height = definition.detail.height;
-    const int heading_height = definition.header.height / static_cast<int>(crosstab.levels.size());
+    const bool has_captions = std::ranges::any_of(crosstab.repeated, is_caption);
+    int captions_top = definition.header.height;
+    for (const Object& object : crosstab.repeated)
+        if (is_caption(object))
+            captions_top = std::clamp(object.y, 0, captions_top);
+    const int level_count = static_cast<int>(crosstab.levels.size());
+    const int level_height = captions_top / level_count;
+    const auto heading_row = [&](int level, Object& heading) {
+        heading.y = (level - 1) * level_height;
+        heading.height = level == level_count ? captions_top - heading.y : level_height;
+    };
     const auto add = [&](Object object) {
         crosstab.built_objects << object.name;
         definition.objects.push_back(std::move(object));
     };
+    const QHash<QString, size_t> read_alone = columns_read_alone(crosstab, values);
+    const auto same_up_to = [&](size_t left, size_t right, int level) {
+        return std::equal(crosstab.groups[left].begin(), crosstab.groups[left].begin() + level,
+                          crosstab.groups[right].begin());
+    };
+
     int x = keys_right;
     for (int group = 1; group <= std::ssize(crosstab.groups); ++group) {
         const std::vector<Value>& levels = crosstab.groups[group - 1];
-        const bool starts_outer_run =
-            levels.size() == 2 && (group == 1 || crosstab.groups[group - 2][0] != levels[0]);
+        const int group_x = x;
         for (size_t index = 0; index < crosstab.values.size(); ++index) {
             const CrosstabValue& value = crosstab.values[index];
             const QString name = QString("%1_g%2").arg(value.name).arg(group);
@@ -114,35 +186,49 @@ void build_columns(Definition& definition, const std::vector<Expression>& values
                  .name = name,
                  .x = x,
                  .width = value.width,
-                 .height = row_height,
+                 .height = definition.detail.height,
                  .alignment = value.alignment,
                  .column = static_cast<int>(definition.columns.size()),
                  .format = value.format});
-            add({.kind = Object::Kind::Text,
-                 .name = name + "_t",
-                 .band = {Band::Kind::Header},
-                 .x = x,
-                 .y = definition.header.height - heading_height,
-                 .width = value.width,
-                 .height = heading_height,
-                 .grid_cell = name,
-                 .alignment = Alignment::Center,
-                 .text = levels.back().text()});
-            if (starts_outer_run && index == 0) {
-                int run = 1;
-                while (group - 1 + run < std::ssize(crosstab.groups) &&
-                       crosstab.groups[group - 1 + run][0] == levels[0])
-                    ++run;
-                add({.kind = Object::Kind::Text,
-                     .name = name + "_t1",
-                     .band = {Band::Kind::Header},
-                     .x = x,
-                     .width = width * run,
-                     .height = heading_height,
-                     .alignment = Alignment::Center,
-                     .text = levels[0].text()});
+            if (!has_captions) {
+                Object heading{.kind = Object::Kind::Text,
+                               .name = name + "_t",
+                               .band = {Band::Kind::Header},
+                               .x = x,
+                               .width = value.width,
+                               .grid_cell = name,
+                               .alignment = Alignment::Center,
+                               .text = levels.back().text()};
+                heading_row(level_count, heading);
+                add(std::move(heading));
             }
+            for (const Object& object : crosstab.repeated)
+                if (object.grid_cell == value.name) {
+                    Object copy = repeated_object(object, group, crosstab, read_alone);
+                    copy.x = x;
+                    copy.width = value.width;
+                    add(std::move(copy));
+                }
             x += value.width;
+        }
+        const int spanned_levels = has_captions ? level_count : level_count - 1;
+        for (int level = 1; level <= spanned_levels; ++level) {
+            const size_t first = static_cast<size_t>(group) - 1;
+            if (first > 0 && same_up_to(first - 1, first, level))
+                continue;
+            size_t run = 1;
+            while (first + run < crosstab.groups.size() && same_up_to(first, first + run, level))
+                ++run;
+            Object heading{.kind = Object::Kind::Text,
+                           .name =
+                               QString("%1_g%2_t%3").arg(crosstab.values.front().name).arg(group).arg(level),
+                           .band = {Band::Kind::Header},
+                           .x = group_x,
+                           .width = group_width * static_cast<int>(run),
+                           .alignment = Alignment::Center,
+                           .text = levels[level - 1].text()};
+            heading_row(level, heading);
+            add(std::move(heading));
         }
     }
 }

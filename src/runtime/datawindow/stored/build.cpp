@@ -59,7 +59,7 @@ std::span<const Setting> counted(const Setting& entry, QStringView key, int leas
 
 CrosstabValue read_crosstab_value(const Setting& written, qsizetype index) {
     const Setting entry = written.spelt_out("value");
-    entry.allow_only({u"name", u"value", u"width", u"format", u"align"});
+    entry.allow_only({u"name", u"value", u"width", u"format", u"align", u"heading"});
     CrosstabValue value{.name =
                             entry.text(u"name", index == 0 ? "val" : QString("val_%1").arg(index)).toLower(),
                         .expression = entry.at(u"value").text().trimmed(),
@@ -77,7 +77,7 @@ CrosstabValue read_crosstab_value(const Setting& written, qsizetype index) {
     return value;
 }
 
-/// The columns read so far are the source's, and the cross-tab's own are its row keys until it is retrieved.
+/// What the cross-tab turns the source's rows into. The layout still sees the source's columns.
 void read_crosstab(Definition& definition, const Setting& settings) {
     const Setting* written = settings.find(u"crosstab");
     if (written && definition.style != Style::Crosstab)
@@ -89,30 +89,54 @@ void read_crosstab(Definition& definition, const Setting& settings) {
     }
     written->allow_only({u"rows", u"columns", u"values"});
     Crosstab& crosstab = definition.crosstab.emplace();
-    std::vector<Column> keys;
-    std::vector<int> numbers;
     for (const Setting& name : counted(*written, u"rows", 1, 4)) {
-        const int number = definition.column_number(name.text());
-        if (number == 0)
+        if (definition.column_number(name.text()) == 0)
             name.fail(QString("there is no column \"%1\"").arg(name.text()));
-        numbers.push_back(number);
-        keys.push_back(definition.columns[number - 1]);
-        keys.back().updatable = keys.back().key = false;
-        crosstab.rows << keys.back().name;
+        crosstab.rows << name.name();
     }
     for (const Setting& level : counted(*written, u"columns", 1, 2))
         crosstab.levels << level.text().trimmed();
     const std::span<const Setting> values = counted(*written, u"values", 1, 3);
     if (values.size() == 2)
         written->at(u"values").fail("give one value or three");
-    for (const Setting& value : values)
+    for (const Setting& value : values) {
         crosstab.values.push_back(read_crosstab_value(value, std::ssize(crosstab.values)));
+        const QString& name = crosstab.values.back().name;
+        if (definition.column_number(name) != 0 ||
+            std::ranges::count(crosstab.values, name, &CrosstabValue::name) > 1)
+            value.fail(QString("there is already a column \"%1\"").arg(name));
+    }
+}
+
+/// The cross-tab's own columns are its row keys until it is retrieved, and what stands under a value waits
+/// for the columns of that value.
+void finish_crosstab(Definition& definition, const Setting& settings) {
+    if (!definition.crosstab)
+        return;
+    Crosstab& crosstab = *definition.crosstab;
+    std::vector<Column> keys;
+    std::vector<int> numbers;
+    for (const QString& name : crosstab.rows) {
+        numbers.push_back(definition.column_number(name));
+        keys.push_back(definition.columns[numbers.back() - 1]);
+        keys.back().updatable = keys.back().key = false;
+    }
+    const auto stands_under_value = [&](const Object& object) {
+        return !object.grid_cell.isEmpty() &&
+               std::ranges::find(crosstab.values, object.grid_cell, &CrosstabValue::name) !=
+                   crosstab.values.end();
+    };
+    for (const Object& object : definition.objects)
+        if (stands_under_value(object))
+            crosstab.repeated.push_back(object);
+    std::erase_if(definition.objects, stands_under_value);
     for (Object& object : definition.objects) {
         if (object.kind != Object::Kind::Column)
             continue;
         const auto key = std::ranges::find(numbers, object.column);
         if (key == numbers.end())
-            written->fail(QString("\"%1\" is no row key, so it cannot be shown").arg(object.name));
+            settings.at(u"crosstab")
+                .fail(QString("\"%1\" is no row key, so it cannot be shown").arg(object.name));
         object.column = static_cast<int>(key - numbers.begin()) + 1;
     }
     crosstab.source = std::exchange(definition.columns, std::move(keys));
@@ -130,6 +154,15 @@ void read_groups(Definition& definition, const Setting& settings) {
     }
 }
 
+/// The value of a cross-tab that the name is of, if any.
+const CrosstabValue* crosstab_value(const Definition& definition, const Setting& name) {
+    if (!definition.crosstab)
+        return nullptr;
+    const std::vector<CrosstabValue>& values = definition.crosstab->values;
+    const auto found = std::ranges::find(values, name.name(), &CrosstabValue::name);
+    return found == values.end() ? nullptr : &*found;
+}
+
 const Object& placed(const Canvas& canvas, const Setting& name) {
     const Object* object = canvas.find(name.name());
     if (!object)
@@ -145,19 +178,56 @@ void place_object(Canvas& canvas, const Setting& written) {
     Box box{x, 0, std::max(canvas.right() - x, text_width(object.text, object.font) + padding_across),
             text_height(object.text, object.font) + padding_down};
 
-    if (const Setting* under = entry.find(u"under"); under && !under->one_or_more().empty()) {
-        const Object& first = placed(canvas, under->one_or_more().front());
-        const Object& last = placed(canvas, under->one_or_more().back());
-        box.x = first.x;
-        box.width = last.x + last.width - first.x;
-        if (&first == &last && canvas.definition().style == Style::Grid)
-            object.grid_cell = first.name;
+    const auto show_like = [&](Alignment alignment, const QString& format) {
         if (object.kind == Object::Kind::Compute && !entry.find(u"align"))
-            object.alignment = first.alignment;
+            object.alignment = alignment;
         if (object.kind == Object::Kind::Compute && object.format.isEmpty())
-            object.format = first.format;
+            object.format = format;
+    };
+    if (const Setting* under = entry.find(u"under"); under && !under->one_or_more().empty()) {
+        const std::span<const Setting> cells = under->one_or_more();
+        if (const CrosstabValue* value = crosstab_value(canvas.definition(), cells.front())) {
+            if (cells.size() > 1)
+                under->fail("a value of the cross-tab is repeated by itself, so it stands alone here");
+            box.x = 0;
+            box.width = value->width;
+            object.grid_cell = value->name;
+            show_like(value->alignment, value->format);
+        } else {
+            const Object& first = placed(canvas, cells.front());
+            const Object& last = placed(canvas, cells.back());
+            box.x = first.x;
+            box.width = last.x + last.width - first.x;
+            if (&first == &last && canvas.definition().style == Style::Grid)
+                object.grid_cell = first.name;
+            show_like(first.alignment, first.format);
+        }
     }
     canvas.add(std::move(object), box);
+}
+
+/// A value's `heading` is its caption over each of its columns, in the lowest row of headings.
+void add_value_captions(Canvas& canvas) {
+    const std::optional<Crosstab>& crosstab = canvas.definition().crosstab;
+    if (!crosstab)
+        return;
+    const std::span<const Setting> entries = canvas.settings().at(u"crosstab").at(u"values").one_or_more();
+    std::vector<Object> captions;
+    int height = 0;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const Setting* heading = entries[index].is_table() ? entries[index].find(u"heading") : nullptr;
+        if (!heading)
+            continue;
+        const CrosstabValue& value = crosstab->values[index];
+        Object& caption = captions.emplace_back(
+            canvas.make_caption(*heading, value.name, Alignment::Center, {Band::Kind::Header}));
+        caption.grid_cell = value.name;
+        caption.width = value.width;
+        height = std::max(height, text_height(caption.text, caption.font) + padding_down + 8);
+    }
+    // One row: the captions are as high as the one of the most lines.
+    for (Object& caption : captions)
+        canvas.add(std::move(caption), {0, Canvas::unset, 0, height});
 }
 
 /// A computed field that nothing shows can still be read by name.
@@ -236,6 +306,7 @@ void read_objects(Definition& definition, const Setting& settings) {
     // it.
     std::ranges::stable_partition(canvas.objects(),
                                   [](const Object& object) { return object.kind == Object::Kind::Text; });
+    add_value_captions(canvas);
     for (const Setting& entry : settings.list(u"objects"))
         place_object(canvas, entry);
     add_hidden_computes(canvas);
@@ -261,8 +332,9 @@ Definition build_definition(const Setting& settings) {
     read_general(definition, settings);
     read_result_set(definition, settings);
     read_groups(definition, settings);
-    read_objects(definition, settings);
     read_crosstab(definition, settings);
+    read_objects(definition, settings);
+    finish_crosstab(definition, settings);
     return definition;
 }
 

@@ -7,6 +7,8 @@
 #include "runtime/datawindow/text/notation.h"
 #include "runtime/value/gbk.h"
 
+#include <QRegularExpression>
+
 namespace riri::dw {
 namespace {
 
@@ -167,15 +169,25 @@ int Canvas::bottom(Band band) const {
 // most.
 constexpr int base_points = 9;
 
+namespace {
+
+/// A text breaks into lines at CR LF, CR or LF.
+QStringList lines_of(const QString& text) {
+    static const QRegularExpression line_break("\r\n|\r|\n");
+    return text.split(line_break);
+}
+
+} // namespace
+
 int text_width(const QString& text, const Font& font) {
     qsizetype bytes = 0;
-    for (const QString& line : text.split('\n'))
+    for (const QString& line : lines_of(text))
         bytes = std::max(bytes, gbk::length(line));
     return within_reach(bytes * 30 * std::abs(font.height) / base_points);
 }
 
 int text_height(const QString& text, const Font& font) {
-    return within_reach((text.count('\n') + 1) * 64 * std::abs(font.height) / base_points);
+    return within_reach(lines_of(text).size() * 64 * std::abs(font.height) / base_points);
 }
 
 } // namespace riri::dw
