@@ -51,6 +51,12 @@ std::vector<Printout::Word> Printout::words(int page) const {
     return words;
 }
 
+QRectF Printout::box_of(int page, const QString& word) const {
+    const std::vector<Word> all = words(page);
+    const auto found = std::ranges::find(all, word, &Word::text);
+    return found == all.end() ? QRectF() : found->box;
+}
+
 void Printout::save_pictures(const QString& name, int most) const {
     const QDir folder(RIRI_SCREENSHOT_DIR);
     folder.mkpath(QFileInfo(name).path());

@@ -33,6 +33,8 @@ public:
     };
     /// The words of one page, as they come in the file.
     std::vector<Word> words(int page) const;
+    /// The box of the first such word on the page; a null box if there is none.
+    QRectF box_of(int page, const QString& word) const;
     /// Saves the first pages as "screenshots/<name>-<page>.png" in the build folder.
     void save_pictures(const QString& name, int most = 4) const;
 

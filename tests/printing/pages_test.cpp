@@ -196,11 +196,8 @@ TEST_F(PrintedPages, AWrappedCellGrowsItsRowAndKeepsItsLinesInside) {
     paper.save_pictures("wrapped_cell", 1);
 
     const auto words = paper.words(1);
-    const auto box_of = [&](const QString& text) {
-        const auto found = std::ranges::find(words, text, &Printout::Word::text);
-        return found == words.end() ? QRectF() : found->box;
-    };
-    const QRectF heading = box_of("计算公式"), next_heading = box_of("备注"), next_row = box_of("实发");
+    const QRectF heading = paper.box_of(1, "计算公式"), next_heading = paper.box_of(1, "备注"),
+                 next_row = paper.box_of(1, "实发");
     ASSERT_FALSE(heading.isNull() || next_heading.isNull() || next_row.isNull());
     QSet<int> lines;
     for (const Printout::Word& word : words) {

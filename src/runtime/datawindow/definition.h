@@ -363,6 +363,8 @@ struct Definition {
     // gaps, and take their headings and totals along. Modify of x, width and visible goes through these
     // calls.
 
+    /// Grids and cross-tabs, whose cells stand side by side under their headings.
+    bool is_grid() const { return style == dw::Style::Grid || style == dw::Style::Crosstab; }
     /// The visible cells from left to right.
     std::vector<const dw::Object*> grid_cells() const;
     void resize_grid_cell(QStringView name, int width);

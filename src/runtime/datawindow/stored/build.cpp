@@ -198,7 +198,7 @@ void place_object(Canvas& canvas, const Setting& written) {
             const Object& last = placed(canvas, cells.back());
             box.x = first.x;
             box.width = last.x + last.width - first.x;
-            if (&first == &last && canvas.definition().style == Style::Grid)
+            if (&first == &last && canvas.definition().is_grid())
                 object.grid_cell = first.name;
             show_like(first.alignment, first.format);
         }

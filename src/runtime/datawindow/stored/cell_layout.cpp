@@ -111,7 +111,7 @@ void lay_out_cells(Canvas& canvas) {
             x = cell.x + cell.width;
         if (heading) {
             heading->visible &= cell.visible;
-            if (canvas.definition().style == Style::Grid)
+            if (canvas.definition().is_grid())
                 heading->grid_cell = cell.name;
             canvas.add(*heading, {cell.x, Canvas::unset, cell.width, heading_height});
         }

@@ -17,12 +17,18 @@ constexpr QChar password_dot(0x25cf);
 constexpr int band_slack = 40;
 /// A caption up to this much too wide is set smaller.
 constexpr double caption_give = 1.25;
+/// A cell designed narrower, in units, carries a value that is not to be seen.
+constexpr int narrowest_seen_cell = 16;
 
 bool holds_value(const dw::Object& object) {
     return object.kind == Kind::Column || object.kind == Kind::Compute;
 }
 
 } // namespace
+
+QString with_line_breaks(QString text) {
+    return text.replace(QString("\r\n"), QString("\n")).replace(QChar('\r'), QChar('\n'));
+}
 
 bool has_list(const dw::Object& object) {
     return object.kind == Kind::Column && (object.edit.style == EditStyle::DropDownDataWindow ||
@@ -47,8 +53,7 @@ bool BandGeometry::has_report(dw::Band band) const {
 }
 
 bool BandGeometry::is_grid() const {
-    const dw::Style style = store_.definition().style;
-    return style == dw::Style::Grid || style == dw::Style::Crosstab;
+    return store_.definition().is_grid();
 }
 
 int BandGeometry::height(dw::Band band, Row row) const {
@@ -137,7 +142,15 @@ std::optional<Spot> BandGeometry::spot_of(const Strip& strip, const QString& nam
 bool BandGeometry::is_ruled(const dw::Object& object) const {
     if (!is_grid() || !(holds_value(object) || object.kind == Kind::Text))
         return false;
-    return !object.grid_cell.isEmpty() || (object.band.kind == BandKind::Detail && holds_value(object));
+    // A cross-tab's heading over a run of its built columns is a cell of the upper heading row.
+    const std::optional<dw::Crosstab>& crosstab = store_.definition().crosstab;
+    return !object.grid_cell.isEmpty() || (object.band.kind == BandKind::Detail && holds_value(object)) ||
+           (crosstab && object.band.kind == BandKind::Header &&
+            crosstab->built_objects.contains(object.name));
+}
+
+bool BandGeometry::is_unseen(const dw::Object& cell) const {
+    return is_ruled(cell) && cell.width < narrowest_seen_cell;
 }
 
 bool BandGeometry::is_figure(const dw::Object& object, Row row) const {
@@ -157,7 +170,7 @@ bool BandGeometry::is_cut_off(const dw::Object& caption) const {
     const QRect place = scale_.rect(caption);
     const int lines = std::max(1, place.height() / metrics.height());
     const double give = caption.kind == Kind::Text && lines == 1 && !is_ruled(caption) ? caption_give : 1;
-    return metrics.size(0, caption.text).width() > place.width() * lines * give;
+    return metrics.size(0, with_line_breaks(caption.text)).width() > place.width() * lines * give;
 }
 
 QString BandGeometry::text(const dw::Object& object, Row row) const {

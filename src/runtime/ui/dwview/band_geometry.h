@@ -56,6 +56,8 @@ public:
     dw::Object in_row(const dw::Object& object, Row row) const;
     /// A grid's cell, or the heading or total of one: the grid's lines are its border.
     bool is_ruled(const dw::Object& object) const;
+    /// A cell so narrow that it is neither drawn nor widened: it only carries a value.
+    bool is_unseen(const dw::Object& cell) const;
     /// An amount or a date, which means something else when it is cut off.
     bool is_figure(const dw::Object& object, Row row) const;
     /// A text or button whose caption cannot be shown whole.
@@ -90,6 +92,8 @@ private:
     std::vector<const dw::Object*> reports_;
 };
 
+/// A text breaks into lines at CR, CR LF or LF.
+QString with_line_breaks(QString text);
 /// A drop-down of either kind.
 bool has_list(const dw::Object& object);
 /// A check box or radio buttons.

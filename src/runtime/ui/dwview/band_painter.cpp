@@ -62,9 +62,10 @@ void BandPainter::paint(const Strip& strip, int left, int right, const Activity&
         if (object.kind != Kind::Report)
             return paint(item);
         const QRect seen = painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect() : rect;
-        paint_report(item, seen.top(), seen.bottom() + 1, [&](BandPainter& nested, const Strip& inner) {
-            nested.paint(inner, left, right, {.locked = true});
-        });
+        paint_report(item, seen.top(), seen.bottom() + 1, false,
+                     [&](BandPainter& nested, const Strip& inner) {
+                         nested.paint(inner, left, right, {.locked = true});
+                     });
     });
 }
 
@@ -73,15 +74,26 @@ void BandPainter::print(const Strip& strip, const Cutout& cutout) {
     const Activity nothing;
     paint_band_colour(strip, part.left(), std::min(part.right(), geometry_.right_edge()));
     geometry_.for_each(strip, part.left(), part.right(), [&](const dw::Object& object, const QRect& rect) {
-        if (cutout.only_cells && !geometry_.is_ruled(object))
+        if (cutout.only_cells && !repeats(object, rect, cutout))
             return;
         const Item item{object, rect, strip.row, nothing, false};
         if (object.kind == Kind::Report)
-            paint_report(item, part.top(), part.bottom() + 1,
+            paint_report(item, part.top(), part.bottom() + 1, true,
                          [&](BandPainter& nested, const Strip& inner) { nested.print(inner, cutout); });
         else if (const std::optional<QRect> place = place_on_paper(item, cutout))
             paint({object, *place, strip.row, nothing, false});
     });
+}
+
+/// The cells that begin each further sheet bring their headings along, and what is drawn in these headings,
+/// such as a corner's lines and captions; the report in which they lie, but no title.
+bool BandPainter::repeats(const dw::Object& object, const QRect& rect, const Cutout& cutout) const {
+    if (object.kind == Kind::Report || geometry_.is_ruled(object))
+        return true;
+    const bool in_headings = object.band.kind == dw::Band::Kind::Header &&
+                             std::min(rect.top(), rect.bottom()) >= geometry_.headings_top();
+    return geometry_.is_grid() && in_headings && std::min(rect.left(), rect.right()) >= cutout.part.left() &&
+           std::max(rect.left(), rect.right()) <= cutout.part.right() + 1;
 }
 
 /// A title across several sheets stands on each. What reaches over the paper's edge is narrowed, or moved in;
@@ -117,13 +129,21 @@ void BandPainter::paint_band_colour(const Strip& strip, int left, int right) {
             painter_.fillRect(left, strip.top, right - left + 1, strip.height, colour);
 }
 
-void BandPainter::paint_report(const Item& item, int top, int bottom,
+void BandPainter::paint_report(const Item& item, int top, int bottom, bool starts_page,
                                const std::function<void(BandPainter&, const Strip&)>& draw) {
     const auto report = NestedReport::of(geometry_, item.object, item.row);
     if (!report)
         return;
+    std::vector<Strip> strips = report->strips(top - item.rect.top(), bottom - item.rect.top());
+    if (starts_page) {
+        const auto first = std::ranges::find_if(strips, [&](const Strip& strip) {
+            return strip.is_detail() && strip.top >= top - item.rect.top();
+        });
+        if (first != strips.end())
+            report->begin_page_at(first->row);
+    }
     BandPainter nested(painter_, report->geometry(), medium_);
-    for (Strip strip : report->strips(top - item.rect.top(), bottom - item.rect.top())) {
+    for (Strip strip : strips) {
         strip.top += item.rect.top();
         draw(nested, strip);
     }
@@ -146,6 +166,8 @@ void BandPainter::paint(const Item& item) {
     case Kind::Text:
     case Kind::Column:
     case Kind::Compute:
+        if (geometry_.is_unseen(item.object))
+            return;
         paint_ground(item);
         if (geometry_.is_ruled(item.object))
             paint_rules(item);
@@ -238,8 +260,9 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
     QFont font = scale_.font(object.font);
     const QFontMetrics metrics(font);
     const bool figure = geometry_.is_figure(object, item.row);
-    int flags = to_qt(object.alignment) | Qt::AlignVCenter;
-    QString shown = text;
+    // Blanks around a heading are part of it: " 合计 " stands off its cell's edges.
+    int flags = to_qt(object.alignment) | Qt::AlignVCenter | Qt::TextIncludeTrailingSpaces;
+    QString shown = with_line_breaks(text);
 
     if (!figure && room.height() >= 2 * metrics.height()) {
         flags |= Qt::TextWordWrap;
@@ -249,15 +272,16 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
         }
     } else {
         flags |= Qt::TextSingleLine | Qt::TextDontClip;
-        if (metrics.horizontalAdvance(text) > room.width()) {
+        shown.replace(QChar('\n'), QChar(' '));
+        if (metrics.horizontalAdvance(shown) > room.width()) {
             // A caption or a figure gives up its padding and some size, rather than a character.
             const bool whole = figure || (object.kind == Kind::Text && !geometry_.is_ruled(object) &&
                                           !geometry_.is_cut_off(object));
             if (whole)
                 room = item.rect.adjusted(1, 0, -1, 0);
             // Paper has no tooltip, so there every text tries a smaller size.
-            if (!((whole || !on_screen()) && shrink_to_fit(text, room.width(), font)))
-                shown = whole ? "###" : metrics.elidedText(text, Qt::ElideRight, room.width());
+            if (!((whole || !on_screen()) && shrink_to_fit(shown, room.width(), font)))
+                shown = whole ? "###" : metrics.elidedText(shown, Qt::ElideRight, room.width());
         }
     }
     painter_.setFont(font);

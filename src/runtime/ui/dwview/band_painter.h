@@ -32,7 +32,8 @@ struct Cutout {
     int paper_end = 0;
     int paper_width = 0;
     bool with_buttons = false;
-    /// A grid's cells with their headings and totals, and no title or other free object.
+    /// A grid's cells with their headings and totals, and no title or other free object: the cells with
+    /// which a further sheet begins.
     bool only_cells = false;
 };
 
@@ -66,9 +67,11 @@ private:
 
     void paint_band_colour(const Strip& strip, int left, int right);
     void paint(const Item& item);
-    /// Calls `draw(painter, strip)` for the strips of a nested report that lie between two heights.
-    void paint_report(const Item& item, int top, int bottom,
+    /// Calls `draw(painter, strip)` for the strips of a nested report that lie between two heights. On a
+    /// page, the first row that begins within them begins the nested report's page.
+    void paint_report(const Item& item, int top, int bottom, bool starts_page,
                       const std::function<void(BandPainter&, const Strip&)>& draw);
+    bool repeats(const dw::Object& object, const QRect& rect, const Cutout& cutout) const;
     std::optional<QRect> place_on_paper(const Item& item, const Cutout& cutout) const;
     void paint_ground(const Item& item);
     void paint_border(const Item& item);

@@ -12,7 +12,8 @@ constexpr int longest_amount = 16;
 
 int width_for(const BandGeometry& geometry, const dw::Object& object, const QString& text) {
     const QFontMetrics metrics(geometry.scale().font(object.font));
-    return metrics.size(0, text).width() + 2 * geometry.padding(object) + 2;
+    return metrics.size(Qt::TextIncludeTrailingSpaces, with_line_breaks(text)).width() +
+           2 * geometry.padding(object) + 2;
 }
 
 /// What may be widened, from left to right and without overlaps.
@@ -176,9 +177,13 @@ void GridFit::measure_headings(const BandGeometry& geometry, int spare) {
         const int line_height = QFontMetrics(geometry.scale().font(object.font)).height();
         const bool wraps = geometry.scale().y(object.height) >= 2 * line_height;
         int& needed = headings_[cell];
-        needed = std::max(needed,
-                          wraps ? width_for(geometry, object, object.text.left((object.text.size() + 1) / 2))
-                                : width_for(geometry, object, object.text) + spare);
+        // A heading that breaks into lines of its own is as wide as its widest line; another that wraps
+        // needs room for half of it.
+        const bool has_lines = with_line_breaks(object.text).contains('\n');
+        needed =
+            std::max(needed, wraps && !has_lines
+                                 ? width_for(geometry, object, object.text.left((object.text.size() + 1) / 2))
+                                 : width_for(geometry, object, object.text) + spare);
     }
 }
 
@@ -233,7 +238,8 @@ std::vector<Scale::Stretch> GridFit::stretches(const BandGeometry& geometry) con
     std::vector<Scale::Stretch> stretches;
     for (const dw::Object* cell : cells_of(geometry)) {
         const int needed = std::max(headings_.value(cell->name), figures_.value(cell->name));
-        if (const int extra = needed - geometry.scale().width(cell->width); extra > 0 && cell->width > 0)
+        if (const int extra = needed - geometry.scale().width(cell->width);
+            extra > 0 && !geometry.is_unseen(*cell))
             stretches.push_back({cell->x, cell->x + cell->width, extra});
     }
     return stretches;

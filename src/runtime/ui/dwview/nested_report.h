@@ -18,6 +18,8 @@ public:
     int height() const { return header_height_ + stack_.height() + footer_height_; }
     /// Those that reach into the range, in painting order, the layers included.
     std::vector<Strip> strips(int top, int bottom) const;
+    /// The report is printed from this row on, which then shows what it suppresses as a repeat.
+    void begin_page_at(Row row) { page_.rows.first = row; }
 
 private:
     Scale scale_;

@@ -51,18 +51,36 @@ struct Widths {
     std::vector<dw::Span> others;
 };
 
-/// The width of the cells that say whose row it is: those before the first amount, as far as they leave room
-/// for the others.
-int naming_width(const Definition& grid, const Scale& scale, int paper_width) {
-    if (grid.style != dw::Style::Grid && grid.style != dw::Style::Crosstab)
+/// The width of the cells that say whose row it is, as far as they leave room for the others: a cross-tab's
+/// row keys, or a grid's cells before its first amount, up to a third of the paper. A composite repeats
+/// those of the first report in its rows that has any.
+int naming_width(const BandGeometry& geometry, int paper_width) {
+    const Definition& grid = geometry.store().definition();
+    if (grid.style == dw::Style::Composite) {
+        for (const dw::Object& object : grid.objects)
+            if (object.band.kind == BandKind::Detail)
+                if (const auto report = NestedReport::of(geometry, object, 1))
+                    if (const int width = naming_width(report->geometry(), paper_width); width > 0)
+                        return width;
         return 0;
+    }
+    if (!grid.is_grid())
+        return 0;
+    const Scale& scale = geometry.scale();
+    const auto is_key = [&](const dw::Object* cell) {
+        return cell->kind == dw::Object::Kind::Column && cell->column <= std::ssize(grid.crosstab->rows);
+    };
     int width = 0;
     bool has_amounts = false;
     int widest = 0;
     for (const dw::Object* cell : grid.grid_cells()) {
-        has_amounts |=
-            cell->column > 0 && grid.columns[cell->column - 1].type.kind == dw::ColumnType::Kind::Decimal;
-        if (const int end = scale.x(cell->x + cell->width); !has_amounts && end <= paper_width / 3)
+        if (grid.crosstab)
+            has_amounts |= !is_key(cell);
+        else
+            has_amounts |=
+                cell->column > 0 && grid.columns[cell->column - 1].type.kind == dw::ColumnType::Kind::Decimal;
+        if (const int end = scale.x(cell->x + cell->width);
+            !has_amounts && (grid.crosstab || end <= paper_width / 3))
             width = end;
         widest = std::max(widest, scale.rect(*cell).width());
     }
@@ -195,7 +213,7 @@ void Pages::split_across() {
         rows_end_ = std::max(rows_end_, span.end);
     std::ranges::copy_if(widths.others, std::back_inserter(widths.of_rows),
                          [&](const dw::Span& span) { return span.start >= rows_end_; });
-    repeated_ = naming_width(store_.definition(), scale_, area_.width());
+    repeated_ = naming_width({store_, scale_}, area_.width());
     sheets_ = dw::split_across(std::move(widths.of_rows), area_.width(), repeated_);
 }
 
