@@ -16,7 +16,32 @@ bool gbk_less(const QString& left, const QString& right) {
 
 constexpr QChar level_separator = u'\x01';
 
+/// In-service employees (or others of the status flag) by the path of their unit, `columns` the headings.
+QString employees_by(const QString& columns, const QString& joins, const QString& flag = "A") {
+    return QString(
+               "SELECT u.level_num, %1, 1 FROM hr_emp JOIN cd_emp_lov s ON s.row_id = hr_emp.emp_status_id "
+               "JOIN cd_org_unit u ON u.row_id = hr_emp.org_unit_id %2 "
+               "WHERE s.lov_flg = '%3' AND hr_emp.emp_num IS NOT NULL")
+        .arg(columns, joins, flag);
+}
+
 } // namespace
+
+QString education_facts() {
+    return employees_by("e.item_cd || chr(13) || e.name",
+                        "JOIN cd_emp_lov e ON e.row_id = hr_emp.education_id");
+}
+
+QString retiree_facts() {
+    return employees_by("s.name", "", "B");
+}
+
+QString classification_facts(const QString& line_break, const QString& type_limit) {
+    return employees_by(QString("t.item_cd || %1 || t.name, st.item_cd || %1 || st.name").arg(line_break),
+                        "JOIN cd_emp_lov t ON t.row_id = hr_emp.emp_type_id "
+                        "JOIN cd_emp_lov st ON st.row_id = hr_emp.station_id AND " +
+                            type_limit);
+}
 
 ExpectedCounts::ExpectedCounts(TestDatabase& db, const QString& facts, int levels) {
     for (const SqlRow& row : db.rows("SELECT org_unit_cd, name, level_num, level_seq FROM cd_org_unit"))

@@ -35,6 +35,13 @@ private:
     std::vector<Fact> facts_;
 };
 
+/// The facts of the education, retiree and classification counts: in-service employees (retirees) by the
+/// path of their unit and their education, status, or type and station, the headings as the reports give
+/// them.
+QString education_facts();
+QString retiree_facts();
+QString classification_facts(const QString& line_break, const QString& type_limit = "TRUE");
+
 /// The rows of a retrieved cross-tab as "cell|cell|...", "" for null, followed by `computed` fields.
 QStringList crosstab_rows(const DataStore& store, const QStringList& computed = {"c_sum"});
 /// The headings of the built columns right of its `keys` row keys; with two levels "outer/inner".

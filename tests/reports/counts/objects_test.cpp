@@ -5,26 +5,6 @@
 namespace riri {
 namespace {
 
-/// In-service employees by the unit they are in, as the facts of `ExpectedCounts`, with `columns` the
-/// headings.
-QString in_service(const QString& columns, const QString& joins, const QString& flag = "A") {
-    return QString(
-               "SELECT u.level_num, %1, 1 FROM hr_emp JOIN cd_emp_lov s ON s.row_id = hr_emp.emp_status_id "
-               "JOIN cd_org_unit u ON u.row_id = hr_emp.org_unit_id %2 "
-               "WHERE s.lov_flg = '%3' AND hr_emp.emp_num IS NOT NULL")
-        .arg(columns, joins, flag);
-}
-
-const QString education_facts =
-    in_service("e.item_cd || chr(13) || e.name", "JOIN cd_emp_lov e ON e.row_id = hr_emp.education_id");
-const QString retiree_facts = in_service("s.name", "", "B");
-QString classification_facts(const QString& line_break, const QString& type_limit = "TRUE") {
-    return in_service(QString("t.item_cd || %1 || t.name, st.item_cd || %1 || st.name").arg(line_break),
-                      "JOIN cd_emp_lov t ON t.row_id = hr_emp.emp_type_id "
-                      "JOIN cd_emp_lov st ON st.row_id = hr_emp.station_id AND " +
-                          type_limit);
-}
-
 /// The count objects retrieved by themselves on the sample company, against counts made from the tables.
 class CountObjects : public testing::Test {
 protected:
@@ -40,8 +20,8 @@ protected:
 TEST_F(CountObjects, EachUnitWithinTheDepthCountsItsWholeSubtreeByEducationAndByRetireeStatus) {
     DataStore education("d_hr_emp_education_report");
     DataStore retirees("d_hr_emp_retire_report");
-    const ExpectedCounts by_education(db, education_facts);
-    const ExpectedCounts by_status(db, retiree_facts);
+    const ExpectedCounts by_education(db, education_facts());
+    const ExpectedCounts by_status(db, retiree_facts());
     // Units of three levels below the group: depth 0 is the group alone, 2 reaches the workshops.
     for (const auto& [code, depth] : {std::pair{"01", 0}, {"01", 2}, {"0102", 1}, {"010201", 9}}) {
         SCOPED_TRACE(QString("%1 to %2").arg(code).arg(depth).toStdString());
