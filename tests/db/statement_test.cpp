@@ -130,6 +130,12 @@ TEST_F(Statements, SuppliedFunctionsAgree) {
         {"add_days('2024-02-28 18:00:00', 2)", at(2024, 3, 1, 18)},
         {"add_days('2011-01-01 00:00:00', -1)", at(2010, 12, 31)},
         {"repeat('ab', 2.0) || repeat('c', -1) || chr(13)", "abab\r"},
+        {"completed_years('1990-06-15 23:00:00', '2026-06-14 00:00:00')", 35},
+        {"completed_years('1990-06-15 23:00:00', '2026-06-15 00:00:00')", 36},
+        {"completed_years('2000-02-29 00:00:00', '2027-02-28 00:00:00')", 26},
+        {"completed_years('2000-02-29 00:00:00', '2027-03-01 00:00:00')", 27},
+        {"completed_years(CURRENT_DATE, CURRENT_DATE)", 0},
+        {"completed_years(NULL, CURRENT_DATE)", {}},
         {"(SELECT sum(amount) FROM pay)", {}},
     };
     for (const auto& [expression, expected] : cases)

@@ -31,7 +31,7 @@ std::unique_ptr<DataWindow> statistics_sheet::make_report_control(Control* sheet
 }
 
 void statistics_sheet::arrange_controls(int field_lines) {
-    constexpr int width = 1760;
+    constexpr int width = 1424;
     constexpr int bottom = 1812;
     const int conditions_bottom = field_line(field_lines) + 8;
     const int report_top = conditions_bottom + 20;

@@ -87,11 +87,11 @@ protected:
     Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 700, 1796, anchor::tall}};
     Placed<GroupBox> gb_1{this, "gb_1", {}, frame_.conditions_caption};
     Placed<StaticText> st_1{this, "st_1", {776, field_line(0) + label_drop, 290, 72}, "统计单位："};
-    Placed<StaticText> st_2{this, "st_2", {1066, field_line(0), 760, 92}};
+    Placed<StaticText> st_2{this, "st_2", {1066, field_line(0), 560, 92}};
     /// Named by `frame_.depth_label` and `frame_.depth_field`.
     Placed<StaticText> st_depth{
-        this, frame_.depth_label, {1870, field_line(0) + label_drop, 290, 72}, "统计层次："};
-    Placed<EditMask> em_depth{this, frame_.depth_field, {2160, field_line(0), 170, 92}, "0"};
+        this, frame_.depth_label, {1660, field_line(0) + label_drop, 290, 72}, "统计层次："};
+    Placed<EditMask> em_depth{this, frame_.depth_field, {1950, field_line(0), 170, 92}, "0"};
     Placed<pb_cm_export> pb_1{this, "pb_1"};
 
 private:

@@ -27,6 +27,9 @@ CREATE FUNCTION add_months(moment timestamp, months numeric) RETURNS timestamp I
 CREATE FUNCTION add_days(moment timestamp, days numeric) RETURNS timestamp IMMUTABLE PARALLEL SAFE
     RETURN moment + trunc(days) * interval '1 day';
 
+CREATE FUNCTION completed_years(born timestamp, on_day timestamp) RETURNS integer IMMUTABLE PARALLEL SAFE
+    RETURN CAST(extract(year FROM age(date_trunc('day', on_day), date_trunc('day', born))) AS integer);
+
 CREATE FUNCTION repeat(piece text, times numeric) RETURNS text IMMUTABLE PARALLEL SAFE
     RETURN repeat(piece, CAST(trunc(times) AS integer));
 

@@ -57,6 +57,13 @@ std::optional<Value> last_day(const SqlRow& arguments) {
     return on_last_day(arguments[0].date_time());
 }
 
+std::optional<Value> completed_years(const SqlRow& arguments) {
+    const QDate from = arguments[0].date();
+    const QDate to = arguments[1].date();
+    const bool before_birthday = std::pair(to.month(), to.day()) < std::pair(from.month(), from.day());
+    return to.year() - from.year() - (before_birthday ? 1 : 0);
+}
+
 std::optional<Value> trim_scale(const SqlRow& arguments) {
     return arguments[0].decimal().normalized();
 }
@@ -117,11 +124,17 @@ constexpr struct {
     int arguments;
     void (*call)(sqlite3_context*, int, sqlite3_value**);
 } functions[] = {
-    {"round", 1, call_with_values<exact_round>},       {"round", 2, call_with_values<exact_round>},
-    {"divide", 2, call_with_values<divide>},           {"to_date", 2, call_with_values<to_date>},
-    {"add_months", 2, call_with_values<months_later>}, {"add_days", 2, call_with_values<days_later>},
-    {"first_day", 1, call_with_values<first_day>},     {"last_day", 1, call_with_values<last_day>},
-    {"repeat", 2, call_with_values<repeat>},           {"chr", 1, call_with_values<chr>},
+    {"round", 1, call_with_values<exact_round>},
+    {"round", 2, call_with_values<exact_round>},
+    {"divide", 2, call_with_values<divide>},
+    {"to_date", 2, call_with_values<to_date>},
+    {"add_months", 2, call_with_values<months_later>},
+    {"add_days", 2, call_with_values<days_later>},
+    {"first_day", 1, call_with_values<first_day>},
+    {"last_day", 1, call_with_values<last_day>},
+    {"completed_years", 2, call_with_values<completed_years>},
+    {"repeat", 2, call_with_values<repeat>},
+    {"chr", 1, call_with_values<chr>},
     {"trim_scale", 1, call_with_values<trim_scale>},
 };
 

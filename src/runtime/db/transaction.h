@@ -19,6 +19,7 @@
 // - to_date(text, 'yyyy.mm.dd hh24:mi:ss'): keeps the time.
 // - add_months(t, n) (a month's last day stays a last day), add_days(t, n), first_day(t), last_day(t): keep
 //   the time. A day's records lie from its midnight t to before add_days(t, 1).
+// - completed_years(born, day): whole years from the one to the other, a birthday counting on its day.
 // - repeat(text, n), chr(code).
 // - trim_scale(x): without the trailing zeros that PostgreSQL keeps of a column's places, as SQLite gives it.
 // - LIKE is case-sensitive and has no escape character.
