@@ -1,6 +1,8 @@
 #include "report_desk.h"
+#include "runtime/ui/dwview/view.h"
 
 #include <QRegularExpression>
+#include <QScrollBar>
 
 namespace riri {
 namespace {
@@ -45,9 +47,12 @@ QStringList kinds(int count) {
 
 TEST_F(CrosstabPaper, HeadingsBreakIntoLinesKeepTheirBlanksAndSpanTheirColumns) {
     fill(1, 3, {"01\r管理", "02\r\n工人", "03\n技术"}, 2);
+    // The corner's cell is widened for a long name, and its lines and captions go along.
+    db.execute("UPDATE heads SET station = station || '华东重型机械制造有限公司' WHERE station = '岗位003'");
     retrieve("d_test_heads");
     sheet.screenshot("crosstab_headings_on_screen");
-    const Printout paper = print();
+    open_preview().screenshot("crosstab_headings_preview");
+    const Printout paper = Printout::from_preview(clerk);
     paper.save_pictures("crosstab_headings", 1);
 
     const QStringList lines = paper.lines(1);
@@ -68,6 +73,8 @@ TEST_F(CrosstabPaper, HeadingsBreakIntoLinesKeepTheirBlanksAndSpanTheirColumns) 
     EXPECT_NEAR(kind.center().x(), (kinds_left + second.right() + padding) / 2, 1) << "over both grades";
     // The corner's caption ends in a blank, which keeps it off the corner's right edge.
     EXPECT_LT(paper.box_of(1, "职工分类").right(), kinds_left - 1.2);
+    EXPECT_GT(paper.box_of(1, "职工分类").right(), kinds_left - 6);
+    EXPECT_LT(paper.box_of(1, "人数").right(), kinds_left - 6);
 }
 
 /// The cross-tab alone and nested in a composite: either goes on across with its row keys first, and a
@@ -106,6 +113,27 @@ TEST_F(CrosstabPaper, AUnitsNameStandsAgainAtTheTopOfEachPage) {
             firsts << paper.lines(page).filter("岗位").value(0).section(' ', 0, 0);
         EXPECT_EQ(firsts, QStringList(paper.page_count(), "单位1")) << object.toStdString();
         EXPECT_EQ(paper.lines().filter("单位1").size(), paper.page_count()) << object.toStdString();
+    }
+}
+
+TEST_F(CrosstabPaper, OnScreenTheRowKeysStayWhileTheBuiltColumnsScroll) {
+    fill(2, 3, kinds(12), 2);
+    report.SetHSplitScroll(true);
+    for (const QString object : {"d_test_heads", "d_test_heads_composite"}) {
+        retrieve(object);
+        dwview::View& view = report.view();
+        view.settle();
+        const int keys = report.view().reveal(1, "station") ? view.reveal(1, "station")->right() : 0;
+        const QImage before = view.viewport()->grab().toImage();
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+        view.settle();
+        sheet.screenshot(object + "_split");
+        const QImage after = view.viewport()->grab().toImage();
+        ASSERT_GT(view.horizontalScrollBar()->value(), 0) << object.toStdString();
+        const int kept = object == "d_test_heads" ? keys : before.width() / 5;
+        EXPECT_EQ(before.copy(0, 0, kept, before.height()), after.copy(0, 0, kept, after.height()))
+            << object.toStdString();
+        EXPECT_NE(before, after) << object.toStdString();
     }
 }
 

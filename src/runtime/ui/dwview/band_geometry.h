@@ -3,6 +3,8 @@
 #include "runtime/datawindow/datastore.h"
 #include "runtime/ui/dwview/scale.h"
 
+#include <unordered_map>
+
 namespace riri::dwview {
 
 /// One showing of a band, for one row.
@@ -22,6 +24,10 @@ struct Spot {
     QRect rect;
 };
 
+/// How nested reports widen their cells, by their stores: measured once for as long as their rows and
+/// definitions stay as they are, which the holder sees to.
+using NestedFits = std::unordered_map<const DataStore*, std::vector<Scale::Stretch>>;
+
 /// Where the objects of a band lie, and what kind of thing each is to the eye. It knows no widget.
 class BandGeometry {
 public:
@@ -32,6 +38,9 @@ public:
     const DataStore& store() const { return store_; }
     const Scale& scale() const { return scale_; }
     const PagePlace* page() const { return page_; }
+    /// Null unless nested reports are to keep their fits there; they pass it on to their own.
+    NestedFits* nested_fits() const { return fits_; }
+    void keep_nested_fits(NestedFits* fits) { fits_ = fits; }
     int depth() const { return depth_; }
     bool is_grid() const;
     bool has_report(dw::Band band) const;
@@ -88,6 +97,7 @@ private:
     const Scale& scale_;
     const PagePlace* page_;
     int depth_;
+    NestedFits* fits_ = nullptr;
     /// The visible nested reports, from top to bottom.
     std::vector<const dw::Object*> reports_;
 };

@@ -26,7 +26,15 @@ NestedReport::NestedReport(const BandGeometry& parent, const DataStore& store, i
     page_.rows = {1, store.RowCount()};
     scale_.set_margin(left);
     scale_.set_stretches({});
-    scale_.set_stretches(GridFit::for_all_rows(geometry_));
+    geometry_.keep_nested_fits(parent.nested_fits());
+    if (NestedFits* fits = parent.nested_fits()) {
+        const auto [known, added] = fits->try_emplace(&store);
+        if (added)
+            known->second = GridFit::for_all_rows(geometry_);
+        scale_.set_stretches(known->second);
+    } else {
+        scale_.set_stretches(GridFit::for_all_rows(geometry_));
+    }
     stack_ = BandStack(geometry_);
     header_height_ = geometry_.height({BandKind::Header}, 1);
     footer_height_ = geometry_.height({BandKind::Footer}, page_.rows.last);
@@ -47,6 +55,25 @@ std::vector<Strip> NestedReport::strips(int top, int bottom) const {
     add({{BandKind::Footer}, page_.rows.last, height() - footer_height_, footer_height_});
     add({{BandKind::Foreground}, 1, 0, height()});
     return strips;
+}
+
+std::unique_ptr<NestedReport> first_nested_grid(const BandGeometry& composite) {
+    if (composite.store().definition().style != dw::Style::Composite)
+        return nullptr;
+    for (const dw::Object& object : composite.store().definition().objects)
+        if (object.band.kind == BandKind::Detail)
+            if (auto report = NestedReport::of(composite, object, 1); report && report->geometry().is_grid())
+                return report;
+    return nullptr;
+}
+
+int row_key_cells(const Definition& definition) {
+    if (!definition.crosstab)
+        return 0;
+    const auto cells = definition.grid_cells();
+    return static_cast<int>(std::ranges::count_if(cells, [&](const dw::Object* cell) {
+        return cell->kind == dw::Object::Kind::Column && cell->column <= definition.crosstab->rows.size();
+    }));
 }
 
 } // namespace riri::dwview

@@ -30,4 +30,9 @@ private:
     int footer_height_ = 0;
 };
 
+/// The first report in a composite's rows that is a grid or cross-tab; null if there is none.
+std::unique_ptr<NestedReport> first_nested_grid(const BandGeometry& composite);
+/// How many of the visible cells that a cross-tab begins with are its row keys; 0 for other styles.
+int row_key_cells(const Definition& definition);
+
 } // namespace riri::dwview

@@ -1,5 +1,6 @@
 #include "runtime/ui/dwview/view.h"
 
+#include "runtime/ui/dwview/nested_report.h"
 #include "runtime/ui/printing/preview.h"
 
 #include <QApplication>
@@ -38,8 +39,15 @@ void View::detach() {
     delete std::exchange(preview_, nullptr);
 }
 
+BandGeometry View::geometry() const {
+    BandGeometry bands(*owner_, scale_);
+    bands.keep_nested_fits(&nested_fits_);
+    return bands;
+}
+
 void View::note_change() {
     stale_ = true;
+    nested_fits_.clear();
     if (settle_queued_ || !redraw_ || !isVisible())
         return;
     settle_queued_ = true;
@@ -233,7 +241,7 @@ void View::lay_out() {
 void View::choose_scale() {
     if (std::exchange(laid_out_object_, owner_->DataObject()) != owner_->DataObject()) {
         fit_ = {};
-        frozen_cells_ = 0;
+        frozen_cells_.reset();
         horizontalScrollBar()->setValue(0);
         verticalScrollBar()->setValue(0);
     }
@@ -402,12 +410,36 @@ RowRange View::rows_in_view() const {
     return found.empty() ? RowRange{} : RowRange{found.front().row, found.back().row};
 }
 
+std::vector<QRect> View::split_cells() const {
+    const BandGeometry bands = geometry();
+    const auto report = first_nested_grid(bands);
+    const BandGeometry& grid = report ? report->geometry() : bands;
+    std::vector<QRect> cells;
+    if (grid.is_grid())
+        for (const dw::Object* cell : grid.store().definition().grid_cells())
+            cells.push_back(grid.scale().rect(*cell));
+    return cells;
+}
+
+int View::frozen_cells() const {
+    if (!grip_ || is_form())
+        return 0;
+    if (frozen_cells_)
+        return *frozen_cells_;
+    const auto report = first_nested_grid(geometry());
+    return row_key_cells(report ? report->geometry().store().definition() : owner_->definition());
+}
+
 int View::frozen_width() const {
-    return frozen_cells_ > 0 ? edge_after(frozen_cells_) : 0;
+    const int cells = frozen_cells();
+    if (cells <= 0)
+        return 0;
+    const std::vector<QRect> all = split_cells();
+    return all.empty() ? 0 : all[std::min<size_t>(cells, all.size()) - 1].right() + 1;
 }
 
 int View::unscrolled(int x) const {
-    return frozen_cells_ > 0 && x < frozen_width() ? x : x + horizontalScrollBar()->value();
+    return x < frozen_width() ? x : x + horizontalScrollBar()->value();
 }
 
 QRect View::scrolled(const QRect& rect) const {

@@ -64,7 +64,7 @@ public:
     std::optional<QRect> reveal(Row row, const QString& object);
     /// Puts a control that lies on the form where the fields around it are now.
     void place_control(const Control& control) const;
-    BandGeometry geometry() const { return {*owner_, scale_}; }
+    BandGeometry geometry() const;
     CellEditor& editor() { return editor_; }
     /// Null unless the object is in preview mode. It covers the view, which then only passes keys on.
     printing::Preview* preview();
@@ -113,6 +113,10 @@ private:
     std::optional<Strip> strip_of(Row row, const QString& object) const;
     std::optional<Spot> current_spot() const;
     RowRange rows_in_view() const;
+    /// The cells that the split can keep in view, unscrolled: the grid's own, or a composite's first grid's.
+    std::vector<QRect> split_cells() const;
+    /// Those left of the split: the clerk's choice, or else a cross-tab's row keys.
+    int frozen_cells() const;
     int frozen_width() const;
     int unscrolled(int x) const;
     QRect scrolled(const QRect& rect) const;
@@ -168,13 +172,16 @@ private:
     GridFit fit_;
     BandStack stack_;
     CellEditor editor_;
+    /// Until the next change or painting; a nested report's rows may change without a word to this view.
+    mutable NestedFits nested_fits_;
     QPointer<QWidget> list_;
     QWidget* grip_ = nullptr;
     printing::Preview* preview_ = nullptr;
     QString indicator_;
     int header_height_ = 0;
     int footer_height_ = 0;
-    int frozen_cells_ = 0;
+    /// Chosen with the grip.
+    std::optional<int> frozen_cells_;
     /// Which object the fit and the scroll position belong to.
     QString laid_out_object_;
     QString followed_column_;

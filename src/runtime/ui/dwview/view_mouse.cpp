@@ -32,7 +32,7 @@ protected:
 
 void View::offer_split(bool offered) {
     delete std::exchange(grip_, nullptr);
-    frozen_cells_ = 0;
+    frozen_cells_.reset();
     if (offered) {
         grip_ = new Grip;
         grip_->setFixedWidth(grip_width);
@@ -50,7 +50,9 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
     if (!owner_ || watched != grip_ || event->type() != QEvent::MouseMove || is_form())
         return QAbstractScrollArea::eventFilter(watched, event);
     const int x = viewport()->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition()).x();
-    frozen_cells_ = cells_before(std::min(x, viewport()->width() * 2 / 3));
+    const int reach = std::min(x, viewport()->width() * 2 / 3);
+    frozen_cells_ = static_cast<int>(
+        std::ranges::count_if(split_cells(), [&](const QRect& cell) { return cell.center().x() < reach; }));
     note_change();
     return true;
 }

@@ -53,32 +53,22 @@ struct Widths {
 
 /// The width of the cells that say whose row it is, as far as they leave room for the others: a cross-tab's
 /// row keys, or a grid's cells before its first amount, up to a third of the paper. A composite repeats
-/// those of the first report in its rows that has any.
+/// those of the first grid in its rows.
 int naming_width(const BandGeometry& geometry, int paper_width) {
+    if (const auto report = first_nested_grid(geometry))
+        return naming_width(report->geometry(), paper_width);
     const Definition& grid = geometry.store().definition();
-    if (grid.style == dw::Style::Composite) {
-        for (const dw::Object& object : grid.objects)
-            if (object.band.kind == BandKind::Detail)
-                if (const auto report = NestedReport::of(geometry, object, 1))
-                    if (const int width = naming_width(report->geometry(), paper_width); width > 0)
-                        return width;
-        return 0;
-    }
     if (!grid.is_grid())
         return 0;
     const Scale& scale = geometry.scale();
-    const auto is_key = [&](const dw::Object* cell) {
-        return cell->kind == dw::Object::Kind::Column && cell->column <= std::ssize(grid.crosstab->rows);
-    };
+    int keys = row_key_cells(grid);
     int width = 0;
     bool has_amounts = false;
     int widest = 0;
     for (const dw::Object* cell : grid.grid_cells()) {
-        if (grid.crosstab)
-            has_amounts |= !is_key(cell);
-        else
-            has_amounts |=
-                cell->column > 0 && grid.columns[cell->column - 1].type.kind == dw::ColumnType::Kind::Decimal;
+        has_amounts |= grid.crosstab ? keys-- <= 0
+                                     : cell->column > 0 && grid.columns[cell->column - 1].type.kind ==
+                                                               dw::ColumnType::Kind::Decimal;
         if (const int end = scale.x(cell->x + cell->width);
             !has_amounts && (grid.crosstab || end <= paper_width / 3))
             width = end;
@@ -188,7 +178,7 @@ void paint_free_report(QPainter& painter, const BandGeometry& geometry, const Sp
 
 Pages::Pages(const DataStore& store) : store_(store), scale_(magnification * store.definition().zoom / 100) {
     choose_paper();
-    scale_.set_stretches(GridFit::for_all_rows({store_, scale_}, area_.width()));
+    scale_.set_stretches(GridFit::for_all_rows(geometry(), area_.width()));
     split_across();
     paginate();
 }
@@ -208,17 +198,17 @@ void Pages::choose_paper() {
 /// The rows decide where sheets part. A title adds a sheet only if it lies beside them all.
 void Pages::split_across() {
     Widths widths;
-    widths.add({store_, scale_}, true);
+    widths.add(geometry(), true);
     for (const dw::Span& span : widths.of_rows)
         rows_end_ = std::max(rows_end_, span.end);
     std::ranges::copy_if(widths.others, std::back_inserter(widths.of_rows),
                          [&](const dw::Span& span) { return span.start >= rows_end_; });
-    repeated_ = naming_width({store_, scale_}, area_.width());
+    repeated_ = naming_width(geometry(), area_.width());
     sheets_ = dw::split_across(std::move(widths.of_rows), area_.width(), repeated_);
 }
 
 void Pages::paginate() {
-    const BandGeometry geometry(store_, scale_);
+    const BandGeometry geometry = this->geometry();
     header_height_ = geometry.height({BandKind::Header}, 1);
     footer_height_ = geometry.height({BandKind::Footer}, store_.RowCount());
     const int room = std::max(area_.height() - header_height_ - footer_height_, area_.height() / least_share);
@@ -227,6 +217,12 @@ void Pages::paginate() {
         {.height = [&](dw::Band band, Row row) { return geometry.height(band, row); },
          .cuts = [&](dw::Band band,
                      Row row) { return CutFinder(geometry, strip_of(geometry, band, row)).cuts(); }});
+}
+
+BandGeometry Pages::geometry(const PagePlace* page) const {
+    BandGeometry geometry(store_, scale_, page);
+    geometry.keep_nested_fits(&nested_fits_);
+    return geometry;
 }
 
 PagePlace Pages::place(int page) const {
@@ -256,7 +252,7 @@ void Pages::paint(QPainter& painter, int page, bool with_buttons) const {
 
 void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) const {
     const PagePlace where = place(page);
-    const BandGeometry geometry(store_, scale_, &where);
+    const BandGeometry geometry = this->geometry(&where);
     BandPainter bands(painter, geometry, BandPainter::Medium::Paper);
     const bool last_sheet = page % sheets_.size() == 0;
     const auto begins_here = [&](int left) {

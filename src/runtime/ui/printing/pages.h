@@ -36,6 +36,7 @@ private:
     void choose_paper();
     void split_across();
     void paginate();
+    dwview::BandGeometry geometry(const PagePlace* page = nullptr) const;
     /// With the cutout's left edge `indent` from the margin. Only its part's left and width count.
     void paint_bands(QPainter& painter, int page, dwview::Cutout cutout, int indent) const;
 
@@ -50,6 +51,7 @@ private:
     int footer_height_ = 0;
     std::vector<dw::Span> sheets_;
     std::vector<dw::PageBody> bodies_;
+    mutable dwview::NestedFits nested_fits_;
 };
 
 } // namespace riri::printing
