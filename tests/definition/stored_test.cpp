@@ -128,6 +128,26 @@ d_sexes = { like = "stamps", rows = [["M", 1.4], []] }
     EXPECT_FALSE(store.find("stamps").definition);
 }
 
+TEST(StoredObject, AnObjectLikeACrosstabMayChangeAllButItsValues) {
+    const QByteArray crosstab = R"toml(
+style = "crosstab"
+select = "SELECT unit, kind, heads FROM staff"
+columns = [{ name = "unit", type = "char(2)", heading = "单位" }, { name = "kind", type = "char(10)" }, { name = "heads", type = "long" }]
+crosstab = { rows = ["unit"], columns = ["kind"], values = ["sum(heads for crosstab)"] }
+)toml";
+    DefinitionStore store(Files{
+        {"d_heads.toml", crosstab},
+        {"d_kinds.toml", "like = 'd_heads'\ncrosstab = { columns = ['upper(kind)'] }"},
+        {"d_counts.toml",
+         "like = 'd_heads'\n# counts\ncrosstab = { values = ['count(heads for crosstab)'] }"},
+    });
+    const dw::Crosstab& kinds = *store.find("d_kinds").definition->crosstab;
+    EXPECT_EQ(kinds.levels, QStringList{"upper(kind)"});
+    EXPECT_EQ(kinds.values.front().expression, "sum(heads for crosstab)");
+    EXPECT_THAT(store.find("d_counts").error.toStdString(),
+                StartsWith("d_counts.toml:3: values: an object like a cross-tab keeps its values"));
+}
+
 TEST(StoredObject, AMistakeNamesItsFileAndLine) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"colums = []", "colums: unknown key"},

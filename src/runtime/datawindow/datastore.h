@@ -137,7 +137,8 @@ public:
     int DeleteRow(Row row);
     /// Deletes the filtered rows as well.
     void delete_all_rows();
-    /// Drops the rows of all buffers, with nothing left to save. Filter and sort stay.
+    /// Drops the rows of all buffers, with nothing left to save, and those of the nested reports. Filter,
+    /// sort and the texts that were set stay.
     int Reset();
     /// Copies arrive as NewModified before row `before`, or at the end if there is no such row. The columns
     /// must match by position. `target` may be this store.

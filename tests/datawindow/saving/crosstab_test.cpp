@@ -145,5 +145,32 @@ TEST_F(Sales, TheGroupsValueSpansItsColumnsOverTheValuesCaptions) {
               sales.Describe("val_1_g2.x") + " 90 240 160");
 }
 
+TEST_F(Sales, ANestedCrosstabCountsItsRowsAndColumnsInABandOfNoHeightRetrievedOrNot) {
+    WatchedStore report("d_sale_crosstab_composite");
+    const auto counts = [&] {
+        const DataStore& rep = *report.GetChild("rep");
+        return rep.GetItem(1, "rowcount_t").text() + "|" + rep.GetItem(1, "colcount_t").text() + "|" +
+               rep.Evaluate("Max(crosstabcount(1)) + 2", 1);
+    };
+    EXPECT_EQ(report.GetChild("rep")->Describe("rowcount_t.band datawindow.summary.height"), "summary\n0");
+    EXPECT_EQ(counts(), "0||");
+    EXPECT_EQ(report.Retrieve(0), 1);
+    EXPECT_EQ(counts(), "3|5|5");
+    db.execute("DELETE FROM sale");
+    EXPECT_EQ(report.Retrieve(0), 1);
+    EXPECT_EQ(counts(), "0||");
+}
+
+TEST_F(Sales, AReportThatIsResetEmptiesItsNestedCrosstabAndKeepsItsTexts) {
+    WatchedStore report("d_sale_crosstab_composite");
+    ASSERT_EQ(report.Retrieve(0), 1);
+    EXPECT_EQ(report.Modify("st_unit.text='统计单位: 一厂'"), "");
+    EXPECT_EQ(report.Reset(), 1);
+    const DataStore& rep = *report.GetChild("rep");
+    EXPECT_EQ(rep.RowCount(), 0);
+    EXPECT_EQ(rep.GetItem(1, "rowcount_t"), Value(0));
+    EXPECT_EQ(report.Describe("st_unit.text"), "统计单位: 一厂");
+}
+
 } // namespace
 } // namespace riri

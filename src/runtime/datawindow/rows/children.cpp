@@ -192,6 +192,12 @@ bool Children::retrieve_reports() {
     return true;
 }
 
+void Children::empty_reports() {
+    for (auto& [name, stores] : reports_)
+        for (const auto& store : stores)
+            store->Reset();
+}
+
 Children::State Children::state() const {
     State state;
     for (const auto& [key, list] : lists_)

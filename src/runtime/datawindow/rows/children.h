@@ -39,6 +39,8 @@ public:
     DataStore* report(const Object& report, Row row);
     /// Reads them all now, so that a failure shows at once and a copy needs no database.
     [[nodiscard]] bool retrieve_reports();
+    /// Drops the rows of every report, which then stay empty until the next `retrieve_reports`.
+    void empty_reports();
 
     State state() const;
     void set_state(const State& state);

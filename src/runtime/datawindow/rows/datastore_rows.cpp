@@ -91,6 +91,8 @@ int DataStore::Reset() {
     if (!has_object())
         return -1;
     core_->clear_rows();
+    // Else a report reset for another unit would still show, and export, the last unit's figures.
+    core_->children.empty_reports();
     core_->rows_moved();
     return 1;
 }

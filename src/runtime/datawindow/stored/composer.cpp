@@ -137,6 +137,15 @@ Setting data_of(Setting object) {
     return object;
 }
 
+/// Objects under a value and whoever reads the built columns by number rely on a cross-tab's values.
+void keep_crosstab_values(const Setting& base, const Setting& changes) {
+    const Setting* crosstab = base.find(u"crosstab");
+    const Setting* changed = changes.find(u"crosstab");
+    if (crosstab && changed && changed->is_table())
+        if (const Setting* values = changed->find(u"values"))
+            values->fail("an object like a cross-tab keeps its values");
+}
+
 void overlay_object(Setting& base, const Setting& changes) {
     if (changes.find(u"select")) {
         base.remove(u"where");
@@ -148,20 +157,29 @@ void overlay_object(Setting& base, const Setting& changes) {
 
 } // namespace
 
-void overlay(Setting& base, const Setting& changes) {
+namespace {
+
+/// Only an object's own `columns` and `objects` are lists of named entries; a cross-tab's `columns` are not.
+void overlay_table(Setting& base, const Setting& changes, bool is_object) {
     for (const Setting& change : changes.table()) {
         Setting* old = base.find(change.key);
         if (old && change.is_off() && old->kind != Setting::Kind::Switch)
             base.remove(change.key);
-        else if (old && named_lists.contains(change.key))
+        else if (old && is_object && named_lists.contains(change.key))
             overlay_entries(*old, change);
         else if (old && change.key == u"without")
             old->items.insert(old->list().end(), change.list().begin(), change.list().end());
         else if (old && old->is_table() && change.is_table() && !ordered_tables.contains(change.key))
-            overlay(*old, change);
+            overlay_table(*old, change, false);
         else
             base.put(change);
     }
+}
+
+} // namespace
+
+void overlay(Setting& base, const Setting& changes) {
+    overlay_table(base, changes, true);
 }
 
 Setting Composer::complete(const Setting& reference) {
@@ -197,6 +215,7 @@ const Setting& Composer::inherited(const Setting& reference) {
             expand_includes(list);
     if (const Setting* like = object.find(u"like")) {
         Setting base = inherited(*like);
+        keep_crosstab_values(base, object);
         overlay_object(base, object);
         object = std::move(base);
     }
