@@ -17,11 +17,14 @@ public:
                             .depth_label = "st_6",
                             .conditions_caption = "统计条件",
                             .export_rows = Export::WithoutTotals},
-                           2) {
+                           3) {
         for (StaticText* caption : {&st_3, &st_5, &st_4})
             caption->SetEnabled(false);
         for (EditMask* month : {&em_start, &em_end})
             month->SetSpin();
+        int tab_order = 11;
+        for (Control* field : std::initializer_list<Control*>{&em_start, &em_end, &cbx_day, &cbx_mouth})
+            field->SetTabOrder(tab_order++);
         cbx_day.SetChecked(true);
         // Either source, or none.
         cbx_day.on_clicked.extend([this] {
@@ -33,7 +36,7 @@ public:
                 cbx_day.SetChecked(false);
         });
         // Two rows of buttons: the statistics and leaving above, printing and export below.
-        const int left = conditions_left + 1760 + 40;
+        const int left = gb_1.X() + gb_1.Width() + 40;
         const int top = field_line(0) - 48;
         pb_query.SetPlace({left, top, pb_query.Width(), pb_query.Height()});
         pb_exit.SetPlace({left + pb_query.Width() + 18, top, pb_exit.Width(), pb_exit.Height()});
@@ -79,8 +82,8 @@ private:
     Placed<EditMask> em_start{this, "em_start", {1130, field_line(1), 390, 92}, "yyyy年mm月"};
     Placed<StaticText> st_4{this, "st_4", {1530, field_line(1) + label_drop, 60, 72}, "到"};
     Placed<EditMask> em_end{this, "em_end", {1594, field_line(1), 390, 92}, "yyyy年mm月"};
-    Placed<CheckBox> cbx_day{this, "cbx_day", {2030, field_line(1), 200, 92}, "考勤"};
-    Placed<CheckBox> cbx_mouth{this, "cbx_mouth", {2250, field_line(1), 200, 92}, "考核"};
+    Placed<CheckBox> cbx_day{this, "cbx_day", {776, field_line(2), 200, 92}, "考勤"};
+    Placed<CheckBox> cbx_mouth{this, "cbx_mouth", {1006, field_line(2), 200, 92}, "考核"};
 };
 
 RIRI_WINDOW(w_aa_day_total_report);

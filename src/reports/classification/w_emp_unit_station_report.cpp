@@ -55,8 +55,8 @@ protected:
     }
 
 private:
-    Placed<CheckBox> cbx_1{this, "cbx_1", {766, field_line(1), 340, 92}, "选择分类："};
-    Placed<DataWindow> dw_emp_type{this, "dw_emp_type", {1106, field_line(1), 760, 100}, "dddw_emp_type_dw"};
+    Placed<CheckBox> cbx_1{this, "cbx_1", {766, field_line(1), 370, 92}, "选择分类："};
+    Placed<DataWindow> dw_emp_type{this, "dw_emp_type", {1136, field_line(1), 560, 100}, "dddw_emp_type_dw"};
 };
 
 RIRI_WINDOW(w_emp_unit_station_report);
