@@ -36,10 +36,12 @@ private:
         if (definition_.select.isEmpty())
             return;
         const auto columns = database.describe(definition_.select);
+        // A cross-tab's SELECT gives its source rows, from which its own columns are built.
+        const auto wanted =
+            definition_.crosstab ? definition_.crosstab->source.size() : definition_.columns.size();
         if (require(columns.has_value(), "its SELECT is refused: " + database.SQLErrText))
-            require(columns->size() == definition_.columns.size(), QString("it selects %1 columns into %2")
-                                                                       .arg(columns->size())
-                                                                       .arg(definition_.columns.size()));
+            require(columns->size() == wanted,
+                    QString("it selects %1 columns into %2").arg(columns->size()).arg(wanted));
     }
 
     void check_update(Transaction& database) {

@@ -1,8 +1,27 @@
 #include "statistics_test.h"
 
+#include "framework/datawindow/u_cm_dw.h"
+#include "reports/frame/statistics_sheet.h"
 #include "runtime/ui/controls/buttons.h"
 
 namespace riri {
+
+/// A sheet whose report is emptied by a change of unit, as that of several counts is.
+class w_test_resetting_count : public statistics_sheet {
+public:
+    w_test_resetting_count()
+        : statistics_sheet({.title = "测试统计",
+                            .report = "d_hr_emp_total_composite",
+                            .resets_on_unit_change = true,
+                            .depth_label = "st_6",
+                            .depth_field = "em_2",
+                            .depth_at_open = "0",
+                            .conditions_caption = "统计条件",
+                            .export_rows = Export::WithoutTotals}) {}
+};
+
+RIRI_WINDOW(w_test_resetting_count);
+
 namespace {
 
 class StatisticsFrame : public SmallWorks {};
@@ -43,6 +62,36 @@ TEST_F(StatisticsFrame, AnEmptyReportExportsAnEmptyFile) {
     sheet.click("pb_query");
     EXPECT_EQ(cells(sheet), QStringList{});
     EXPECT_EQ(exported(sheet), "");
+}
+
+TEST_F(StatisticsFrame, ASheetThatResetsEmptiesItsReportAtEveryUnitAndKeepsItsHeader) {
+    Screen sheet = clerk.open_window<w_test_resetting_count>();
+    EXPECT_NE(dynamic_cast<u_cm_dw*>(&sheet.grid("dw_report").control()), nullptr);
+    EXPECT_EQ(sheet.text("st_6"), "统计层次：");
+    EXPECT_EQ(sheet.text("em_2"), "0");
+    EXPECT_EQ(sheet.text("gb_1"), "统计条件");
+
+    sheet.click_item("tv_1", "总厂").enter("em_2", "1").click("pb_query");
+    EXPECT_EQ(exported(sheet), "A\t总厂\t2\t3\t\r\nA1\t    一车间\t1\t2\t\r\nA2\t    二车间\t\t1\t\r\n");
+    sheet.click_item("tv_1", "总厂 > 一车间");
+    EXPECT_EQ(sheet.grid("dw_report").text("st_unit"), "统计单位: 总厂");
+    EXPECT_EQ(cells(sheet), QStringList{});
+    EXPECT_EQ(exported(sheet), "");
+}
+
+TEST_F(StatisticsFrame, TheRightsSwitchTheStatisticsAndThePrintButNeitherTheExportNorTheExit) {
+    add_user("viewer", {{"m_emp_station_total", "use print"}, {"m_emp_skill_report", "use retrieve"}});
+    log_in_again("viewer");
+    Screen totals = clerk.open("查询统计", "职工分布情况统计");
+    EXPECT_FALSE(totals.is_enabled("pb_query"));
+    EXPECT_TRUE(totals.is_enabled("pb_print"));
+    Screen skill = clerk.open("查询统计", "技术工种素质状况统计");
+    EXPECT_TRUE(skill.is_enabled("pb_query"));
+    EXPECT_FALSE(skill.is_enabled("pb_print"));
+    for (const Screen* sheet : {&totals, &skill}) {
+        EXPECT_TRUE(sheet->is_enabled("pb_1"));
+        EXPECT_TRUE(sheet->is_enabled("pb_exit"));
+    }
 }
 
 } // namespace

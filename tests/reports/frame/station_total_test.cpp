@@ -43,5 +43,18 @@ TEST_F(StationTotal, TheReportPrintsItsTwoLineHeadingsUnderTheUnitsName) {
                      "01 02", "单位编号 合计", "干部 工人", "单位名称 人数", "A 总厂 2 3 5"}));
 }
 
+TEST_F(StationTotal, AFailedReadIsToldInTheEnginesOwnWordsAndTheSheetGoesOn) {
+    Screen sheet = open_on_works();
+    db.execute("ALTER TABLE hr_emp RENAME COLUMN emp_type_id TO kind_id");
+    clerk.expect_box(testing::HasSubstr("emp_type_id"));
+    sheet.click("pb_query");
+    EXPECT_EQ(cells(sheet), QStringList{});
+    EXPECT_EQ(sheet.grid("dw_report").text("st_unit"), "统计单位: 总厂");
+
+    db.execute("ALTER TABLE hr_emp RENAME COLUMN kind_id TO emp_type_id");
+    sheet.click("pb_query");
+    EXPECT_EQ(cells(sheet), QStringList{"A|总厂|2|3 = 5"});
+}
+
 } // namespace
 } // namespace riri
