@@ -8,9 +8,9 @@ namespace riri {
 namespace {
 
 /// Head counts of units by station, in kinds of people that each come in grades.
-class CrosstabPaper : public ReportDesk {
+class CrosstabReports : public ReportDesk {
 protected:
-    CrosstabPaper() {
+    CrosstabReports() {
         db.execute("CREATE TABLE heads (unit_cd VARCHAR(4), unit_name VARCHAR(20), station VARCHAR(20), "
                    "kind VARCHAR(20), grade VARCHAR(20), heads INTEGER)");
     }
@@ -45,7 +45,7 @@ QStringList kinds(int count) {
     return kinds;
 }
 
-TEST_F(CrosstabPaper, HeadingsBreakIntoLinesKeepTheirBlanksAndSpanTheirColumns) {
+TEST_F(CrosstabReports, HeadingsBreakIntoLinesKeepTheirBlanksAndSpanTheirColumns) {
     fill(1, 3, {"01\r管理", "02\r\n工人", "03\n技术"}, 2);
     // The corner's cell is widened for a long name, and its lines and captions go along.
     db.execute("UPDATE heads SET station = station || '华东重型机械制造有限公司' WHERE station = '岗位003'");
@@ -79,7 +79,7 @@ TEST_F(CrosstabPaper, HeadingsBreakIntoLinesKeepTheirBlanksAndSpanTheirColumns) 
 
 /// The cross-tab alone and nested in a composite: either goes on across with its row keys first, and a
 /// unit's name that its lower rows leave out stands again at the top of each sheet.
-TEST_F(CrosstabPaper, AWideCrosstabGoesOnAcrossSheetsThatEachBeginWithItsRowKeys) {
+TEST_F(CrosstabReports, AWideCrosstabGoesOnAcrossSheetsThatEachBeginWithItsRowKeys) {
     fill(1, 4, kinds(12), 2);
     for (const QString object : {"d_test_heads", "d_test_heads_composite"}) {
         retrieve(object);
@@ -101,7 +101,7 @@ TEST_F(CrosstabPaper, AWideCrosstabGoesOnAcrossSheetsThatEachBeginWithItsRowKeys
     }
 }
 
-TEST_F(CrosstabPaper, AUnitsNameStandsAgainAtTheTopOfEachPage) {
+TEST_F(CrosstabReports, AUnitsNameStandsAgainAtTheTopOfEachPage) {
     fill(1, 120, kinds(2), 1);
     for (const QString object : {"d_test_heads", "d_test_heads_composite"}) {
         retrieve(object);
@@ -116,21 +116,23 @@ TEST_F(CrosstabPaper, AUnitsNameStandsAgainAtTheTopOfEachPage) {
     }
 }
 
-TEST_F(CrosstabPaper, OnScreenTheRowKeysStayWhileTheBuiltColumnsScroll) {
+TEST_F(CrosstabReports, OnScreenTheRowKeysStayWhileTheBuiltColumnsScroll) {
     fill(2, 3, kinds(12), 2);
     report.SetHSplitScroll(true);
     for (const QString object : {"d_test_heads", "d_test_heads_composite"}) {
         retrieve(object);
         dwview::View& view = report.view();
         view.settle();
-        const int keys = report.view().reveal(1, "station") ? view.reveal(1, "station")->right() : 0;
+        // The composite's rows hold no such object, and its row keys are at least a fifth as wide as the
+        // view.
+        const auto station = view.reveal(1, "station");
+        const int kept = station ? station->right() : view.viewport()->width() / 5;
         const QImage before = view.viewport()->grab().toImage();
         view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
         view.settle();
         sheet.screenshot(object + "_split");
         const QImage after = view.viewport()->grab().toImage();
         ASSERT_GT(view.horizontalScrollBar()->value(), 0) << object.toStdString();
-        const int kept = object == "d_test_heads" ? keys : before.width() / 5;
         EXPECT_EQ(before.copy(0, 0, kept, before.height()), after.copy(0, 0, kept, after.height()))
             << object.toStdString();
         EXPECT_NE(before, after) << object.toStdString();
