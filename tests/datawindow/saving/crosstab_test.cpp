@@ -1,7 +1,11 @@
 #include "database/test_database.h"
 #include "watched_store.h"
 
+#include "runtime/value/gbk.h"
+
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace riri {
 namespace {
@@ -130,11 +134,17 @@ TEST_F(Sales, EachValueNameInATotalMeansThatValuesColumnOfTheSameGroup) {
 
 TEST_F(Sales, TheGroupsValueSpansItsColumnsOverTheValuesCaptions) {
     WatchedStore sales("d_sale_crosstab_totals");
-    const QString fixed = "unit_t.x unit_t.y unit_t.width unit_t.height";
+    // The row key's heading, and the label that shows only the row key, stay at the left.
+    const QString fixed = "unit_t.x unit_t.y unit_t.width unit_t.height c_label.x c_label_t.x";
     const QString before = ask(sales, fixed);
-    EXPECT_EQ(sales.Retrieve(5), 2);
+    db.execute("INSERT INTO sale VALUES ('U3', '\r 合计 ', 8)");
+    EXPECT_EQ(sales.Retrieve(5), 3);
     EXPECT_EQ(ask(sales, fixed), before);
-    EXPECT_EQ(sales.Describe("val_g1_t1.text") + "|" + sales.Describe("val_g2_t1.text"), "甲|乙");
+    EXPECT_EQ(sales.Describe("val_g1.x").toInt(),
+              sales.Describe("c_label.x").toInt() + sales.Describe("c_label.width").toInt());
+    EXPECT_EQ(sales.Describe("c_sum.x").toInt(), sales.Describe("val_2_g3.x").toInt() + 240);
+    // A heading keeps its blanks, and its line break puts it first.
+    EXPECT_EQ(sales.Describe("val_g1_t1.text") + "|" + sales.Describe("val_g2_t1.text"), "\r 合计 |甲");
     EXPECT_EQ(sales.Describe("val_g2_t.text") + "|" + sales.Describe("val_1_g2_t.text") + "|" +
                   sales.Describe("val_2_g2_t.text"),
               "笔数| 金额 |平均\r\n金额");
@@ -170,6 +180,31 @@ TEST_F(Sales, AReportThatIsResetEmptiesItsNestedCrosstabAndKeepsItsTexts) {
     EXPECT_EQ(rep.RowCount(), 0);
     EXPECT_EQ(rep.GetItem(1, "rowcount_t"), Value(0));
     EXPECT_EQ(report.Describe("st_unit.text"), "统计单位: 一厂");
+}
+
+TEST_F(Sales, ARetrievedCrosstabIsAnOrdinaryStoreAndItsCopyAndTextFileHaveTheBuiltColumns) {
+    WatchedStore report("d_sale_crosstab_composite");
+    ASSERT_EQ(report.Retrieve(6), 1);
+    DataStore& sales = *report.GetChild("rep");
+    EXPECT_EQ(sales.Find("val_g2 > 5", 1, 2), 2);
+    EXPECT_EQ(sales.SetSort("val_g1 D"), 1);
+    EXPECT_EQ(sales.Sort(), 1);
+    EXPECT_EQ(table(sales, {"c_sum", "c_total_g1"}), "U1 7.00 0 7.00 7.00 / U2 ~ 10.00 10.00 7.00");
+    EXPECT_EQ(sales.Evaluate("rowcount() + crosstabcount(1)", 1), "4");
+
+    DataStore copy;
+    copy.SetFullState(report.GetFullState());
+    const DataStore& copied = *copy.nested_report("rep");
+    EXPECT_EQ(table(copied, {"c_sum", "c_total_g1"}), table(sales, {"c_sum", "c_total_g1"}));
+    EXPECT_EQ(ask(copied, "#2.name val_g2_t.text c_total_g2.x"),
+              ask(sales, "#2.name val_g2_t.text c_total_g2.x"));
+
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("sales.txt");
+    ASSERT_EQ(copied.SaveAs(file, SaveAsType::Text, true), 1);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gbk::decode(written.readAll()), "单位\t甲\t乙\t\r\nU1\t7.00\t0\t\r\nU2\t\t10.00\t\r\n");
 }
 
 } // namespace

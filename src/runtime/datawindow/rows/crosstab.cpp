@@ -136,17 +136,36 @@ bool is_caption(const Object& object) {
     return object.band.kind == Band::Kind::Header && object.name == object.grid_cell + "_t";
 }
 
+/// Where the built columns begin: right of the row keys, and of the computed fields that show nothing but row
+/// keys, such as a month's name. Other computed fields, such as the row's total, come after the built
+/// columns.
+int keys_right(StoreCore& core) {
+    const Definition& definition = core.definition;
+    const int keys = static_cast<int>(definition.crosstab->rows.size());
+    int right = 0;
+    for (const Object& object : definition.objects) {
+        if (!object.visible || object.band != Band{})
+            continue;
+        bool is_label = object.kind == Object::Kind::Column;
+        if (object.kind == Object::Kind::Compute) {
+            const Expression shown = core.formulas.compile(object.expression);
+            const std::span<const int> slots = shown.slots_read();
+            is_label = !slots.empty() &&
+                       std::ranges::all_of(slots, [&](int slot) { return slot >= 1 && slot <= keys; });
+        }
+        if (is_label)
+            right = std::max(right, object.x + object.width);
+    }
+    return right;
+}
+
 /// Columns, objects and headings of the groups just built. The rows of headings fill the header: the values'
 /// captions, if they have any, stand lowest, as high as they were made, and the levels share the room above
 /// them, the outer one on top. The lowest row heads each column by itself, a higher one its whole run of
 /// columns.
-void build_columns(Definition& definition, const std::vector<Expression>& values) {
+void build_columns(Definition& definition, const std::vector<Expression>& values, int keys_right) {
     Crosstab& crosstab = *definition.crosstab;
     definition.columns.resize(crosstab.rows.size());
-    int keys_right = 0;
-    for (const Object& object : definition.objects)
-        if (object.kind == Object::Kind::Column && object.visible && object.band == Band{})
-            keys_right = std::max(keys_right, object.x + object.width);
     int group_width = 0;
     for (const CrosstabValue& value : crosstab.values)
         group_width += value.width;
@@ -301,7 +320,7 @@ std::vector<SqlRow> build_crosstab(StoreCore& core, std::vector<SqlRow> source) 
         for (const Expression& level : levels)
             group.push_back(level.evaluate(rows, static_cast<int>(first) + 1));
     }
-    build_columns(core.definition, values);
+    build_columns(core.definition, values, keys_right(core));
 
     // One row for each run of row keys; each run of a cell fills its group's columns in that row.
     const KeyOrder by_row{keys, key_count, key_columns.size()};
