@@ -73,6 +73,14 @@ TEST_F(CountSheets, TheClassificationAsksForATypeUntilOneIsPickedOrTheBoxIsOff) 
     sheet.click("pb_query");
     EXPECT_EQ(crosstab_rows(report(sheet)), one.rows("01", 2, 4));
     EXPECT_EQ(crosstab_headings(report(sheet), 2, 2), one.headings("01", 2));
+
+    // Off, the picker cannot be changed; on again, it still holds the type picked.
+    const DataWindow& picker = sheet.grid("dw_emp_type").control();
+    sheet.click("cbx_1");
+    EXPECT_EQ(picker.Describe("DataWindow.ReadOnly"), "yes");
+    sheet.click("cbx_1").click("pb_query");
+    EXPECT_EQ(picker.Describe("DataWindow.ReadOnly"), "no");
+    EXPECT_EQ(crosstab_rows(report(sheet)), one.rows("01", 2, 4));
 }
 
 TEST_F(CountSheets, TheClassificationPrintsItsSpanningHeadingsUnderTheUnitsName) {
