@@ -142,6 +142,8 @@ TEST_F(Statements, SuppliedFunctionsAgree) {
     for (const auto& [expression, expected] : cases)
         EXPECT_EQ(db.value(QString("SELECT ") + expression), expected) << expression;
     EXPECT_FALSE(clerk.select_one("SELECT to_date('1999.02.30', 'yyyy.mm.dd')"));
+    // A quantity summed from a column with places shows no zeros that it does not need.
+    EXPECT_EQ(db.value("SELECT trim_scale(sum(CAST(2.500 AS NUMERIC(10, 3))))").text(), "2.5");
 }
 
 TEST_F(Statements, EightyThousandAmountsSumExactlyInsideAView) {

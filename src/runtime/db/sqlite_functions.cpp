@@ -69,6 +69,10 @@ std::optional<Value> completed_years(const SqlRow& arguments) {
     return to.year() - from.year() - (before_birthday ? 1 : 0);
 }
 
+std::optional<Value> trim_scale(const SqlRow& arguments) {
+    return arguments[0].decimal().normalized();
+}
+
 std::optional<Value> repeat(const SqlRow& arguments) {
     return arguments[0].text().repeated(arguments[1].integer());
 }
@@ -137,6 +141,7 @@ constexpr struct {
     {"completed_years", 2, call_with_values<completed_years>},
     {"repeat", 2, call_with_values<repeat>},
     {"chr", 1, call_with_values<chr>},
+    {"trim_scale", 1, call_with_values<trim_scale>},
 };
 
 } // namespace

@@ -22,6 +22,7 @@
 //   a month's from first_day(t) to before add_months(first_day(t), 1).
 // - completed_years(born, day): whole years from the one to the other, a birthday counting on its day.
 // - repeat(text, n), chr(code).
+// - trim_scale(x): without the trailing zeros that PostgreSQL keeps of a column's places, as SQLite gives it.
 // - LIKE is case-sensitive and has no escape character.
 // Nulls sort first on SQLite and last on PostgreSQL: say NULLS FIRST or NULLS LAST where it shows.
 
