@@ -36,7 +36,7 @@ public:
                 cbx_day.SetChecked(false);
         });
         // Two rows of buttons: the statistics and leaving above, printing and export below.
-        const int left = gb_1.X() + gb_1.Width() + 40;
+        const int left = gb_conditions.X() + gb_conditions.Width() + 40;
         const int top = field_line(0) - 48;
         pb_query.SetPlace({left, top, pb_query.Width(), pb_query.Height()});
         pb_exit.SetPlace({left + pb_query.Width() + 18, top, pb_exit.Width(), pb_exit.Height()});

@@ -14,6 +14,7 @@ public:
         : statistics_sheet({.title = "职工分类统计",
                             .plain_report = true,
                             .depth_range = "1~9",
+                            .conditions_box = "gb_2",
                             .conditions_caption = "统计条件",
                             .export_rows = Export::WithTotals},
                            3) {

@@ -37,7 +37,7 @@ void statistics_sheet::arrange_controls(int field_lines) {
     constexpr int bottom = 1812;
     const int conditions_bottom = field_line(field_lines) + 8;
     const int report_top = conditions_bottom + 20;
-    gb_1.SetPlace({conditions_left, conditions_top, width, conditions_bottom - conditions_top});
+    gb_conditions.SetPlace({conditions_left, conditions_top, width, conditions_bottom - conditions_top});
     dw_report.SetPlace(
         {conditions_left, report_top, right - conditions_left, bottom - report_top, anchor::fill});
     dw_report.SetHSplitScroll(true);

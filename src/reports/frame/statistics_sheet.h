@@ -12,8 +12,9 @@ namespace riri {
 /// A sheet that counts the records of a unit chosen in the tree, and of the units below it down to a depth,
 /// in a composite report that the clerk previews, prints and perhaps exports as text. It never writes.
 ///
-/// A sheet passes what is its own in a `Frame`, declares its further condition fields (on the lines of
-/// `gb_1`, whose number it passes too), and replaces `ue_query` unless the standard one serves:
+/// A sheet passes what is its own in a `Frame`, declares its further condition fields (on the lines of the
+/// conditions' group box, whose number it passes too), and replaces `ue_query` unless the standard one
+/// serves:
 ///
 ///     class w_emp_station_total : public statistics_sheet {
 ///     public:
@@ -43,6 +44,8 @@ public:
         QString depth_field = "em_1";
         /// Empty at open, which counts as 0, unless a sheet starts it at "0".
         QString depth_at_open;
+        /// The name of the group box round the conditions, and its caption.
+        QString conditions_box = "gb_1";
         QString conditions_caption;
         Export export_rows = Export::None;
     };
@@ -60,10 +63,11 @@ public:
     void ue_set_button_status(const QString& status) override;
 
 protected:
-    /// Where `gb_1` begins; it grows by a line of fields for each line that a sheet asks for.
+    /// Where the conditions' box begins; it grows by a line of fields for each line that a sheet asks for.
     static constexpr int conditions_top = 16;
     static constexpr int conditions_left = 736;
-    /// The top of the n-th line of fields in `gb_1`, counted from 0. A caption stands `label_drop` lower.
+    /// The top of the n-th line of fields in the conditions' box, counted from 0. A caption stands
+    /// `label_drop` lower.
     static constexpr int field_line(int line) { return conditions_top + 64 + 112 * line; }
     static constexpr int label_drop = 14;
 
@@ -85,7 +89,8 @@ protected:
     const Frame frame_;
 
     Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 700, 1796, anchor::tall}};
-    Placed<GroupBox> gb_1{this, "gb_1", {}, frame_.conditions_caption};
+    /// Named by `frame_.conditions_box`.
+    Placed<GroupBox> gb_conditions{this, frame_.conditions_box, {}, frame_.conditions_caption};
     Placed<StaticText> st_1{this, "st_1", {776, field_line(0) + label_drop, 290, 72}, "统计单位："};
     Placed<StaticText> st_2{this, "st_2", {1066, field_line(0), 560, 92}};
     /// Named by `frame_.depth_label` and `frame_.depth_field`.

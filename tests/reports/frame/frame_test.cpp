@@ -49,6 +49,30 @@ TEST_F(StatisticsFrame, WithoutAUnitTheStatisticsAreRefusedAndTheReportStays) {
     EXPECT_EQ(cells(sheet).size(), 1);
 }
 
+TEST_F(StatisticsFrame, EachSheetNamesAndCaptionsTheBoxOfItsConditionsAsItsOwn) {
+    struct Box {
+        const char* entry;
+        const char* name;
+        const char* caption;
+    };
+    for (const auto& [entry, name, caption] : {
+             Box{"职工分布情况统计", "gb_1", ""},
+             {"技术工种素质状况统计", "gb_1", ""},
+             {"职工人数变动情况统计 > 全部统计", "gb_1", "统计条件"},
+             {"职工人数变动情况统计 > 部分统计", "gb_1", "统计条件"},
+             {"职工分类统计", "gb_2", "统计条件"},
+             {"职工学历分布统计", "gb_1", ""},
+             {"职工考勤情况汇总", "gb_1", "统计条件"},
+             {"流动人员统计", "gb_1", "统计条件"},
+             {"离退休人员统计", "gb_1", ""},
+         }) {
+        SCOPED_TRACE(entry);
+        Screen sheet = clerk.open("查询统计", entry);
+        EXPECT_EQ(sheet.text(name), caption);
+        sheet.close();
+    }
+}
+
 TEST_F(StatisticsFrame, AnotherUnitKeepsTheReportOfTheLastRunUntilTheNext) {
     Screen sheet = clerk.open("查询统计", "职工分布情况统计").click_item("tv_1", "总厂").click("pb_query");
     sheet.click_item("tv_1", "外厂");

@@ -29,6 +29,33 @@ protected:
     }
 };
 
+/// The lines of the counts on paper: each flag on a line of its own, then its types, then its sums, and at
+/// the end the sums of all.
+QStringList printed_counts(const QStringList& counts) {
+    QStringList printed;
+    QString flag;
+    int month = 0, year = 0, all_months = 0, all_years = 0;
+    const auto end_flag = [&] {
+        if (!flag.isEmpty())
+            printed << QString("%1 %2").arg(month).arg(year);
+    };
+    for (const QString& line : counts) {
+        if (line.section('|', 0, 0) != flag) {
+            end_flag();
+            flag = line.section('|', 0, 0);
+            printed << flag;
+            month = year = 0;
+        }
+        printed << line.section('|', 1).replace('|', ' ');
+        month += line.section('|', 2, 2).toInt();
+        year += line.section('|', 3, 3).toInt();
+        all_months += line.section('|', 2, 2).toInt();
+        all_years += line.section('|', 3, 3).toInt();
+    }
+    end_flag();
+    return printed << QString("合计人数 %1 %2").arg(all_months).arg(all_years);
+}
+
 struct CountSheet {
     const char* entry;
     const char* title;
@@ -89,24 +116,6 @@ TEST_F(MovementSheets, TheCountSheetsShowTheMonthsAndTheYearsMovementsOfTheSubtr
                 if (line.section('|', 0, 0) == flag)
                     sum += line.section('|', 2, 2).toInt();
             EXPECT_EQ(report.text(row, "c_flag_month"), QString::number(sum)) << flag.toStdString();
-            EXPECT_EQ(report.text(row, "sys_lov_name"),
-                      row > 1 && report.control().GetItem(row - 1, "sys_lov_name").text() == flag ? ""
-                                                                                                  : flag);
-        }
-
-        // The partial count has no row here, and an empty report is not printed.
-        if (all) {
-            sheet.click("pb_print");
-            EXPECT_EQ(clerk.dialog().title(), "职工人数变动情况月报表  预览");
-            const Printout paper = Printout::from_preview(clerk);
-            paper.save_pictures("w_emp_swap_report_paper", 1);
-            EXPECT_THAT(paper.lines(1).mid(0, 3),
-                        testing::ElementsAre("职工人数变动情况月报表",
-                                             "统计单位： 一厂 统计时间： 2025年01月",
-                                             "名称 流动类型名称 本月累计 当年累计"));
-            const QStringList printed = paper.lines(1);
-            EXPECT_TRUE(std::ranges::any_of(
-                printed, [](const QString& line) { return line.startsWith("合计人数 "); }));
         }
 
         // Another unit changes only the name on the sheet.
@@ -116,6 +125,28 @@ TEST_F(MovementSheets, TheCountSheetsShowTheMonthsAndTheYearsMovementsOfTheSubtr
         EXPECT_EQ(report.text("st_unit"), "一厂");
         sheet.close();
     }
+}
+
+TEST_F(MovementSheets, OnPaperEachFlagStandsOnALineOverItsTypesAndTheirSums) {
+    Screen sheet = clerk.open("查询统计", "职工人数变动情况统计 > 全部统计");
+    sheet.click_item("tv_1", "青禾集团").enter("em_1", "2025年01月").enter("em_2", "2");
+    sheet.click("pb_query");
+    const QStringList expected = counts("青禾集团", 2, QDate(2025, 1, 1), true);
+    QStringList flags;
+    for (const QString& line : expected)
+        if (!flags.contains(line.section('|', 0, 0)))
+            flags << line.section('|', 0, 0);
+    ASSERT_GT(flags.size(), 1);
+
+    sheet.click("pb_print");
+    EXPECT_EQ(clerk.dialog().title(), "职工人数变动情况月报表  预览");
+    const Printout paper = Printout::from_preview(clerk);
+    paper.save_pictures("w_emp_swap_report_paper", 1);
+    const QStringList printed = paper.lines(1);
+    EXPECT_THAT(printed.mid(0, 3),
+                testing::ElementsAre("职工人数变动情况月报表", "统计单位： 青禾集团 统计时间： 2025年01月",
+                                     "名称 流动类型名称 本月累计 当年累计"));
+    EXPECT_EQ(printed.mid(3, printed.size() - 4), printed_counts(expected));
 }
 
 TEST_F(MovementSheets, TheListShowsEachMovementUnderItsFlagAndTypeForTheChosenMonths) {
