@@ -10,7 +10,8 @@ public:
         : statistics_sheet({.title = "主要技术工种素质状况统计",
                             .report = "d_hr_emp_skill_report_composite",
                             .plain_report = true,
-                            .export_rows = Export::WithTotals}) {}
+                            .export_rows = Export::WithTotals,
+                            .resizable = false}) {}
 };
 
 RIRI_WINDOW(w_emp_skill_report);

@@ -9,7 +9,8 @@ public:
         : statistics_sheet({.title = "各类人员分布情况统计",
                             .report = "d_hr_emp_total_composite",
                             .plain_report = true,
-                            .export_rows = Export::WithTotals}) {}
+                            .export_rows = Export::WithTotals,
+                            .resizable = false}) {}
 };
 
 RIRI_WINDOW(w_emp_station_total);

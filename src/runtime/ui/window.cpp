@@ -104,6 +104,10 @@ void Window::SetResizable(bool resizable) {
     shell_->style.resizable = resizable;
 }
 
+bool Window::Resizable() const {
+    return shell_->style.resizable;
+}
+
 void Window::SetMinimizeBox(bool shown) {
     shell_->style.minimize_box = shown;
 }

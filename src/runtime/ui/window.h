@@ -37,6 +37,7 @@ public:
     /// Without it, the title bar has no close, minimise or maximise box.
     void SetControlMenu(bool shown);
     void SetResizable(bool resizable);
+    bool Resizable() const;
     /// For a window that cannot be resized; one that can has it anyway.
     void SetMinimizeBox(bool shown);
 
