@@ -52,13 +52,14 @@ struct Widths {
 };
 
 /// The width of the cells that say whose row it is, as far as they leave room for the others: a cross-tab's
-/// row keys, or a grid's cells before its first amount, up to a third of the paper. A composite repeats
-/// those of the first grid in its rows.
+/// row keys, or a table's cells before its first amount, up to a third of the paper. A composite or tabular
+/// report repeats those of the first grid in its rows, or else of the first tabular one, as a grid of its own
+/// would; a tabular report by itself repeats nothing.
 int naming_width(const BandGeometry& geometry, int paper_width) {
-    if (const auto report = first_nested_grid(geometry))
+    if (const auto report = first_nested_table(geometry))
         return naming_width(report->geometry(), paper_width);
     const Definition& grid = geometry.store().definition();
-    if (!grid.is_grid())
+    if (!grid.is_grid() && (grid.style != dw::Style::Tabular || geometry.depth() == 0))
         return 0;
     const Scale& scale = geometry.scale();
     int keys = row_key_cells(grid);
