@@ -1,6 +1,8 @@
 #include "report_desk.h"
 #include "runtime/datawindow/pages/pagination.h"
 
+#include <QRegularExpression>
+
 #include <ctime>
 
 namespace riri {
@@ -104,6 +106,36 @@ TEST_F(PrintedPages, AWideGridGoesOnOverFurtherSheetsWithEveryAmountWhole) {
     EXPECT_EQ(seen.value("工资表"), paper.page_count());
     EXPECT_TRUE(paper.lines(1).filter("项24").isEmpty());
     EXPECT_THAT(paper.lines().filter("审批"), ElementsAre(testing::Truly(is_sign_off)));
+}
+
+/// In a composite or in a report's rows, a table wider than the paper begins each further sheet with its
+/// cells before the first amount and their headings, as a grid of its own does; the title stays on the first.
+TEST_F(PrintedPages, ANestedTableRepeatsItsFirstCellsOnEverySheetAcross) {
+    for (const QString object :
+         {"d_test_year_pay_composite", "d_test_year_pay_frame", "d_test_year_pay_grid_frame"}) {
+        report.SetDataObject(object);
+        report.Retrieve();
+        DataStore& pay = *report.GetChild("rep");
+        for (Row row = 1; row <= 3; ++row) {
+            pay.SetItem(pay.InsertRow(), "emp_num", QString("E%1").arg(row));
+            pay.SetItem(row, "name", QString("职工%1").arg(row));
+            for (int item = 1; item <= 20; ++item)
+                pay.SetItem(row, QString("m%1").arg(item), amount(row, item));
+        }
+        const Printout paper = print();
+        paper.save_pictures(object + "_across", 3);
+        ASSERT_GE(paper.page_count(), 2) << object.toStdString();
+        for (int page = 1; page <= paper.page_count(); ++page) {
+            const QStringList lines = paper.lines(page);
+            EXPECT_EQ(lines.filter(QRegularExpression("^编号 姓名( |$)")).size(), 1)
+                << object.toStdString() << page;
+            for (Row row = 1; row <= 3; ++row)
+                EXPECT_EQ(lines.filter(QString("E%1 职工%1 ").arg(row)).size(), 1)
+                    << object.toStdString() << page;
+            EXPECT_EQ(lines.filter("年度工资表").size(), page == 1 ? 1 : 0) << object.toStdString() << page;
+        }
+        EXPECT_TRUE(paper.lines(paper.page_count()).filter(amount(1, 1).to_string()).isEmpty());
+    }
 }
 
 TEST_F(PrintedPages, SlipsAreNumberedWithinTheirPageAndTheFirstOfThousandsComesAtOnce) {

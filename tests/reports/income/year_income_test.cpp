@@ -3,6 +3,8 @@
 #include "driver/grid.h"
 #include "driver/printout.h"
 
+#include <QRegularExpression>
+
 namespace riri {
 namespace {
 
@@ -66,6 +68,30 @@ TEST_F(YearIncome, TheLedgerListsTheSubtreesEmployeesWithTheirWagesAndBonusOfEac
 
     sheet.click_item("tv_1", "组织机构").click("pb_1");
     EXPECT_EQ(report.row_count(), 0);
+}
+
+/// The 24 months go on across a second sheet, which begins again with each employee's number and name.
+TEST_F(YearIncome, ThePrintedLedgerNamesTheEmployeesAgainOnEverySheetAcross) {
+    Screen sheet = open_year("职工工资年汇总台帐", "总厂 > 一车间");
+    DataStore& employees = *sheet.grid("dw_1").control().nested_report("dw_emp", 1);
+    sheet.click("pb_2");
+    const Printout paper = Printout::from_preview(clerk);
+    paper.save_pictures("reports/income_ledger_across", 2);
+    ASSERT_EQ(paper.page_count(), 2);
+    for (int page = 1; page <= 2; ++page) {
+        EXPECT_EQ(paper.lines(page).filter(QRegularExpression("^编号 姓名( |$)")).size(), 1) << page;
+        for (Row row = 1; row <= employees.RowCount(); ++row)
+            EXPECT_EQ(
+                paper.lines(page)
+                    .filter(QRegularExpression(QString("^%1 %2 ").arg(
+                        employees.GetItem(row, "emp_num").text(), employees.GetItem(row, "name").text())))
+                    .size(),
+                1)
+                << page << ", " << row;
+        EXPECT_EQ(paper.lines(page).filter("审批").size(), 1) << page;
+    }
+    EXPECT_TRUE(paper.lines(2).filter(QRegularExpression("(^| )一月( |$)")).isEmpty());
+    EXPECT_EQ(paper.lines(2).filter("十二月").size(), 1);
 }
 
 /// The cross-tab of a tab's composite: the total group first, then pay without a type, then each type.

@@ -77,23 +77,31 @@ void BandPainter::print(const Strip& strip, const Cutout& cutout) {
         if (cutout.only_cells && !repeats(object, rect, cutout))
             return;
         const Item item{object, rect, strip.row, nothing, false};
+        Cutout within = cutout;
+        within.outside_rows = cutout.outside_rows || !strip.is_detail();
         if (object.kind == Kind::Report)
             paint_report(item, part.top(), part.bottom() + 1, true,
-                         [&](BandPainter& nested, const Strip& inner) { nested.print(inner, cutout); });
+                         [&](BandPainter& nested, const Strip& inner) { nested.print(inner, within); });
         else if (const std::optional<QRect> place = place_on_paper(item, cutout))
             paint({object, *place, strip.row, nothing, false});
     });
 }
 
 /// The cells that begin each further sheet bring their headings along, and what is drawn in these headings,
-/// such as a corner's lines and captions; the report in which they lie, but no title.
+/// such as a corner's lines and captions; the report in which they lie, but no title. A tabular report in
+/// another's rows has no grid's cells: all of it that lies there goes along, unless it is only a frame
+/// round further reports.
 bool BandPainter::repeats(const dw::Object& object, const QRect& rect, const Cutout& cutout) const {
     if (object.kind == Kind::Report || geometry_.is_ruled(object))
         return true;
+    const bool within = std::min(rect.left(), rect.right()) >= cutout.part.left() &&
+                        std::max(rect.left(), rect.right()) <= cutout.part.right() + 1;
+    if (geometry_.store().definition().style == dw::Style::Tabular)
+        return within && geometry_.depth() > 0 && !cutout.outside_rows &&
+               !geometry_.has_report({dw::Band::Kind::Detail});
     const bool in_headings = object.band.kind == dw::Band::Kind::Header &&
                              std::min(rect.top(), rect.bottom()) >= geometry_.headings_top();
-    return geometry_.is_grid() && in_headings && std::min(rect.left(), rect.right()) >= cutout.part.left() &&
-           std::max(rect.left(), rect.right()) <= cutout.part.right() + 1;
+    return geometry_.is_grid() && in_headings && within;
 }
 
 /// A title across several sheets stands on each. What reaches over the paper's edge is narrowed, or moved in;

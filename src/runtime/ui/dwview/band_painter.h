@@ -33,8 +33,10 @@ struct Cutout {
     int paper_width = 0;
     bool with_buttons = false;
     /// A grid's cells with their headings and totals, and no title or other free object: the cells with
-    /// which a further sheet begins.
+    /// which a further sheet begins. In a tabular report in the rows of another, everything within the part.
     bool only_cells = false;
+    /// The strip lies in a report outside the rows of another, such as a heading report in a page header.
+    bool outside_rows = false;
 };
 
 /// Draws the objects of a band with any painter. On the screen, columns look like fields and lines are

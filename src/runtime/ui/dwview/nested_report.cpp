@@ -57,14 +57,38 @@ std::vector<Strip> NestedReport::strips(int top, int bottom) const {
     return strips;
 }
 
+namespace {
+
+bool is_grid(const BandGeometry& report) {
+    return report.is_grid();
+}
+
+bool is_tabular(const BandGeometry& report) {
+    return report.store().definition().style == dw::Style::Tabular;
+}
+
+std::unique_ptr<NestedReport> first_nested(const BandGeometry& frame, bool (*wanted)(const BandGeometry&)) {
+    for (const dw::Object& object : frame.store().definition().objects)
+        if (object.band.kind == BandKind::Detail)
+            if (auto report = NestedReport::of(frame, object, 1); report && wanted(report->geometry()))
+                return report;
+    return nullptr;
+}
+
+} // namespace
+
 std::unique_ptr<NestedReport> first_nested_grid(const BandGeometry& composite) {
     if (composite.store().definition().style != dw::Style::Composite)
         return nullptr;
-    for (const dw::Object& object : composite.store().definition().objects)
-        if (object.band.kind == BandKind::Detail)
-            if (auto report = NestedReport::of(composite, object, 1); report && report->geometry().is_grid())
-                return report;
-    return nullptr;
+    return first_nested(composite, is_grid);
+}
+
+std::unique_ptr<NestedReport> first_nested_table(const BandGeometry& frame) {
+    const dw::Style style = frame.store().definition().style;
+    if (style != dw::Style::Composite && style != dw::Style::Tabular)
+        return nullptr;
+    auto report = first_nested(frame, is_grid);
+    return report ? std::move(report) : first_nested(frame, is_tabular);
 }
 
 int row_key_cells(const Definition& definition) {

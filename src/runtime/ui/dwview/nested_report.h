@@ -32,6 +32,9 @@ private:
 
 /// The first report in a composite's rows that is a grid or cross-tab; null if there is none.
 std::unique_ptr<NestedReport> first_nested_grid(const BandGeometry& composite);
+/// The table in the rows of a composite or tabular report that says whose each row is on paper: the first
+/// grid or cross-tab there, else the first tabular report; null if there is none.
+std::unique_ptr<NestedReport> first_nested_table(const BandGeometry& frame);
 /// How many of the visible cells that a cross-tab begins with are its row keys; 0 for other styles.
 int row_key_cells(const Definition& definition);
 

@@ -34,8 +34,8 @@ struct Widths {
         }
     }
 
-    /// A report outside the rows, such as a sign-off, is drawn on the sheet where it begins and weighs
-    /// nothing here.
+    /// A report outside the rows, such as a sign-off, is drawn on the sheet where it begins, or in the page's
+    /// foot on every sheet, and weighs nothing here.
     void add(const BandGeometry& geometry, const Strip& strip, bool within_row) {
         geometry.for_each(strip, 0, far, [&](const dw::Object& object, const QRect& rect) {
             if (const auto report = NestedReport::of(geometry, object, strip.row)) {
@@ -52,13 +52,14 @@ struct Widths {
 };
 
 /// The width of the cells that say whose row it is, as far as they leave room for the others: a cross-tab's
-/// row keys, or a grid's cells before its first amount, up to a third of the paper. A composite repeats
-/// those of the first grid in its rows.
+/// row keys, or a table's cells before its first amount, up to a third of the paper. A composite or tabular
+/// report repeats those of the first grid in its rows, or else of the first tabular one, as a grid of its own
+/// would; a tabular report by itself repeats nothing.
 int naming_width(const BandGeometry& geometry, int paper_width) {
-    if (const auto report = first_nested_grid(geometry))
+    if (const auto report = first_nested_table(geometry))
         return naming_width(report->geometry(), paper_width);
     const Definition& grid = geometry.store().definition();
-    if (!grid.is_grid())
+    if (!grid.is_grid() && (grid.style != dw::Style::Tabular || geometry.depth() == 0))
         return 0;
     const Scale& scale = geometry.scale();
     int keys = row_key_cells(grid);
@@ -279,12 +280,22 @@ void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) 
         paint_between(from, top + height);
         if (reports.empty() || cutout.only_cells || height <= 0)
             return;
-        painter.setClipRect(QRect(cutout.part.left(), top, cutout.paper_width, height) +
-                            (QMargins() + bleed));
-        for (const Spot& report : reports)
-            if (begins_here(report.rect.left()))
+        for (const Spot& report : reports) {
+            painter.save();
+            if (strip.band.kind == BandKind::Footer && report.rect.left() < sheets_.front().end) {
+                // The page's foot, such as a sign-off, stands on every sheet across where it stands on the
+                // first.
+                painter.translate(cutout.part.left() - indent, 0);
+                painter.setClipRect(QRect(0, top, area_.width(), height) + (QMargins() + bleed));
+                paint_free_report(painter, geometry, report, strip, {top, top + height}, {0, area_.width()});
+            } else if (begins_here(report.rect.left())) {
+                painter.setClipRect(QRect(cutout.part.left(), top, cutout.paper_width, height) +
+                                    (QMargins() + bleed));
                 paint_free_report(painter, geometry, report, strip, {top, top + height},
                                   {cutout.part.left(), cutout.paper_end});
+            }
+            painter.restore();
+        }
     };
     const auto paint_whole = [&](BandKind kind, Row row, int top, int height) {
         paint_part({{kind}, row, top, height}, top, height);
