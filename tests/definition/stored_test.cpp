@@ -205,7 +205,8 @@ crosstab = { rows = ["unit"], columns = ["kind"], values = ["sum(heads for cross
         {"d_counts.toml",
          "like = 'd_heads'\n# counts\ncrosstab = { values = ['count(heads for crosstab)'] }"},
     });
-    const dw::Crosstab& kinds = *store.find("d_kinds").definition->crosstab;
+    const DefinitionResult found = store.find("d_kinds");
+    const dw::Crosstab& kinds = *found.definition->crosstab;
     EXPECT_EQ(kinds.levels, QStringList{"upper(kind)"});
     EXPECT_EQ(kinds.values.front().expression, "sum(heads for crosstab)");
     EXPECT_THAT(store.find("d_counts").error.toStdString(),
