@@ -47,6 +47,7 @@ protected:
     QString printed_heading() {
         sheet_.click("pb_print");
         const Printout paper = Printout::from_preview(clerk);
+        paper.save_pictures("training/plan", 1);
         return paper.lines(1).value(0);
     }
 
