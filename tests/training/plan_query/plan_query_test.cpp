@@ -52,5 +52,10 @@ TEST_F(TrainingPlanQuery, TheItemsOfEveryUnitsPlansOfAClassAreListedAndPrinted) 
     EXPECT_TRUE(printed.filter("安全班 防火").size() == 1) << printed.join('\n').toStdString();
 }
 
+TEST_F(TrainingPlanQuery, TheHiddenQueryEntryLeavesTheSheetToItsFrameEvent) {
+    EXPECT_FALSE(clerk.can_choose("查询统计", "培训计划查询"));
+    EXPECT_EQ(open_hidden("ue_query_trn_plan").title(), "培训计划打印");
+}
+
 } // namespace
 } // namespace riri
