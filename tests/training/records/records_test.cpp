@@ -27,6 +27,10 @@ protected:
                 "INSERT INTO hr_emp_trn (row_id, trn_recd_id, emp_id, grade_cd, last_upd_by) "
                 "VALUES (:id, :record, :employee, :grade, 'earlier')",
                 {{"id", row}, {"record", record}, {"employee", trainees.at(employee)}, {"grade", grade}});
+        // A picker for the grade, so that one can be seen to open.
+        db.execute(
+            "INSERT INTO sys_list_cfg (row_id, col_code, dataobject, title, dddw_name, data_col, dispay_col) "
+            "VALUES ('LG', 'grade_cd', 'dddw_emp_nation', '等级', 'dddw_emp_nation', 'row_id', 'name')");
     }
 
     void SetUp() override {
@@ -116,6 +120,11 @@ TEST_F(TrainingRecords, InBrowsingTheUnitButtonAndTheTraineePickerChangeNothing)
     form().click("b_unit");
     clerk.dialog().click("pb_cancel");
     EXPECT_EQ(form().text("org_unit_id"), "");
+    trainees_grid().double_click(1, "grade_cd");
+    Grid offered = clerk.dialog().grid("dw_1");
+    offered.double_click(offered.row_of("name", "汉族"), "name");
+    EXPECT_NE(trainees_grid().text(1, "grade_cd"), "初级");
+    EXPECT_EQ(trainees_grid().current_column(), "cost_type_cd");
 }
 
 TEST_F(TrainingRecords, DeletingARecordDeletesItsSubjectsAndKeepsItsTraineesAsTheyWere) {
