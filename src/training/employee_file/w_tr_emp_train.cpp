@@ -6,10 +6,9 @@ namespace riri {
 class w_tr_emp_train : public w_hr_emp_base {
 public:
     w_tr_emp_train() : w_hr_emp_base("职工培训档案", "d_tr_emp_train_grid", "d_tr_emp_train_form") {
+        // Ctrl+A raises the form's double-click, so this silences both.
         switch_off_picker();
     }
-
-    void ue_cm_shortcut_ctrl_a() override {}
 };
 
 RIRI_WINDOW(w_tr_emp_train);

@@ -53,6 +53,10 @@ protected:
     Grid form() { return sheet->form("dw_form"); }
     Grid subjects() { return sheet->select_page("tab_1", "培训课程").grid("dw_dgrid1"); }
     Grid trainees_grid() { return sheet->select_page("tab_1", "培训职工").grid("dw_dgrid2"); }
+    /// As the frame's shortcut posts it.
+    void press_ctrl_a() {
+        clerk.run([this] { sheet->window().PostEvent("ue_cm_shortcut_ctrl_a"); });
+    }
     /// "增项 " on the page of that grid.
     Grid add_to(Grid details) {
         sheet->click("pb_adddetail");
@@ -112,6 +116,7 @@ TEST_F(TrainingRecords, InBrowsingTheUnitButtonAndTheTraineePickerChangeNothing)
     form().click("b_unit");
     EXPECT_FALSE(clerk.is_open("w_cd_get_org_unit"));
     trainees_grid().double_click(1, "grade_cd");
+    press_ctrl_a();
     EXPECT_FALSE(clerk.is_open("w_cm_attribute_datawindow"));
     EXPECT_FALSE(sheet->is_enabled("pb_save"));
     EXPECT_FALSE(sheet->is_enabled("pb_adddetail"));
@@ -125,6 +130,10 @@ TEST_F(TrainingRecords, InBrowsingTheUnitButtonAndTheTraineePickerChangeNothing)
     offered.double_click(offered.row_of("name", "汉族"), "name");
     EXPECT_NE(trainees_grid().text(1, "grade_cd"), "初级");
     EXPECT_EQ(trainees_grid().current_column(), "cost_type_cd");
+    trainees_grid().click(2, "grade_cd");
+    press_ctrl_a();
+    clerk.dialog().click("pb_cancel");
+    EXPECT_EQ(trainees_grid().text(2, "grade_cd"), "中级");
 }
 
 TEST_F(TrainingRecords, DeletingARecordDeletesItsSubjectsAndKeepsItsTraineesAsTheyWere) {
