@@ -1,4 +1,6 @@
 #include "app/app_test.h"
+#include "base/datawindow/printing.h"
+#include "driver/printout.h"
 
 namespace riri {
 namespace {
@@ -175,6 +177,23 @@ TEST_F(TrainingRecords, ModifyingWritesTheKeyOnlyWhereItDiffersAndARestoreLeaves
                        "ORDER BY row_id"),
               (QStringList{"T1|R1|earlier", "T2|R1|earlier", "T3|R1|earlier", "T4|R2|earlier"}));
     EXPECT_EQ(db.count("hr_emp_trn WHERE trn_recd_id = 'R1'"), 4);
+}
+
+TEST_F(TrainingRecords, ThePrintedListHasEveryRecordThatWasQueried) {
+    db.execute(
+        "UPDATE hr_trn_recd SET org_unit_id = (SELECT row_id FROM cd_org_unit WHERE name = '装配车间'), "
+        "trn_type_cd = '[ 空 ]', attrib_10 = 3 WHERE row_id = 'R1'");
+    query();
+    // What "打印培训记录" previews.
+    clerk.run([this] { gf_cm_dw_printpreview(sheet->control<DataWindow>("dw_prn")); });
+    const QStringList lines = Printout::from_preview(clerk).lines(1);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.at(0), "培训记录");
+    // In the list's order; the empty choice of the type prints as nothing.
+    QStringList expected{"装配车间 焊工班 3", "电工班"};
+    if (records().text(1, "trn_name") != "焊工班")
+        std::swap(expected[0], expected[1]);
+    EXPECT_EQ(lines.mid(2, 2), (QStringList{"1 " + expected[0], "2 " + expected[1]}));
 }
 
 } // namespace
