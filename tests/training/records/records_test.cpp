@@ -186,7 +186,9 @@ TEST_F(TrainingRecords, ThePrintedListHasEveryRecordThatWasQueried) {
     query();
     // What "打印培训记录" previews.
     clerk.run([this] { gf_cm_dw_printpreview(sheet->control<DataWindow>("dw_prn")); });
-    const QStringList lines = Printout::from_preview(clerk).lines(1);
+    const Printout paper = Printout::from_preview(clerk);
+    paper.save_pictures("w_tr_course_recd_paper");
+    const QStringList lines = paper.lines(1);
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines.at(0), "培训记录");
     // In the list's order; the empty choice of the type prints as nothing.
