@@ -9,14 +9,14 @@ class RecordSheetTest : public AppTest {
 protected:
     static inline const QString workshop = "青禾集团 > 一厂 > 装配车间";
 
-    void open(const QString& entry) {
+    void open(const QString& entry, const QString& group = "人事管理") {
         if (sheet_ && sheet_->is_open())
             sheet_->close();
-        sheet_ = clerk.open("人事管理", entry);
+        sheet_ = clerk.open(group, entry);
     }
     /// Answers the number of the employee in that row of the workshop's list.
-    QString open_at(const QString& entry, Row employee) {
-        open(entry);
+    QString open_at(const QString& entry, Row employee, const QString& group = "人事管理") {
+        open(entry, group);
         sheet().click_item("tv_1", workshop);
         return choose(employee);
     }
