@@ -2,7 +2,7 @@
 #include "common/search_bar/u_cm_fastsite.h"
 #include "framework/sheets/w_cm_master_detail.h"
 #include "lookups/column_picker/u_cm_select_treeview.h"
-#include "lookups/organisation/unit_picker.h"
+#include "training/unit_button/unit_button.h"
 
 namespace riri {
 namespace {
@@ -66,12 +66,7 @@ protected:
     [[nodiscard]] int check_before_save() override { return 1; }
 
 private:
-    void pick_unit() {
-        if (!is_editing())
-            return;
-        if (const QString unit_id = gf_cd_get_org_unit().id; !unit_id.isEmpty())
-            dw_form.SetItem(dw_form.GetRow(), "org_unit_id", unit_id);
-    }
+    void pick_unit() { pick_unit_of_row(*this, dw_form, dw_form.GetRow()); }
 
     void pick_trainee_value() {
         if (is_editing())
