@@ -1,4 +1,5 @@
 #include "framework/sheets/w_cm_single.h"
+#include "ledger/picking.h"
 #include "lookups/organisation/u_cm_org_unit_treeview.h"
 
 namespace riri {
@@ -27,10 +28,8 @@ protected:
 
 private:
     void pick_value() {
-        if (!is_editing())
-            return;
-        dw_mgrid.uf_get_dddwvalues();
-        dw_mgrid.tab_forward();
+        if (is_editing())
+            pick_from_list_and_move_on(dw_mgrid);
     }
 
     Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 700, 1796, anchor::tall}};
