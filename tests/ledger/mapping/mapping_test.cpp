@@ -55,5 +55,26 @@ TEST_F(LedgerMapping, ASecondRuleForTheSameUnitTypeAndItemIsRefusedByTheDatabase
     EXPECT_TRUE(sheet.is_enabled("pb_save"));
 }
 
+TEST_F(LedgerMapping, WhileARuleIsAddedTheFindWindowFillsACellAndTheTreeStaysOnTheUnit) {
+    Screen sheet = open_rules();
+    sheet.click_item("tv_1", "总厂");
+    Grid rules = sheet.grid("dw_mgrid");
+    sheet.click("pb_add");
+    rules.double_click(1, "emp_type_id");
+    Grid offered = clerk.dialog().grid("dw_data");
+    offered.double_click(offered.row_of("name", "干部"), "name");
+    EXPECT_EQ(rules.text(1, "emp_type_id"), "干部");
+    EXPECT_EQ(rules.current_column(), "payroll_item_id");
+
+    sheet.click_item("tv_1", "总厂 > 一车间");
+    EXPECT_EQ(rules.row_count(), 1);
+    EXPECT_EQ(rules.text(1, "org_unit_id"), "总厂");
+
+    clerk.expect_box("确定要放弃所作的修改吗?", Yes);
+    sheet.click("pb_restore");
+    sheet.click_item("tv_1", "总厂 > 一车间");
+    EXPECT_EQ(rules.row_count(), 0);
+}
+
 } // namespace
 } // namespace riri

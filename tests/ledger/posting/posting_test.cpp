@@ -166,6 +166,7 @@ TEST_F(LedgerPosting, TheTickedRowsArePostedToTheCentUnderOneGroup) {
     EXPECT_EQ(summary.text(1, "c_sum_cr"), "200000005.66");
 
     summary.click(row_of(summary, 1003, true), "use_flg");
+    EXPECT_EQ(summary.text(1, "c_sum_dr"), "200000005.66");
     fill_header(sheet);
     export_rows(sheet);
 
@@ -257,6 +258,17 @@ TEST_F(LedgerPosting, AnEmptiedMonthOrRunNumberFindsNothingAndTheBonusRunIsItsOw
     const Grid bonus = sheet.grid("dw_data");
     ASSERT_EQ(bonus.row_count(), 2);
     EXPECT_EQ(bonus.text(row_of(bonus, 1003, true), "accounted_dr"), "1000.00");
+}
+
+TEST_F(LedgerPosting, CtrlAOffersTheSetsOfBooksAndMovesOnToTheCategory) {
+    Screen sheet = open_march();
+    Grid header = sheet.form("dw_mform");
+    header.click(1, "set_of_books_id");
+    sheet.press(Key::Escape).press(Key('A'), {.control = true});
+    Grid offered = clerk.dialog().grid("dw_data");
+    offered.double_click(offered.row_of("name", "青禾帐套"), "name");
+    EXPECT_EQ(header.text(1, "set_of_books_id"), "青禾帐套");
+    EXPECT_EQ(header.current_column(), "user_je_category_name");
 }
 
 } // namespace
