@@ -230,7 +230,11 @@ TEST_F(LedgerPosting, TheDateBeingTypedIsPostedAndAMissingHeaderValueIsNamed) {
     clerk.expect_box("确定要导出数据到ERP总帐接口表中吗？", Yes).expect_box("请选择日记帐来源");
     sheet.click("pb_1");
 
-    header.pick("user_je_source_name", "工资").type("accounting_date", "2011.03.31");
+    header.pick("user_je_source_name", "工资").type("accounting_date", "");
+    export_rows(sheet, testing::Eq("请选择会计日期"));
+    EXPECT_EQ(db.count("ei_gl_interface"), 0);
+
+    header.type("accounting_date", "2011.03.31");
     export_rows(sheet);
     EXPECT_EQ(db.lines("SELECT DISTINCT accounting_date FROM ei_gl_interface"),
               QStringList{"2011-03-31 00:00:00"});
