@@ -49,6 +49,7 @@ void write_company(RowWriter& rows, const SampleOptions& options, const QString&
     write_accounts(company);
     write_assessments(company);
     write_staffing_needs(company);
+    write_ledger(company);
 }
 
 } // namespace riri::sample

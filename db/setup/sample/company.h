@@ -103,5 +103,7 @@ void write_payroll(Company& company);
 void write_accounts(Company& company);
 void write_assessments(Company& company);
 void write_staffing_needs(Company& company);
+/// The accounting system's lists and the posting rules of one works and its workshop.
+void write_ledger(Company& company);
 
 } // namespace riri::sample
