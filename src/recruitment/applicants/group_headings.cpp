@@ -9,9 +9,10 @@ namespace riri {
 void name_the_group(DataStore& control) {
     const QString group = company_name();
     for (const char* column : {"qs_flag", "name_qs", "nexus_qs"}) {
-        const QString text = control.Describe(QString(column) + "_t.text");
-        if (text.startsWith("集团"))
-            control.Modify(QString(column) + "_t.text=" + quoted(group + text.mid(2)));
+        QString text = control.Describe(QString(column) + "_t.text");
+        const qsizetype word = text.indexOf("集团");
+        if (word >= 0)
+            control.Modify(QString(column) + "_t.text=" + quoted(text.replace(word, 2, group)));
     }
 }
 

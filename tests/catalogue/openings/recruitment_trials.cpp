@@ -20,4 +20,9 @@ OPENING(w_hr_hire_exotic) {
     clerk.window("w_hr_hire_exotic").click_item("tv_1", "青禾集团 > 一厂");
 }
 
+OPENING(w_hr_hire_person11) {
+    open_with(clerk, "w_hr_hire_person11", QString());
+    clerk.window("w_hr_hire_person11").click_item("tv_1", "青禾集团 > 一厂");
+}
+
 } // namespace riri

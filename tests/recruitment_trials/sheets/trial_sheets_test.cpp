@@ -44,5 +44,17 @@ TEST_F(TrialSheets, TheOutsideApplicantsTrialListsNothingForAUnit) {
     EXPECT_EQ(sheet.grid("dw_grid").row_count(), 0);
 }
 
+// The ancestor reads its records by the applicant's row id as the wished unit, and finds none.
+TEST_F(TrialSheets, TheApplicantsRecordTrialListsThePendingApplicantsOfAnyUnitAndNoRecords) {
+    Screen sheet = open("w_hr_hire_person11");
+    EXPECT_EQ(sheet.grid("dw_2").row_count(), 0);
+    clerk.expect_box("请选择职工!");
+    sheet.click("pb_add");
+    sheet.click_item("tv_1", "总厂 > 一车间");
+    EXPECT_EQ(sheet.grid("dw_2").texts("name"), QStringList{"王明"});
+    EXPECT_EQ(sheet.grid("dw_grid").row_count(), 0);
+    EXPECT_EQ(sheet.grid("dw_grid").control().Describe("qs_flag_t.text"), "有无亲属集团任职");
+}
+
 } // namespace
 } // namespace riri
