@@ -85,5 +85,11 @@ TEST(Scrambling, TheDefaultFormNeverChanges) {
     EXPECT_EQ(gf_cm_decode(Value()), "");
 }
 
+TEST_F(ConnectionFile, TheGroupIsNamedByTheApplicationSection) {
+    EXPECT_EQ(company_name(file), "集团");
+    set("Application", "CompanyName", "青禾集团");
+    EXPECT_EQ(company_name(file), "青禾集团");
+}
+
 } // namespace
 } // namespace riri

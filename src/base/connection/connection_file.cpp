@@ -29,4 +29,9 @@ bool wants_local_codes(const QString& file) {
     return IniFile(file).text("Application", "CD_CODES_FROM_LOCAL") == "YES";
 }
 
+QString company_name(const QString& file) {
+    const QString name = IniFile(file).text("Application", "CompanyName");
+    return name.isEmpty() ? "集团" : name;
+}
+
 } // namespace riri

@@ -15,5 +15,7 @@ extern QString gs_ini_file_name;
 [[nodiscard]] bool connect_local_codes(Transaction& transaction, const QString& file = gs_ini_file_name);
 /// Whether the shared lookups should be read from that copy, provided it could be connected.
 bool wants_local_codes(const QString& file = gs_ini_file_name);
+/// The group's name, for the texts that speak of it; "集团" where the file gives none.
+QString company_name(const QString& file = gs_ini_file_name);
 
 } // namespace riri

@@ -21,8 +21,9 @@ QString displayed_text(const DataStore& data, bool with_headings) {
 
     QString text;
     if (with_headings) {
+        // The heading is the text named after the column; where there is none, Describe's "!" is written.
         for (const st_cm_dw_colinfo& column : columns)
-            text.append(one_line(column.lable)).append(u'\t');
+            text.append(one_line(data.Describe(column.name + "_t.text"))).append(u'\t');
         text += u"\r\n";
     }
     for (Row row = 1; row <= data.RowCount(); ++row) {

@@ -2,6 +2,7 @@
 
 #include "base/messages/messages.h"
 #include "base/session/app_manager.h"
+#include "recruitment/application_dates.h"
 #include "runtime/db/transaction.h"
 #include "runtime/expression/quoting.h"
 
@@ -53,8 +54,7 @@ void staffing_need_sheet::retrieve_needs() {
 }
 
 QDate staffing_need_sheet::applicant_deadline(QDate today) const {
-    // 29 February has no day of its own in the next year, and passes into March.
-    return QDate(today.year() + 1, today.month(), 1).addDays(today.day() - 1);
+    return one_year_after(today);
 }
 
 void staffing_need_sheet::pb_add_clicked() {
@@ -64,11 +64,16 @@ void staffing_need_sheet::pb_add_clicked() {
         w_cm_single_tab::pb_add_clicked();
 }
 
-/// Only a unit whose head count is known may ask for staff; the needs are not weighed against it.
+/// Only a unit whose head count is known may ask for staff; the needs are not weighed against it. A unit
+/// that another user has removed meanwhile has no head count either.
 bool staffing_need_sheet::unit_has_head_count() const {
     const Lookup limit =
         sqlca.look_up("SELECT org_limited FROM cd_org_unit WHERE row_id = :unit", {{"unit", is_unit_rowid}});
-    if (limit.found() && limit.value.is_null()) {
+    if (limit.failed()) {
+        show_database_error();
+        return false;
+    }
+    if (limit.value.is_null()) {
         MessageBox("提示", "没有设置本部门定岗定编人数，请设定后再添加");
         return false;
     }

@@ -24,7 +24,7 @@ protected:
     virtual void take_unit() { is_unit_rowid = tv_1.is_row_id; }
     /// What `dept_id` holds for the chosen unit, and what the list is narrowed to. Null lists nothing.
     virtual Value need_unit() const { return is_unit_rowid; }
-    /// The deadline that a changed applicant gives a need.
+    /// The deadline that a changed applicant gives a need: a year on.
     virtual QDate applicant_deadline(QDate today) const;
     /// After an applicant has been changed in the list.
     virtual void applicant_changed_in_list() {}

@@ -1,3 +1,4 @@
+#include "recruitment/staffing_needs/need_units.h"
 #include "reports/rosters/exported.h"
 #include "runtime/value/format.h"
 
@@ -12,14 +13,11 @@ using testing::UnorderedElementsAreArray;
 class StaffingNeeds : public AppTest {
 protected:
     StaffingNeeds() : AppTest(empty_company()) {
+        insert_need_units(db);
         db.execute(R"(
             INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num, org_limited) VALUES
-                ('works', NULL, '02', '总厂', 1, '002', 20), ('one', 'works', '0201', '一车间', 2, '002001', 5),
-                ('two', 'works', '0202', '二车间', 2, '002002', 0), ('team', 'one', '020101', '一班', 3, '002001001', NULL),
                 ('nocode', 'works', NULL, '无码车间', 2, '002003', 3);
-            INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES
-                ('fitter', 'STATION', 'S01', '钳工'), ('turner', 'STATION', 'S02', '车工'),
-                ('college', 'EDUCATION', 'E01', '大专');
+            INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES ('turner', 'STATION', 'S02', '车工');
             INSERT INTO er_rec_department (row_id, dept_id, dept_per, dept_station, dept_per_num, sex_flag,
                                            education_id, station_text, reason, dept_date_q, dept_date_s, modification_num) VALUES
                 ('1', 'one', '王明', 'S01', 2, 'A', 'E01', '装配', '扩产', '2025-03-01 00:00:00', '2026-03-01 00:00:00', 0),
