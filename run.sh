@@ -20,6 +20,8 @@ if [ ! -d "$folder" ]; then
     fresh=$(mktemp -d "$folder.XXXXXX")
     trap 'rm -rf "$fresh"' EXIT
     printf '[database]\ndbms=SQLite\ndatabase=riri.db\n' >"$fresh/dbconnect.INI"
+    # The sample company's name heads the columns that speak of "the group".
+    [ "$folder" = work/sample ] && printf '[Application]\nCompanyName=青禾集团\n' >>"$fresh/dbconnect.INI"
     (cd "$fresh" && "$bin/riri-db" create "$@")
     mv "$fresh" "$folder"
 fi
