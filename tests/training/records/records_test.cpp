@@ -179,6 +179,24 @@ TEST_F(TrainingRecords, ModifyingWritesTheKeyOnlyWhereItDiffersAndARestoreLeaves
     EXPECT_EQ(db.count("hr_emp_trn WHERE trn_recd_id = 'R1'"), 4);
 }
 
+TEST_F(TrainingRecords, PrintingAsksWhetherTheRecordsOrTheTraineesOfTheCurrentOneArePrinted) {
+    query();
+    const QString current = records().text(1, "trn_name");
+    const QString first_trainee = trainees_grid().text(1, "emp_id");
+    sheet->click("pb_print");
+    Screen choice = clerk.dialog();
+    choice.click("rb_2").click("pb_ok");
+    const QStringList trainees_paper = Printout::from_preview(clerk).lines(1);
+    EXPECT_THAT(trainees_paper.join('\n').toStdString(), HasSubstr(first_trainee.toStdString()));
+    EXPECT_THAT(trainees_paper.join('\n').toStdString(), testing::Not(HasSubstr("培训记录")));
+
+    sheet->click("pb_print");
+    clerk.dialog().click("pb_ok");
+    const QStringList records_paper = Printout::from_preview(clerk).lines(1);
+    EXPECT_EQ(records_paper.value(0), "培训记录");
+    EXPECT_THAT(records_paper.join('\n').toStdString(), HasSubstr(current.toStdString()));
+}
+
 TEST_F(TrainingRecords, ThePrintedListHasEveryRecordThatWasQueried) {
     db.execute(
         "UPDATE hr_trn_recd SET org_unit_id = (SELECT row_id FROM cd_org_unit WHERE name = '装配车间'), "
