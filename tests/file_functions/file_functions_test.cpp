@@ -107,10 +107,11 @@ TEST_F(FileFunctions, OnlyAFullPathToAReadableFileIsAvailable) {
     const QString sub = make_folder("sub");
     const QString from_here = QDir::current().relativeFilePath(file);
     ASSERT_TRUE(QFile::exists(from_here));
+    ASSERT_EQ(::mkfifo(native_path(folder + "pipe").c_str(), 0644), 0);
 
     EXPECT_TRUE(fn.uf_file_isavailable(file));
     for (const QString& path :
-         {from_here, sub, folder + "missing", folder + "a", QString(), QString("C:\\a.txt")})
+         {from_here, sub, folder + "pipe", folder + "missing", folder + "a", QString(), QString("C:\\a.txt")})
         EXPECT_FALSE(fn.uf_file_isavailable(path)) << path.toStdString();
 
     EXPECT_TRUE(fn.uf_directory_isavailable(sub));
@@ -154,7 +155,7 @@ TEST_F(FileFunctions, AMoveOrCopyOntoTheSourceUnderAnotherSpellingIsRefusedAndKe
                                   QString("a.txt"), folder + "/a.txt", folder + "link.txt", folder}) {
         SCOPED_TRACE(target.toStdString());
         EXPECT_FALSE(fn.uf_file_move(source, target, false));
-        EXPECT_FALSE(fn.uf_file_copy(source, folder + target, false));
+        EXPECT_FALSE(fn.uf_file_copy(source, target.startsWith(u'/') ? target : folder + target, false));
         EXPECT_EQ(content("a.txt"), "only copy");
         EXPECT_EQ(mode_of(source), perms(0444));
     }

@@ -15,6 +15,10 @@ namespace riri {
 
 namespace {
 
+// Opened without blocking, so that a pipe without a writer cannot hold the caller up; it is no plain file and
+// is refused.
+constexpr int read_only = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
 class Descriptor {
 public:
     explicit Descriptor(int number) : number_(number) {}
@@ -116,8 +120,7 @@ bool name_taken(const QString& path) {
 }
 
 bool can_read_file(const QString& path) {
-    // Not blocking keeps a pipe without a writer from holding the caller up.
-    const Descriptor file(::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const Descriptor file(::open(native_path(path).c_str(), read_only));
     struct stat status {};
     return file.is_open() && ::fstat(file.number(), &status) == 0 && S_ISREG(status.st_mode);
 }
@@ -138,7 +141,7 @@ bool move_file(const QString& from, const QString& to, Replace replace) {
 }
 
 bool copy_file(const QString& from, const QString& to, Replace replace) {
-    const Descriptor source(::open(native_path(from).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    const Descriptor source(::open(native_path(from).c_str(), read_only));
     struct stat status {};
     if (!source.is_open() || ::fstat(source.number(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
