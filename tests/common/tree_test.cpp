@@ -1,5 +1,4 @@
-#include "common/tree/u_cm_treeview.h"
-#include "session/test_session.h"
+#include "session/tree_test.h"
 
 namespace riri {
 namespace {
@@ -10,27 +9,14 @@ struct w_tree : Window {
     Placed<u_cm_treeview> tv_1{this, "tv_1", {20, 20, 1100, 1000}};
 };
 
-class Tree : public SessionTest {
+class Tree : public TreeTest<w_tree, u_cm_treeview> {
 protected:
-    /// One source for each of these parent columns.
-    void show(const QStringList& parent_columns) {
-        std::vector<st_cm_treeview_parm> sources;
-        for (const QString& column : parent_columns)
-            sources.push_back({.datastore = &rows, .pid_col = column, .code_col = "code"});
-        clerk.run([&] {
-            tree.DeleteItem(0);
-            tree.uf_init_tree(sources, "根");
-        });
-    }
+    Tree() : TreeTest("d_tree_rows") {}
 
     QStringList all_items() {
         clerk.run([&] { tree.ExpandAll(0); });
         return sheet.items("tv_1");
     }
-
-    DataStore rows{"d_tree_rows"};
-    Screen sheet = clerk.open_window<w_tree>();
-    u_cm_treeview& tree = sheet.window<w_tree>().tv_1;
 };
 
 TEST_F(Tree, TakesItsShapeFromItsSources) {

@@ -30,8 +30,12 @@ bool wants_local_codes(const QString& file) {
 }
 
 QString company_name(const QString& file) {
-    const QString name = IniFile(file).text("Application", "CompanyName");
+    const QString name = configured_company_name(file);
     return name.isEmpty() ? "集团" : name;
+}
+
+QString configured_company_name(const QString& file) {
+    return IniFile(file).text("Application", "CompanyName");
 }
 
 } // namespace riri

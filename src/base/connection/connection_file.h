@@ -17,5 +17,7 @@ extern QString gs_ini_file_name;
 bool wants_local_codes(const QString& file = gs_ini_file_name);
 /// The group's name, for the texts that speak of it; "集团" where the file gives none.
 QString company_name(const QString& file = gs_ini_file_name);
+/// The group's name as the file gives it, "" where it gives none.
+QString configured_company_name(const QString& file = gs_ini_file_name);
 
 } // namespace riri

@@ -1,5 +1,7 @@
 #include "common/tree/u_cm_treeview.h"
 
+#include "common/tree/tree_sources.h"
+
 #include "base/shared_data/share_datastore.h"
 #include "framework/sheets/maintenance_sheet.h"
 #include "runtime/expression/quoting.h"
@@ -67,20 +69,15 @@ st_cm_id_name u_cm_treeview::uf_get_item_code(TreeHandle handle) const {
 }
 
 std::vector<st_cm_id_name> u_cm_treeview::read_children(const QString& parent_id, int parent_level) const {
-    const int source_level = ist_tree_parm.size() == 1 ? root_level : parent_level;
-    if (source_level > std::ssize(ist_tree_parm))
+    const st_cm_treeview_parm* source = source_of_children(ist_tree_parm, parent_level);
+    if (!source)
         return {};
-    const st_cm_treeview_parm& source = ist_tree_parm[source_level - 1];
-    if (!source.datastore || (source.pid_col.isEmpty() && source_level != parent_level))
-        return {};
-
-    const DataStore& rows = *source.datastore;
-    const QString condition = child_condition(source.pid_col, parent_id);
+    const DataStore& rows = *source->datastore;
     std::vector<st_cm_id_name> found;
-    for (Row row = rows.Find(condition); row > 0; row = rows.Find(condition, row + 1, rows.RowCount()))
-        found.push_back({.id = rows.GetItem(row, source.id_col).text(),
-                         .code = rows.GetItem(row, source.code_col).text(),
-                         .name = rows.GetItem(row, source.name_col).text()});
+    for (const Row row : rows_found(rows, child_condition(source->pid_col, parent_id)))
+        found.push_back({.id = rows.GetItem(row, source->id_col).text(),
+                         .code = rows.GetItem(row, source->code_col).text(),
+                         .name = rows.GetItem(row, source->name_col).text()});
     return found;
 }
 
