@@ -46,6 +46,7 @@ TEST_F(ModuleCheck, TheThirdFailedTryEndsItWithFalseWhateverFailed) {
     EXPECT_EQ(dialog.title(), title);
     EXPECT_EQ(dialog.control<StaticText>("st_module_name").Text(), "职工月工资");
     EXPECT_EQ(dialog.focused(), "ddlb_user_id");
+    EXPECT_EQ(dialog.tab_order(), (QStringList{"ddlb_user_id", "sle_user_password", "pb_ok", "pb_cancel"}));
     clerk.expect_box(wrong_password).expect_box(wrong_password).expect_box(three_tries);
     try_user(dialog, "clerk", "Clerk");
     EXPECT_EQ(dialog.focused(), "sle_user_password");
