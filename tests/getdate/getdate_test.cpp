@@ -17,7 +17,7 @@ QString look(const Grid& month, int cell) {
 /// The cells that look other than plain, as "19 chosen".
 QStringList marked(const Grid& month) {
     QStringList cells;
-    for (int cell = 1; cell <= 42; ++cell)
+    for (int cell = 1; cell <= month_grid::cell_count; ++cell)
         if (const QString shown = look(month, cell); shown != "plain")
             cells << QString("%1 %2").arg(cell).arg(shown);
     return cells;
@@ -96,8 +96,14 @@ TEST_F(DateDialog, EveryWayButOkCancels) {
     EXPECT_EQ(dialog.focused(), "cb_cancel");
     dialog.press(Key::Enter);
     EXPECT_EQ(picked, Value());
-    // The field's own text is handed back, as far as the mask let it be typed.
-    open_at(QDate(2024, 3, 15)).type("sle_date", "2011-03-09").click("cb_ok");
+    // The field's own text is handed back; neither typing nor its arrows move the month.
+    dialog = open_at(QDate(2024, 3, 15));
+    dialog.spin("sle_date", 1);
+    EXPECT_EQ(dialog.text("sle_date"), "2024-03-16");
+    dialog.type("sle_date", "2011-03-09");
+    EXPECT_EQ(dialog.grid("dw_cal").text(1, "st_month") + ' ' + marked(dialog.grid("dw_cal")).join(' '),
+              "2024年3月 19 chosen");
+    dialog.click("cb_ok");
     EXPECT_EQ(picked, Value(QDate(2011, 3, 9)));
 }
 

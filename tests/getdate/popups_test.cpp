@@ -35,7 +35,8 @@ TEST(ProgressPopup, NamesTheOperationAndOnlyRaisesTheFlagOnCancel) {
     EXPECT_FALSE(progress);
     clerk.run([&] { progress = OpenWithParm<w_cm_progress>(QString("计算工资")); });
     EXPECT_FALSE(progress->ib_cancel);
-    clerk.window("w_cm_progress").click("pb_cancel");
+    // Enter on the button, which has the focus, is a click too.
+    clerk.window("w_cm_progress").press(Key::Enter);
     EXPECT_TRUE(progress->ib_cancel);
     clerk.run([&] { progress->Close(); });
 }

@@ -9,7 +9,6 @@
 namespace riri {
 namespace {
 
-constexpr int cell_count = 42;
 constexpr int months_in_year = 12;
 
 } // namespace

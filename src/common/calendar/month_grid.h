@@ -22,6 +22,8 @@ public:
     };
     using Marks = std::vector<std::pair<QString, Mark>>;
 
+    static constexpr int cell_count = 42;
+
     explicit month_grid(DataWindow& grid) : grid_(grid) {}
 
     /// "cell" and the number.

@@ -8,7 +8,6 @@ namespace {
 constexpr Size designed_size{421, 88};
 constexpr Size folded_size{420, 88};
 constexpr Size unfolded_size{640, 720};
-constexpr int cell_count = 42;
 constexpr dw::Color navy = 0x800000;
 constexpr dw::Color yellow = 0x00ffff;
 constexpr dw::Color cream = 0xf0fbff;
@@ -121,7 +120,7 @@ int u_cm_calendar::first_cell() const {
 
 void u_cm_calendar::mark_cells() {
     month_grid::Marks marks;
-    for (int cell = 1; cell <= cell_count; ++cell) {
+    for (int cell = 1; cell <= month_grid::cell_count; ++cell) {
         const int day = cell - first_cell() + 1;
         const bool hovered = hovered_day_ > 0 && day == hovered_day_;
         using enum month_grid::Mark;
