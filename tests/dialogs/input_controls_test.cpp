@@ -25,15 +25,6 @@ public:
     Placed<u_cm_calc_edit> uo_edit{this, "uo_edit", {980, 20}};
 };
 
-class w_test_getdate : public Window {
-public:
-    w_test_getdate() : Window(WindowKind::Response) {}
-    static inline QString answer;
-
-private:
-    void open() override { CloseWithReturn(answer.isEmpty() ? message.text : answer); }
-};
-
 /// "x y width height" of an object of the grid, in layout units.
 QString place_of(const DataWindow& grid, const QString& object) {
     QStringList values;
@@ -184,12 +175,13 @@ TEST(DateFunctions, MonthsHaveTheirLengthsAndTheirNamesInExpressionsToo) {
 
 TEST(DateFunctions, TheDateDialogIsOpenedByNameAndMayBeCancelled) {
     Clerk clerk;
-    register_window("w_cm_getdate", [] { return std::make_unique<w_test_getdate>(); });
-    clerk.run([] {
-        EXPECT_EQ(gf_cm_getdate(QDate(2004, 3, 15)), QDate(2004, 3, 15));
-        w_test_getdate::answer = "CANCEL";
-        EXPECT_TRUE(gf_cm_getdate(QDate(2004, 3, 15)).is_null());
-    });
+    for (const auto& [key, answer] :
+         {std::pair{Key::Enter, Value(QDate(2004, 3, 15))}, {Key::Escape, Value()}}) {
+        Value picked = QString("unanswered");
+        clerk.run([&picked] { picked = gf_cm_getdate(QDate(2004, 3, 15)); });
+        clerk.dialog().press(key);
+        EXPECT_EQ(picked, answer);
+    }
 }
 
 } // namespace

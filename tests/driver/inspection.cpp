@@ -82,7 +82,12 @@ void find_flaws(const Control& parent, QStringList& flaws) {
         // A page that has never been shown has not heard of its size yet.
         if (dynamic_cast<const TabPage*>(control))
             control->widget()->grab();
-        if (!control->widget()->parentWidget()->rect().contains(inner_bounds(*control)))
+        const QRect room = control->widget()->parentWidget()->rect();
+        // One that lies wholly beyond its parent is out of sight on purpose, as a button that only a key
+        // reaches.
+        if (!room.intersects(inner_bounds(*control)))
+            continue;
+        if (!room.contains(inner_bounds(*control)))
             flaws << QString("%1 reaches outside %2").arg(name, parent.ClassName());
         for (const QString& text : clipped_texts(*control))
             flaws << QString("%1 cuts off \"%2\"").arg(name, text);

@@ -232,6 +232,8 @@ struct w_untidy : w_dialog {
     Placed<CommandButton> cb_over{this, "cb_over", {1100, 900}, "重叠"};
     Placed<CommandButton> cb_hidden{this, "cb_hidden", {1006, 3000}, "隐藏"};
     Placed<PictureButton> pb_far{this, "pb_far", {1900, 40}, "外面", "res\\nothing.bmp"};
+    // Wholly beyond the window, it is out of sight on purpose.
+    Placed<CommandButton> cb_away{this, "cb_away", {4000, 40}, "远处"};
     Placed<Tab> tab{this, "tab", {40, 400, 900, 500}};
     Placed<TabPage> first{&tab, "first", {}, "浏览"};
     Placed<TabPage> second{&tab, "second", {}, "编辑"};

@@ -1,9 +1,6 @@
 #include "common/calendar/u_cm_calendar.h"
 
-#include "runtime/ui/application.h"
 #include "runtime/value/format.h"
-
-#include <QLocale>
 
 namespace riri {
 namespace {
@@ -11,16 +8,10 @@ namespace {
 constexpr Size designed_size{421, 88};
 constexpr Size folded_size{420, 88};
 constexpr Size unfolded_size{640, 720};
-constexpr int cell_count = 42;
-constexpr int months_in_year = 12;
 constexpr dw::Color navy = 0x800000;
 constexpr dw::Color yellow = 0x00ffff;
 constexpr dw::Color cream = 0xf0fbff;
 constexpr int normal_weight = 400;
-
-QString object_at_pointer(const DataWindow& grid) {
-    return grid.GetObjectAtPointer().section('\t', 0, 0);
-}
 
 } // namespace
 
@@ -73,7 +64,7 @@ void u_cm_calendar::sle_date_getfocus() {
         min_me();
     if (!chosen_.isValid())
         return;
-    const QString chosen_cell = QString("cell%1").arg(first_cell() + chosen_.day() - 1);
+    const QString chosen_cell = month_grid::cell_name(first_cell() + chosen_.day() - 1);
     dw_cal.modify([&](Definition& grid) { grid.object(chosen_cell)->font.weight = normal_weight; });
 }
 
@@ -99,14 +90,11 @@ void u_cm_calendar::min_me() {
 }
 
 int u_cm_calendar::get_month_number(const QString& abbreviation) {
-    for (int month = 1; month <= months_in_year; ++month)
-        if (QLocale::c().monthName(month, QLocale::ShortFormat) == abbreviation)
-            return month;
-    return 0;
+    return month_grid::month_number(abbreviation);
 }
 
 QString u_cm_calendar::get_month_string(int month) {
-    return QLocale::c().monthName(month);
+    return month_grid::month_name(month);
 }
 
 void u_cm_calendar::set_unfolded(bool unfolded) {
@@ -121,69 +109,47 @@ void u_cm_calendar::set_unfolded(bool unfolded) {
 void u_cm_calendar::draw_month(QDate chosen) {
     chosen_ = chosen;
     hovered_day_ = 0;
-    dw_cal.modify(
-        [&](Definition& grid) { grid.object(u"st_month")->text = format_value(chosen, u"yyyy年m月"); });
-    enter_day_numbers();
+    month_.show_title(chosen.year(), chosen.month());
+    month_.enter_day_numbers(first_cell(), chosen.daysInMonth());
     mark_cells();
 }
 
 int u_cm_calendar::first_cell() const {
-    return QDate(chosen_.year(), chosen_.month(), 1).dayOfWeek();
-}
-
-void u_cm_calendar::enter_day_numbers() {
-    for (int cell = 1, day = 2 - first_cell(); cell <= cell_count; ++cell, ++day)
-        dw_cal.SetItem(1, cell, day >= 1 && day <= chosen_.daysInMonth() ? QString::number(day) : "");
+    return month_grid::first_cell(chosen_.year(), chosen_.month());
 }
 
 void u_cm_calendar::mark_cells() {
-    dw_cal.modify([this](Definition& grid) {
-        for (dw::Object& cell : grid.objects) {
-            if (cell.kind != dw::Object::Kind::Column)
-                continue;
-            const int day = cell.column - first_cell() + 1;
-            const bool hovered = hovered_day_ > 0 && day == hovered_day_;
-            cell.opaque = true;
-            cell.background = hovered || day == chosen_.day() ? dw::color::window : grid.color;
-            cell.border = hovered ? Border::Underline : Border::None;
-        }
-    });
+    month_grid::Marks marks;
+    for (int cell = 1; cell <= month_grid::cell_count; ++cell) {
+        const int day = cell - first_cell() + 1;
+        const bool hovered = hovered_day_ > 0 && day == hovered_day_;
+        using enum month_grid::Mark;
+        marks.emplace_back(month_grid::cell_name(cell), hovered                ? Pointer
+                                                        : day == chosen_.day() ? Selected
+                                                                               : Normal);
+    }
+    month_.mark(marks);
 }
 
-/// The arrow looks pressed in the one repaint of the new month, and raised again after it.
 void u_cm_calendar::step_month(const QString& arrow, int months) {
-    const auto press = [&](Border border) {
-        dw_cal.modify([&](Definition& grid) { grid.object(arrow)->border = border; });
-    };
-    press(Border::Lowered);
-    show_hourglass();
-    dw_cal.SetRedraw(false);
-    draw_month(chosen_.addMonths(months));
-    dw_cal.SetRedraw(true);
-    // Or the pressed look would never reach the screen.
-    dw_cal.paint_now();
-    press(Border::Raised);
-}
-
-int u_cm_calendar::day_in(const QString& object) const {
-    return object.startsWith("cell") ? dw_cal.GetItem(1, object).text().toInt() : 0;
+    month_.step(arrow, [&] { month_.draw([&] { draw_month(chosen_.addMonths(months)); }); });
 }
 
 void u_cm_calendar::follow_pointer() {
-    const int day = day_in(object_at_pointer(dw_cal));
+    const int day = month_.day_in(month_.object_at_pointer());
     if (day > 0 && std::exchange(hovered_day_, day) != day)
         mark_cells();
 }
 
 void u_cm_calendar::button_released() {
-    const QString object = object_at_pointer(dw_cal);
+    const QString object = month_.object_at_pointer();
     if (object.isEmpty())
         min_me();
     else if (object == "p_prior")
         step_month(object, -1);
     else if (object == "p_next")
         step_month(object, 1);
-    else if (const int day = day_in(object))
+    else if (const int day = month_.day_in(object))
         pick(day);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/calendar/month_grid.h"
 #include "runtime/ui/controls.h"
-#include "runtime/ui/datawindow.h"
 
 namespace riri {
 
@@ -40,12 +40,9 @@ private:
     void set_unfolded(bool unfolded);
     void draw_month(QDate chosen);
     void step_month(const QString& arrow, int months);
-    void enter_day_numbers();
     void mark_cells();
     /// The number of the cell that holds the first of the month.
     int first_cell() const;
-    /// The day that an object of the grid shows; 0 if it shows none.
-    int day_in(const QString& object) const;
     void follow_pointer();
     void button_released();
     void pick(int day);
@@ -65,6 +62,7 @@ private:
     Placed<StaticText> st_3{this, "st_3", {183, 636, 448, 80}};
     Placed<EditMask> sle_date{this, "sle_date", {32, 16, 297, 48}, "yyyy-mm-dd"};
     Placed<DataWindow> dw_cal{this, "dw_cal", {0, 88, 631, 544}, "d_cm_calendar"};
+    month_grid month_{dw_cal};
     Placed<StaticText> st_2{this, "st_2", {14, 656, 165, 56}, "今天："};
     Placed<StaticText> st_today{this, "st_today", {192, 652, 421, 56}};
     // It reaches over the right end of the field and covers it there.
