@@ -103,8 +103,9 @@ TEST_F(PrinterCommands, TheDefaultPrinterIsTheApplicationsOwnElseTheSystems) {
     EXPECT_EQ(printers.uf_getattribute("Laser"), 0x40);
     EXPECT_EQ(current_printer(), "Remote");
 
+    installed.pop_back();
+    EXPECT_EQ(printers.uf_getpbprinter(), "Laser");
     installed[0].is_default = false;
-    gs_ini_file_name = folder.filePath("other.INI");
     EXPECT_EQ(printers.uf_getpbprinter(), "");
 }
 

@@ -147,11 +147,13 @@ void keep_printing_settings_in(std::function<QString()> file) {
 QString default_printer() {
     if (session().default_printer)
         return *session().default_printer;
+    const std::vector<InstalledPrinter> all = installed_printers();
+    // A printer that has gone since it was stored leaves the choice to the system.
     if (const auto file = settings()) {
-        if (const QString stored = file->text(section, default_key, missing); stored != missing)
+        const QString stored = file->text(section, default_key, missing);
+        if (stored.isEmpty() || std::ranges::find(all, stored, &InstalledPrinter::name) != all.end())
             return stored;
     }
-    const std::vector<InstalledPrinter> all = installed_printers();
     const auto system = std::ranges::find_if(all, &InstalledPrinter::is_default);
     return system == all.end() ? QString() : system->name;
 }
