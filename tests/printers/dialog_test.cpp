@@ -117,6 +117,8 @@ TEST_F(PrinterDialogs, TheChoiceOfThePrintSetupIsWhatPrintingThenUses) {
             EXPECT_FALSE(dialog.findChild<QDoubleSpinBox*>("left"));
             press(dialog, "printers", Qt::Key_Home);
             type_in_list(dialog, "paper", "A3");
+            EXPECT_EQ(dialog.findChild<QDoubleSpinBox*>("width")->value(), 297);
+            EXPECT_EQ(dialog.findChild<QDoubleSpinBox*>("length")->value(), 420);
             press(dialog, "orientation", Qt::Key_Down);
         },
         true);

@@ -21,7 +21,7 @@ QDoubleSpinBox* millimetres(const char* name, int decimals) {
     box->setObjectName(name);
     box->setDecimals(decimals);
     box->setSuffix(" 毫米");
-    box->setRange(0, 5000);
+    box->setMaximum(5000);
     return box;
 }
 
@@ -101,27 +101,29 @@ private:
         paper_->clear();
         for (const Paper& paper : shown.papers)
             paper_->addItem(paper_caption(paper), paper.code);
-        if (shown.custom_sizes) {
+        if (shown.custom_sizes)
             paper_->addItem("自定义", Paper::custom);
-            const auto [least, most] = *shown.custom_sizes;
-            width_->setRange(least.width() / 10.0, most.width() / 10.0);
-            length_->setRange(least.height() / 10.0, most.height() / 10.0);
-        }
         const Paper paper = defaults.paper.value_or(Paper{});
         paper_->setCurrentIndex(std::max(paper_->findData(paper.code), 0));
-        if (paper.code == Paper::custom) {
+        show_size();
+        if (paper_->currentData().toInt() == Paper::custom) {
             width_->setValue(paper.width / 10.0);
             length_->setValue(paper.length / 10.0);
         }
         orientation_->setCurrentIndex(defaults.orientation - 1);
-        show_size();
     }
 
+    /// The size of a paper with a code is shown; one of the user's own is typed within the printer's limits.
     void show_size() {
         const int code = paper_->currentData().toInt();
-        width_->setEnabled(code == Paper::custom);
-        length_->setEnabled(code == Paper::custom);
-        if (code == Paper::custom || code == 0)
+        const bool own = code == Paper::custom;
+        width_->setEnabled(own);
+        length_->setEnabled(own);
+        const auto [least, most] =
+            own ? *printer().custom_sizes : std::pair{QSize(0, 0), QSize(50'000, 50'000)};
+        width_->setRange(least.width() / 10.0, most.width() / 10.0);
+        length_->setRange(least.height() / 10.0, most.height() / 10.0);
+        if (own || code == 0)
             return;
         const Paper paper = *std::ranges::find(printer().papers, code, &Paper::code);
         width_->setValue(paper.width / 10.0);
