@@ -18,6 +18,11 @@ public:
 
     // The paper of the application's printing.
 
+    /// Width and height in tenths of a millimetre, 1 upright or 2 landscape, for whatever asks for no paper
+    /// of its own. FALSE, and nothing changes, for a side outside 10-5000 mm or another orientation.
+    bool uf_printer_setpapersize(std::uint16_t ai_width, std::uint16_t ai_height,
+                                 std::uint16_t ai_orient) const;
+
     // Files and folders.
     // A path is parted by "/" alone, so a backslash is part of a name, and a full path begins with "/".
 

@@ -1,17 +1,39 @@
 #pragma once
 
 #include "runtime/datawindow/definition.h"
+#include "runtime/ui/printers.h"
 
 namespace riri {
 
-/// Lets the user choose the application's printer and paper for the rest of the session. False if it was
-/// cancelled.
+class Window;
+
+/// The four margins of a page, in hundredths of a millimetre, as a page setup starts with them.
+struct Margins {
+    int left = 2000;
+    int right = 2000;
+    int top = 2000;
+    int bottom = 2000;
+
+    bool operator==(const Margins&) const = default;
+};
+
+struct PrinterChoice {
+    QString printer;
+    PaperChoice paper;
+    /// For a page setup.
+    std::optional<Margins> margins;
+    /// Whether the printer and its paper became the defaults of the next start too.
+    bool stored = false;
+};
+
+/// Lets the user choose a printer, its paper and orientation, and for a page setup the margins, over the
+/// owner or else the frame. The printer becomes the application's default, and the paper and orientation
+/// its defaults. Empty if it was cancelled.
+std::optional<PrinterChoice> ChoosePrinter(const Window* owner, bool with_margins);
+
+/// The printer dialog over the frame. False if it was cancelled.
 bool PrintSetup();
-/// The printer of whatever names none: the one chosen, else the system's default. Empty for a PDF file.
-QString current_printer();
-/// Chooses one as the dialog does.
-void choose_printer(const QString& name);
-/// The settings, with the chosen paper and orientation where they ask for none of their own.
+/// The settings, with the current paper and orientation where they ask for none of their own.
 dw::PrintSettings with_chosen_paper(dw::PrintSettings settings);
 
 } // namespace riri
