@@ -4,15 +4,21 @@ namespace riri {
 namespace {
 
 struct w_widths : NotingWindow {
-    w_widths() { sle_fixed.SetAutoHScroll(false); }
+    w_widths() {
+        sle_fixed.SetAutoHScroll(false);
+        for (const auto& [heading, width] : {std::pair{"标识", 0}, {"名称", 300}, {"代码", 200}})
+            list.AddColumn(heading, Alignment::Left, width);
+        list.AddItem({"E0001\t王明\t01"});
+    }
 
     Placed<SingleLineEdit> sle_scrolling{this, "sle_scrolling", {40, 40, 300, 84}};
     Placed<SingleLineEdit> sle_fixed{this, "sle_fixed", {40, 160, 300, 84}};
+    Placed<ListView> list{this, "list", {40, 300, 1200, 600}};
 };
 
-using EditWidth = Desk<w_widths>;
+using Widths = Desk<w_widths>;
 
-TEST_F(EditWidth, AFieldThatDoesNotScrollTakesNoMoreThanItShows) {
+TEST_F(Widths, AFieldThatDoesNotScrollTakesNoMoreThanItShows) {
     const QString typed = "一二三四五六七八九十";
     screen.type("sle_scrolling", typed).type("sle_fixed", typed);
     EXPECT_EQ(screen.text("sle_scrolling"), typed);
@@ -26,6 +32,10 @@ TEST_F(EditWidth, AFieldThatDoesNotScrollTakesNoMoreThanItShows) {
     window.sle_fixed.SetAutoHScroll(true);
     screen.type("sle_fixed", typed + typed);
     EXPECT_EQ(screen.text("sle_fixed"), typed + typed);
+}
+
+TEST_F(Widths, AListColumnAddedWithoutWidthIsNotSeen) {
+    EXPECT_EQ(drawn_texts(*window.list.widget()), (QStringList{"王明", "01", "名称", "代码"}));
 }
 
 } // namespace
