@@ -1,8 +1,9 @@
 #include "common/list/u_cm_listview.h"
 
-#include "base/datawindow/column_info.h"
 #include "runtime/datawindow/datastore.h"
 #include "runtime/value/format.h"
+
+#include <array>
 
 namespace riri {
 namespace {
