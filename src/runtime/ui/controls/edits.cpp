@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QStyleOptionFrame>
+#include <QValidator>
 
 namespace riri {
 namespace {
@@ -45,6 +47,29 @@ QLineEdit* line_of(const SingleLineEdit& edit) {
 QPlainTextEdit* lines_of(const MultiLineEdit& edit) {
     return widget_as<QPlainTextEdit>(edit);
 }
+
+/// Refuses what the clerk types or pastes once the text would be wider than the field.
+class FitsWidth : public QValidator {
+public:
+    explicit FitsWidth(QLineEdit& line) : QValidator(&line), line_(line) {}
+
+    State validate(QString& text, int&) const override {
+        return line_.fontMetrics().horizontalAdvance(text) < room() ? Acceptable : Invalid;
+    }
+
+private:
+    /// Qt's own reckoning of where the text lies, less the two pixels that it keeps free on either side.
+    int room() const {
+        QStyleOptionFrame panel;
+        panel.initFrom(&line_);
+        panel.lineWidth = line_.hasFrame() ? line_.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QRect text =
+            line_.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &line_) - line_.textMargins();
+        return text.width() - 2 * 2;
+    }
+
+    QLineEdit& line_;
+};
 
 void shade(QWidget& field, bool display_only) {
     QPalette palette = field.palette();
@@ -107,6 +132,14 @@ void SingleLineEdit::SetAlignment(Alignment alignment) {
 
 void SingleLineEdit::SetBorder(Border border) {
     line_of(*this)->setFrame(border != Border::None);
+}
+
+void SingleLineEdit::SetAutoHScroll(bool scroll) {
+    QLineEdit* line = line_of(*this);
+    if (scroll == !line->validator())
+        return;
+    delete line->validator();
+    line->setValidator(scroll ? nullptr : new FitsWidth(*line));
 }
 
 void SingleLineEdit::SelectText(int start, int length) {

@@ -41,6 +41,8 @@ public:
     void SetDisplayOnly(bool display_only);
     void SetAlignment(Alignment alignment);
     void SetBorder(Border border);
+    /// On at first. Off, the clerk cannot type or paste more than the field shows at once.
+    void SetAutoHScroll(bool scroll);
     /// `start` counts characters from 1.
     void SelectText(int start, int length);
     void select_all();

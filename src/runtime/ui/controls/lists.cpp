@@ -182,6 +182,8 @@ ListView::ListView(QStringList pictures)
     rows->setUniformRowHeights(true);
     rows->setHeaderHidden(true);
     rows->header()->setSectionsMovable(false);
+    // A column added 0 wide is there to carry its texts, not to be seen.
+    rows->header()->setMinimumSectionSize(0);
     show_selection_quietly(*rows);
     QObject::connect(rows, &QTreeWidget::itemSelectionChanged, rows, [this] {
         if (SelectedIndex() != none)

@@ -62,7 +62,7 @@ public:
 
     void SetPictures(QStringList pictures) { pictures_ = std::move(pictures); }
     void SetBorder(Border border);
-    /// The width is in layout units; the last column takes whatever room is left.
+    /// The width is in layout units, and 0 hides the column; the last column takes whatever room is left.
     int AddColumn(const QString& heading, Alignment alignment, int width);
     int TotalColumns() const { return int(alignments_.size()); }
 
