@@ -123,14 +123,20 @@ Echo ping(Ipv4 address, std::chrono::milliseconds timeout) {
             if (static_cast<size_t>(received) < header_length)
                 continue;
         }
-        if (static_cast<size_t>(received) < header_length + sizeof(icmphdr))
-            continue;
-        icmphdr reply{};
-        std::memcpy(&reply, packet.data() + header_length, sizeof reply);
-        if (reply.type == ICMP_ECHOREPLY && reply.code == 0 && reply.un.echo.id == identifier &&
-            reply.un.echo.sequence == request.header.un.echo.sequence)
+        const QByteArrayView message(packet.data() + header_length,
+                                     received - static_cast<ssize_t>(header_length));
+        if (is_echo_reply(message, identifier, request.header.un.echo.sequence))
             return Echo::Replied;
     }
+}
+
+bool is_echo_reply(QByteArrayView message, std::uint16_t identifier, std::uint16_t sequence) {
+    icmphdr reply{};
+    if (message.size() < static_cast<qsizetype>(sizeof reply))
+        return false;
+    std::memcpy(&reply, message.data(), sizeof reply);
+    return reply.type == ICMP_ECHOREPLY && reply.code == 0 && reply.un.echo.id == identifier &&
+           reply.un.echo.sequence == sequence;
 }
 
 } // namespace riri::network

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <chrono>
@@ -25,7 +26,12 @@ enum class Echo {
     NoSocket,
 };
 
-/// Sends one ICMP echo request and waits for its reply.
+/// Sends one ICMP echo request and waits for its reply from that address.
 Echo ping(Ipv4 address, std::chrono::milliseconds timeout);
+
+/// Whether an ICMP message, from its type on, is the echo reply to the request with that identifier and
+/// sequence number, both in network byte order. An error that quotes the request, such as "unreachable",
+/// is none.
+bool is_echo_reply(QByteArrayView message, std::uint16_t identifier, std::uint16_t sequence);
 
 } // namespace riri::network

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
+#include <cstring>
 #include <fstream>
 #include <linux/magic.h>
 #include <sys/statfs.h>
@@ -137,6 +138,30 @@ TEST(Network, TheLoopbackAnswersAPingAndNoHostNameOrBroadcastIsPinged) {
     EXPECT_FALSE(services.uf_network_ping("255.255.255.255"));
     EXPECT_FALSE(services.uf_network_ping(""));
     EXPECT_FALSE(services.uf_network_ping(std::nullopt));
+}
+
+TEST(Network, OnlyAnEchoReplyToThisRequestCountsAsAnAnswer) {
+    const std::uint16_t identifier = htons(0x1234);
+    const std::uint16_t sequence = htons(1);
+    /// An ICMP message with that type and code, and the identifier and sequence number given.
+    const auto message = [](std::uint8_t type, std::uint8_t code, std::uint16_t id, std::uint16_t number) {
+        QByteArray bytes(8 + 20, ' ');
+        bytes[0] = static_cast<char>(type);
+        bytes[1] = static_cast<char>(code);
+        std::memcpy(bytes.data() + 4, &id, 2);
+        std::memcpy(bytes.data() + 6, &number, 2);
+        return bytes;
+    };
+    constexpr std::uint8_t echo_reply = 0, unreachable = 3, echo_request = 8;
+    EXPECT_TRUE(network::is_echo_reply(message(echo_reply, 0, identifier, sequence), identifier, sequence));
+    EXPECT_FALSE(network::is_echo_reply(message(unreachable, 1, identifier, sequence), identifier, sequence));
+    EXPECT_FALSE(
+        network::is_echo_reply(message(echo_request, 0, identifier, sequence), identifier, sequence));
+    EXPECT_FALSE(
+        network::is_echo_reply(message(echo_reply, 0, htons(0x4321), sequence), identifier, sequence));
+    EXPECT_FALSE(network::is_echo_reply(message(echo_reply, 0, identifier, htons(2)), identifier, sequence));
+    EXPECT_FALSE(
+        network::is_echo_reply(message(echo_reply, 0, identifier, sequence).first(6), identifier, sequence));
 }
 
 TEST(Network, AHostNameGivesItsFirstIpv4Address) {
