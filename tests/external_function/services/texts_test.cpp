@@ -1,6 +1,7 @@
 #include "common/external_function/u_cm_external_function_new.h"
 #include "driver/clerk.h"
 #include "runtime/os/files.h"
+#include "runtime/ui/internal/scheduler.h"
 #include "runtime/ui/look/theme.h"
 #include "runtime/ui/sound.h"
 #include "runtime/value/gbk.h"
@@ -8,6 +9,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 
 namespace riri {
@@ -107,6 +109,30 @@ TEST(WindowCentre, AWindowGoesToTheMiddleOfTheWholeScreenAndKeepsItsSize) {
     EXPECT_NEAR(place.y, (screen.height - 603) / 2, pixel);
     EXPECT_NEAR(place.width, 801, pixel);
     EXPECT_NEAR(place.height, 603, pixel);
+    shown.close();
+}
+
+class w_test_listening : public Window {
+public:
+    w_test_listening() : Window(WindowKind::Sheet) {}
+
+    QStringList heard;
+    virtual void ue_heard() { heard << "posted"; }
+    RIRI_EVENT(w_test_listening, ue_heard);
+};
+
+TEST(SoundWaiting, AScriptThatWaitsForASoundLetsNoPostedEventRunMeanwhile) {
+    Clerk clerk;
+    Screen shown = clerk.open_window<w_test_listening>();
+    auto& window = shown.window<w_test_listening>();
+    clerk.run([&] {
+        window.on_ue_heard.post();
+        bool over = false;
+        QTimer::singleShot(50, [&] { over = true; });
+        Scheduler::instance().wait_quietly([&] { return over; });
+        window.heard << "waited";
+    });
+    EXPECT_EQ(window.heard, QStringList({"waited", "posted"}));
     shown.close();
 }
 
