@@ -40,6 +40,11 @@ TEST(Disks, TheFileSystemThatHoldsAFullPathAnswers) {
         EXPECT_EQ(services.uf_disk_gettype("/dev/shm/not_there"), "RAMDISK");
     }
 
+    // A file system that reports no size has no type.
+    EXPECT_EQ(services.uf_disk_getvolumename("/proc"), "");
+    EXPECT_EQ(services.uf_disk_gettype("/proc"), std::nullopt);
+    EXPECT_EQ(services.uf_disk_getfreespace("/proc"), -1);
+
     EXPECT_EQ(services.uf_disk_getcdrom(), "");
     EXPECT_EQ(services.uf_disk_getavailable(), "");
 }
