@@ -4,9 +4,6 @@
 
 #include <QString>
 
-#include <cstdint>
-#include <optional>
-
 namespace riri {
 
 class Window;
@@ -19,9 +16,9 @@ class u_cm_external_function_new {
 public:
     // Texts, windows, colours and sound.
 
-    /// Where the last `as_string2` in `as_string1` begins that begins at or before byte `al_start` (0 or
-    /// one past the end: anywhere), and with `ab_overendpos` false also ends there. Positions count GBK
-    /// bytes from 1, and only whole characters match. 0 when there is none, for an empty search text, a
+    /// Where the last `as_string2` in `as_string1` begins that begins at or before byte `al_start` (0, or
+    /// one beyond the end: the whole text), and with `ab_overendpos` false also ends there. Positions count
+    /// GBK bytes from 1, and only whole characters match. 0 when there is none, for an empty search text, a
     /// negative start and a null text, search text or start.
     std::int32_t uf_string_rightpos(const std::optional<QString>& as_string1,
                                     const std::optional<QString>& as_string2,
