@@ -8,8 +8,11 @@
 #include <QMediaDevices>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
+
+#include <chrono>
 
 namespace riri::sound {
 namespace {
@@ -43,6 +46,51 @@ bool has_playable_format(const QByteArray& format) {
     return (coding == Pcm || coding == Extensible) && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
 }
 
+/// How long the WAV file plays; nothing for a file that cannot be played.
+std::optional<std::chrono::milliseconds> playing_time(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    constexpr qsizetype riff_header = 12;
+    constexpr qsizetype chunk_header = 8;
+    const QByteArray riff = file.read(riff_header);
+    if (riff.size() != riff_header || !riff.startsWith("RIFF") || riff.sliced(8) != "WAVE")
+        return std::nullopt;
+    std::optional<std::uint64_t> bytes_per_second;
+    for (QByteArray chunk = file.read(chunk_header); chunk.size() == chunk_header;
+         chunk = file.read(chunk_header)) {
+        const std::uint32_t size = number_at(chunk, 4, 4);
+        if (chunk.startsWith("data")) {
+            const qint64 samples = std::min<qint64>(size, file.bytesAvailable());
+            if (!bytes_per_second || samples <= 0)
+                return std::nullopt;
+            return std::chrono::milliseconds(samples * 1000 / *bytes_per_second);
+        }
+        if (chunk.startsWith("fmt ")) {
+            const QByteArray format = file.read(size);
+            if (!has_playable_format(format))
+                return std::nullopt;
+            bytes_per_second = std::uint64_t{number_at(format, 4, 4)} * number_at(format, 2, 2) *
+                               (number_at(format, 14, 2) / 8);
+            if (size % 2 != 0)
+                file.skip(1);
+        } else if (!file.skip(size + size % 2)) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Waits quietly until `done`, or for that long. The player's news does not always wake the event loop, so
+/// a ticking timer looks again now and then.
+void wait_at_most(std::chrono::milliseconds limit, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    QTimer ticking;
+    ticking.start(std::chrono::milliseconds(10));
+    Scheduler::instance().wait_quietly(
+        [&] { return done() || std::chrono::steady_clock::now() >= deadline; });
+}
+
 } // namespace
 
 int outputs() {
@@ -50,47 +98,27 @@ int outputs() {
 }
 
 bool is_playable(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    constexpr qsizetype riff_header = 12;
-    constexpr qsizetype chunk_header = 8;
-    const QByteArray riff = file.read(riff_header);
-    if (riff.size() != riff_header || !riff.startsWith("RIFF") || riff.sliced(8) != "WAVE")
-        return false;
-    bool has_format = false;
-    for (QByteArray chunk = file.read(chunk_header); chunk.size() == chunk_header;
-         chunk = file.read(chunk_header)) {
-        const std::uint32_t size = number_at(chunk, 4, 4);
-        if (chunk.startsWith("data"))
-            return has_format && file.bytesAvailable() > 0;
-        if (chunk.startsWith("fmt ")) {
-            if (!has_playable_format(file.read(size)))
-                return false;
-            has_format = true;
-            if (size % 2 != 0)
-                file.skip(1);
-        } else if (!file.skip(size + size % 2)) {
-            return false;
-        }
-    }
-    return false;
+    return playing_time(path).has_value();
 }
 
 bool play(const QString& path, Playing how) {
     stop();
-    if (!is_playable(path) || outputs() == 0)
+    const std::optional<std::chrono::milliseconds> length = playing_time(path);
+    if (!length || outputs() == 0)
         return false;
     QSoundEffect& effect = the_player();
     effect.setLoopCount(how == Playing::Loop ? QSoundEffect::Infinite : 1);
+    // Without this the same name would not be read again, and a failed file would keep its failure.
+    effect.setSource(QUrl());
     effect.setSource(QUrl::fromLocalFile(path));
-    Scheduler& scheduler = Scheduler::instance();
-    scheduler.wait_quietly([&] { return effect.status() != QSoundEffect::Loading; });
+    // An output that stops answering must not hold the script for ever.
+    constexpr std::chrono::seconds patience{5};
+    wait_at_most(patience, [&] { return effect.status() != QSoundEffect::Loading; });
     if (effect.status() != QSoundEffect::Ready)
         return false;
     effect.play();
     if (how == Playing::Wait)
-        scheduler.wait_quietly([&] { return !effect.isPlaying(); });
+        wait_at_most(*length + patience, [&] { return !effect.isPlaying(); });
     return true;
 }
 

@@ -7,8 +7,12 @@
 #include "runtime/value/gbk.h"
 
 #include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -136,11 +140,11 @@ TEST(SoundWaiting, AScriptThatWaitsForASoundLetsNoPostedEventRunMeanwhile) {
     shown.close();
 }
 
-/// A WAV file of a tenth of a second of silence, with the coding and sample size given.
+/// A WAV file of three tenths of a second of silence, with the coding and sample size given.
 QByteArray wave(std::uint16_t coding, std::uint16_t bits) {
     const std::uint16_t channels = 1;
     const std::uint32_t rate = 8000;
-    const QByteArray samples(static_cast<qsizetype>(rate / 10 * bits / 8), '\0');
+    const QByteArray samples(static_cast<qsizetype>(rate * 3 / 10 * bits / 8), '\0');
     QByteArray format(16, '\0');
     qToLittleEndian<quint16>(coding, format.data());
     qToLittleEndian<quint16>(channels, format.data() + 2);
@@ -153,8 +157,7 @@ QByteArray wave(std::uint16_t coding, std::uint16_t bits) {
         qToLittleEndian<quint32>(static_cast<quint32>(body.size()), size.data());
         return id + size + body;
     };
-    return chunk("RIFF",
-                 "WAVE" + chunk("LIST", "INFOx") + '\0' + chunk("fmt ", format) + chunk("data", samples));
+    return chunk("RIFF", "WAVE" + chunk("LIST", "INFOab") + chunk("fmt ", format) + chunk("data", samples));
 }
 
 class Sound : public testing::Test {
@@ -181,19 +184,62 @@ TEST_F(Sound, OnlyAWaveFileOfAKindThatCanBePlayedIsPlayable) {
     EXPECT_FALSE(sound::is_playable(file("cut.wav", wave(1, 16).first(40))));
 }
 
-TEST_F(Sound, ThereIsNothingToPlayOnWithoutAnAudioOutputAndNothingToPlayInABrokenFile) {
+/// An audio output that plays into nothing: a sound server of our own with a null sink, where the sound
+/// server is installed. It must start before Qt first asks for the outputs.
+class SilentOutput : public Sound {
+protected:
+    SilentOutput() {
+        const QString socket = folder.filePath("native");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", folder.path());
+        environment.insert("HOME", folder.path());
+        server.setProcessEnvironment(environment);
+        server.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr",
+                                    "--load=module-null-sink",
+                                    "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        if (!server.waitForStarted())
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(socket) && waited.elapsed() < 5000 && server.state() == QProcess::Running)
+            QThread::msleep(20);
+        qputenv("PULSE_SERVER", QFile::encodeName("unix:" + socket));
+    }
+    ~SilentOutput() override {
+        qunsetenv("PULSE_SERVER");
+        server.kill();
+        server.waitForFinished();
+    }
+
+    QProcess server;
+};
+
+TEST_F(SilentOutput, ASoundPlaysWhereThereIsAnOutputAndABrokenFileNowhere) {
     Clerk clerk;
     const int outputs = static_cast<int>(QMediaDevices::audioOutputs().size());
+    if (server.state() == QProcess::Running) {
+        EXPECT_GT(outputs, 0);
+    }
     EXPECT_EQ(sound::outputs(), outputs);
     const QString broken = file("broken.wav", "RIFF....WAVEfmt ");
+    const int played = outputs == 0 ? -1 : 1;
+    // Waiting for the sound takes its three tenths of a second, and the others none.
+    const auto took = [](auto play) {
+        QElapsedTimer clock;
+        clock.start();
+        play();
+        return clock.elapsed();
+    };
+    constexpr qint64 length = 300;
     clerk.run([&] {
         EXPECT_EQ(services.uf_playsound(broken, 0), -1);
         EXPECT_EQ(services.uf_playsound(folder.filePath("missing.wav"), 1), -1);
-        EXPECT_EQ(services.uf_playsound(good, 1), outputs == 0 ? -1 : 1);
-        EXPECT_EQ(services.uf_playsound(std::nullopt, 0), outputs == 0 ? -1 : 1);
-        EXPECT_EQ(services.uf_playsound(good, 0), outputs == 0 ? -1 : 1);
-        EXPECT_EQ(services.uf_playsound(good, 1 | 8), outputs == 0 ? -1 : 1);
-        EXPECT_EQ(services.uf_playsound("", 0), outputs == 0 ? -1 : 1);
+        EXPECT_LT(took([&] { EXPECT_EQ(services.uf_playsound(good, 1 | 2 | 16), played); }), length);
+        EXPECT_EQ(services.uf_playsound(std::nullopt, 0), played);
+        const qint64 waited = took([&] { EXPECT_EQ(services.uf_playsound(good, 0), played); });
+        EXPECT_GE(waited, outputs > 0 ? length - 20 : 0);
+        EXPECT_LT(took([&] { EXPECT_EQ(services.uf_playsound(good, 1 | 8), played); }), length);
+        EXPECT_EQ(services.uf_playsound("", 0), played);
     });
 }
 
