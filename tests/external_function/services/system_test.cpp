@@ -123,7 +123,7 @@ TEST(Program, ASecondProcessFindsTheApplicationRunning) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     const auto second_finds_it = [] {
         QProcess second;
-        second.start(RIRI_SECOND_INSTANCE, {});
+        second.start(RIRI_SECOND_PROCESS, {});
         EXPECT_TRUE(second.waitForFinished(10'000));
         return second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
     };
