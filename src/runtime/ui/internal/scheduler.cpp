@@ -118,6 +118,17 @@ void Scheduler::flush_painting() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void Scheduler::wait_quietly(const Condition& done) {
+    {
+        const PauseScope pause(*this, Posted::Wait);
+        while (!halted_ && !done())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::WaitForMoreEvents);
+    }
+    if (halted_)
+        throw Halting{};
+}
+
 void Scheduler::reset() {
     queue_.clear();
     std::exchange(closed_, {}).clear();

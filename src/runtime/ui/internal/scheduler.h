@@ -36,6 +36,8 @@ public:
     void yield();
     /// Lets the windows be exposed and painted, but no input or posted event through.
     void flush_painting();
+    /// The same until `done`, for a script that waits for something other than the user.
+    void wait_quietly(const Condition& done);
 
     void halt() { halted_ = true; }
     bool is_halted() const { return halted_; }
