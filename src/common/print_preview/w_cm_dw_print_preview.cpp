@@ -1,5 +1,5 @@
-#include "base/messages/messages.h"
 #include "base/shared_data/share_datastore.h"
+#include "common/print_preview/print_outcome.h"
 #include "common/print_preview/w_cm_print_setup.h"
 #include "framework/dialogs/w_cm_popup.h"
 #include "runtime/ui/datawindow.h"
@@ -137,12 +137,9 @@ private:
     }
 
     void print() {
-        const int result = dw_print.Print();
-        ib_printed = result == 1;
+        ib_printed = print_telling_failure(dw_print) == 1;
         if (ib_printed)
             Close();
-        else if (result < 0)
-            show_notice("打印失败，请检查打印机和页码范围！", Icon::Exclamation);
     }
 
     bool ib_printed = false;
