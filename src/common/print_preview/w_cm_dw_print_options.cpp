@@ -2,7 +2,7 @@
 #include "base/datawindow/printing.h"
 #include "base/messages/messages.h"
 #include "base/session/app_manager.h"
-#include "common/print_preview/print_outcome.h"
+#include "common/print_preview/preview_commands.h"
 #include "runtime/expression/quoting.h"
 #include "runtime/ui/controls.h"
 #include "runtime/ui/datawindow.h"
