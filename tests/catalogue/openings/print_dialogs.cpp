@@ -15,4 +15,8 @@ OPENING(w_cm_print) {
     open_with(clerk, "w_cm_print", "dddw_cd_org_unit&" + units.GetSQLSelect());
 }
 
+OPENING(w_cm_dw_print_record) {
+    open_with(clerk, "w_cm_dw_print_record", "2011年3月工资表\aHP LaserJet 5200\a15");
+}
+
 } // namespace riri
