@@ -38,6 +38,7 @@ TEST_F(PrintOptions, EachPrintIsLoggedAndGoesWhereItIsToldNotWhereTheLastOneWent
     options.inspect().click("cb_ok");
     EXPECT_EQ(printed, true);
     EXPECT_THAT(page_numbers(first), ElementsAre("2", "3", "2", "3"));
+    first.save_pictures("print_options_pages", 1);
     const QByteArray first_content = content(first);
 
     const Printout second;
@@ -77,6 +78,9 @@ TEST_F(PrintOptions, TheRangeBoxChoosesTypedPagesOfWhichTheEvenOnesMayPrint) {
         ElementsAre("2", "4"));
     EXPECT_EQ(list.definition().print.collate, false);
     EXPECT_EQ(db.value("SELECT plan_pages FROM cd_print_record WHERE id = 2").integer(), 0);
+
+    list.Reset();
+    EXPECT_THAT(pages_printed([](Screen& options) { options.click("rb_current_page"); }), ElementsAre("1"));
 
     Screen options = open_options();
     options.click("rb_pages").type("sle_page_range", "9").click("rb_all");
