@@ -27,6 +27,7 @@ public:
     w_cm_print() : w_cm_popup({}, {4450, 2340}) {
         SetMinimizeBox(true);
         st_1.SetEnabled(false);
+        cbx_rule.SetLeftText(true);
         dw_print.on_dberror.extend([] { return 1; });
         leaf_with(dw_print, pb_first, pb_prior, pb_next, pb_last);
         cbx_rule.on_clicked.extend([this] {
@@ -85,7 +86,7 @@ private:
 
     Placed<DataWindow> dw_print{this, "dw_print", {14, 12, 3944, 2040}};
     Placed<StaticText> st_1{this, "st_1", {30, 2108, 240, 64}, "显示比例"};
-    Placed<CheckBox> cbx_rule{this, "cbx_rule", {640, 2104, 360, 72}, "显示标尺", true};
+    Placed<CheckBox> cbx_rule{this, "cbx_rule", {620, 2104, 320, 72}, "显示标尺", true};
     Placed<pb_cm_firstpage> pb_first{this, "pb_first", button_at(12)};
     Placed<pb_cm_lastpage> pb_last{this, "pb_last", button_at(372)};
     Placed<pb_cm_nextpage> pb_next{this, "pb_next", button_at(252)};
