@@ -260,14 +260,14 @@ TEST_F(PrintedPages, ATextLongerThanThePaperStaysInItsCellOnOneSheet) {
     EXPECT_EQ(paper.lines(1).join(' ').count("备注很长"), 0);
 }
 
-TEST_F(PrintedPages, AGroupMayAskForANewPage) {
+TEST_F(PrintedPages, AGroupMayAskForANewPageOnPaperAndInThePreview) {
     fill_pay_sheet(6, 2);
-    report.modify([](Definition& sheet) {
-        sheet.groups.front().new_page = true;
-        sheet.print.preview = true;
-    });
-    EXPECT_EQ(report.Describe("evaluate('pagecount()', 1)"), "3");
-    EXPECT_EQ(report.Describe("evaluate('page()', 4)"), "2");
+    report.modify([](Definition& sheet) { sheet.groups.front().new_page = true; });
+    for (const bool preview : {false, true}) {
+        report.modify([&](Definition& sheet) { sheet.print.preview = preview; });
+        EXPECT_EQ(report.Describe("evaluate('pagecount()', 1)"), "3") << preview;
+        EXPECT_EQ(report.Describe("evaluate('page()', 4)"), "2") << preview;
+    }
 }
 
 TEST(PageRange, NamesThePagesThatExist) {

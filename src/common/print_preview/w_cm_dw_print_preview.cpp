@@ -1,5 +1,5 @@
-#include "base/messages/messages.h"
 #include "base/shared_data/share_datastore.h"
+#include "common/print_preview/preview_commands.h"
 #include "common/print_preview/w_cm_print_setup.h"
 #include "framework/dialogs/w_cm_popup.h"
 #include "runtime/ui/datawindow.h"
@@ -32,10 +32,7 @@ public:
         em_1.SetAlignment(Alignment::Center);
 
         dw_print.on_scrollvertical.extend([this] { on_ue_set_page.post(); });
-        pb_first.on_clicked.extend([this] { dw_print.show_page(1); });
-        pb_prior.on_clicked.extend([this] { dw_print.ScrollPriorPage(); });
-        pb_next.on_clicked.extend([this] { dw_print.ScrollNextPage(); });
-        pb_last.on_clicked.extend([this] { dw_print.show_page(dw_print.page_count()); });
+        leaf_with(dw_print, pb_first, pb_prior, pb_next, pb_last);
         cbx_rule.on_clicked.extend([this] { set(&dw::PrintSettings::rulers, cbx_rule.Checked()); });
         cb_1.on_clicked.extend([this] { set_scale(typed_scale() - scale_step); });
         cb_2.on_clicked.extend([this] { set_scale(typed_scale() + scale_step); });
@@ -124,25 +121,16 @@ private:
     }
 
     void ask_for_pages() {
-        message.put(w_cm_print_setup::cancelled);
-        Open<w_cm_print_setup>();
-        if (message.number == w_cm_print_setup::cancelled)
-            return;
-        const QStringList answer = message.text.split('&');
-        const int mode = answer.value(0).toInt();
-        set(&dw::PrintSettings::page_range, mode == page_range     ? answer.value(1)
-                                            : mode == current_page ? QString::number(dw_print.page_in_view())
-                                                                   : QString());
-        set(&dw::PrintSettings::copies, answer.value(2).toInt());
+        if (const std::optional<w_cm_print_setup::Choice> choice = w_cm_print_setup::ask()) {
+            set(&dw::PrintSettings::page_range, choice->pages(dw_print.page_in_view()));
+            set(&dw::PrintSettings::copies, choice->copies);
+        }
     }
 
     void print() {
-        const int result = dw_print.Print();
-        ib_printed = result == 1;
+        ib_printed = print_telling_failure(dw_print) == 1;
         if (ib_printed)
             Close();
-        else if (result < 0)
-            show_notice("打印失败，请检查打印机和页码范围！", Icon::Exclamation);
     }
 
     bool ib_printed = false;

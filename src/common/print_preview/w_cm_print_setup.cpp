@@ -8,6 +8,19 @@ namespace riri {
 
 RIRI_WINDOW(w_cm_print_setup);
 
+QString w_cm_print_setup::Choice::pages(int page_in_view) const {
+    return mode == page_range ? range : mode == current_page ? QString::number(page_in_view) : QString();
+}
+
+std::optional<w_cm_print_setup::Choice> w_cm_print_setup::ask() {
+    message.put(cancelled);
+    Open<w_cm_print_setup>();
+    if (message.number == cancelled)
+        return std::nullopt;
+    const QStringList answer = message.text.split('&');
+    return Choice{static_cast<PrintMode>(answer.value(0).toInt()), answer.value(1), answer.value(2).toInt()};
+}
+
 w_cm_print_setup::w_cm_print_setup() : w_cm_response("打印参数", {1820, 968}) {
     pb_ok.Move(1426, 56);
     pb_cancel.Move(1426, 196);

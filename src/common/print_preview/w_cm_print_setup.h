@@ -3,6 +3,8 @@
 #include "framework/dialogs/w_cm_response.h"
 #include "runtime/ui/controls.h"
 
+#include <optional>
+
 namespace riri {
 
 enum PrintMode { all_pages = 1, page_range = 2, current_page = 3 };
@@ -12,6 +14,19 @@ enum PrintMode { all_pages = 1, page_range = 2, current_page = 3 };
 class w_cm_print_setup : public w_cm_response {
 public:
     static constexpr int cancelled = -1;
+
+    /// What the clerk chose.
+    struct Choice {
+        PrintMode mode = all_pages;
+        /// As typed, for `page_range`.
+        QString range;
+        int copies = 1;
+
+        /// The pages to print: all of them are "".
+        QString pages(int page_in_view) const;
+    };
+    /// Opens the dialog and reads its answer. Nothing if it was cancelled, by its close box too.
+    static std::optional<Choice> ask();
 
     w_cm_print_setup();
 

@@ -338,7 +338,7 @@ protected:
     virtual void entry_changed() {}
     /// A refused entry or a database error that no handler has dealt with.
     virtual void show_message(const QString& /*title*/, const QString& /*text*/) {}
-    /// For `Evaluate`: the page on which a row stands, while the view shows pages.
+    /// For `Evaluate`: the page on which a row stands, on the screen or on paper.
     virtual std::optional<PagePlace> page_of(Row /*row*/) const { return std::nullopt; }
 
     // The engine raises every event through these, so that a control can add its window's scripts.

@@ -161,4 +161,8 @@ std::optional<QString> GetFileSaveName(const FileRequest& request) {
     return ask_for_file(request, QFileDialog::AcceptSave);
 }
 
+std::optional<QString> GetPrintFileName(const QString& document_name) {
+    return GetFileSaveName({"打印到文件", "pdf", "PDF 文件 (*.pdf),*.pdf", document_name});
+}
+
 } // namespace riri

@@ -30,5 +30,7 @@ struct FileRequest {
 /// The full path of the chosen file; nothing if the user cancelled.
 std::optional<QString> GetFileOpenName(const FileRequest& request);
 std::optional<QString> GetFileSaveName(const FileRequest& request);
+/// The PDF file into which a document is printed instead of on paper; its name is offered.
+std::optional<QString> GetPrintFileName(const QString& document_name);
 
 } // namespace riri

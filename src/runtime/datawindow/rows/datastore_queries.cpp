@@ -112,8 +112,10 @@ Value DataStore::evaluate(const QString& text, Row row, const PagePlace* page) c
 QString DataStore::Evaluate(const QString& text, Row row) const {
     if (!has_object())
         return "!";
-    const std::optional<PagePlace> page = page_of(row);
-    return core_->formulas.remembered(text).evaluate_text(dw::RowsView(*core_, page ? &*page : nullptr), row);
+    const Expression expression = core_->formulas.remembered(text);
+    // Finding a row's page may mean laying out every page.
+    const std::optional<PagePlace> page = expression.reads_other_rows() ? page_of(row) : std::nullopt;
+    return expression.evaluate_text(dw::RowsView(*core_, page ? &*page : nullptr), row);
 }
 
 QString DataStore::lookup_display(const ColumnRef& column, const Value& value) const {

@@ -179,6 +179,10 @@ void CheckBox::SetChecked(bool checked) {
     button_of(*this)->setChecked(checked);
 }
 
+void CheckBox::SetLeftText(bool left) {
+    button_of(*this)->setLayoutDirection(left ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 RadioButton::RadioButton(const QString& text, bool checked) : Button(new Radio, text, {400, 76}) {
     widget_as<Radio>(*this)->check = [this] { SetChecked(true); };
     SetChecked(checked);

@@ -62,6 +62,8 @@ public:
 
     bool Checked() const;
     void SetChecked(bool checked);
+    /// Puts the caption before the box instead of after it.
+    void SetLeftText(bool left);
 };
 
 /// One of a group: the radio buttons of a parent that lie in the same group box, or in none.

@@ -75,9 +75,12 @@ Row DataWindow::show_page(int page) {
     return rows.first <= rows.last ? ScrollToRow(rows.first) : GetRow();
 }
 
+/// Away from the preview too, a row stands on the page on which it would be printed.
 std::optional<PagePlace> DataWindow::page_of(Row row) const {
-    const printing::Preview* preview = view().preview();
-    return preview ? std::optional(preview->pages().place(preview->pages().page_of(row))) : std::nullopt;
+    if (const printing::Preview* preview = view().preview())
+        return preview->pages().place(preview->pages().page_of(row));
+    const printing::Pages pages(*this);
+    return pages.place(pages.page_of(row));
 }
 
 void DataWindow::tab_forward() {

@@ -81,8 +81,7 @@ int print(const DataStore& store) {
     if (settings.printer.isEmpty())
         settings.printer = current_printer();
     if (settings.filename.isEmpty() && settings.printer.isEmpty()) {
-        const auto path =
-            GetFileSaveName({"打印到文件", "pdf", "PDF 文件 (*.pdf),*.pdf", settings.document_name});
+        const auto path = GetPrintFileName(settings.document_name);
         if (!path)
             return cancelled;
         settings.filename = *path;
