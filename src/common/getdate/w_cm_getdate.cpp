@@ -33,8 +33,8 @@ w_cm_getdate::w_cm_getdate() : Window(WindowKind::Response) {
     });
     cb_cancel.on_clicked.extend([this] { Close(); });
     cb_today.on_clicked.extend(this, &w_cm_getdate::show_today);
-    dw_cal.on_mousemove.extend(this, &w_cm_getdate::follow_pointer);
-    dw_cal.on_lbuttonup.extend(this, &w_cm_getdate::button_released);
+    dw_cal.on_mousemove.extend(this, &w_cm_getdate::ue_mousemove);
+    dw_cal.on_lbuttonup.extend(this, &w_cm_getdate::ue_leftbuttonup);
     // The release before it has picked the day already; an empty cell confirms too.
     dw_cal.on_doubleclicked.extend([this](Row, const QString& object) {
         if (object.startsWith("cell"))
@@ -126,7 +126,7 @@ void w_cm_getdate::choose(const QString& cell) {
 }
 
 /// The chosen cell keeps the pointer's mark once it has had it.
-void w_cm_getdate::follow_pointer() {
+void w_cm_getdate::ue_mousemove() {
     const QString object = month_.object_at_pointer();
     if (month_.day_in(object) == 0 || object == is_old_move_object)
         return;
@@ -138,7 +138,7 @@ void w_cm_getdate::follow_pointer() {
     month_.mark(marks);
 }
 
-void w_cm_getdate::button_released() {
+void w_cm_getdate::ue_leftbuttonup() {
     const QString object = month_.object_at_pointer();
     if (object == "p_prior")
         step_month(object, -1);

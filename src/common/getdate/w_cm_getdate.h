@@ -39,8 +39,8 @@ private:
     QString cell_of(int day) const;
     /// Marks the cell, and then takes the mark from the one chosen before.
     void choose(const QString& cell);
-    void follow_pointer();
-    void button_released();
+    void ue_mousemove();
+    void ue_leftbuttonup();
     void step_month(const QString& arrow, int months);
     void pick(const QString& cell, int day);
     void show_today();

@@ -140,11 +140,12 @@ TEST(SoundWaiting, AScriptThatWaitsForASoundLetsNoPostedEventRunMeanwhile) {
     shown.close();
 }
 
-/// A WAV file of three tenths of a second of silence, with the coding and sample size given.
+/// A WAV file of one and a half seconds of silence, with the coding and sample size given. Long enough that
+/// a play in the background returns well before it ends, however busy the machine.
 QByteArray wave(std::uint16_t coding, std::uint16_t bits) {
     const std::uint16_t channels = 1;
     const std::uint32_t rate = 8000;
-    const QByteArray samples(static_cast<qsizetype>(rate * 3 / 10 * bits / 8), '\0');
+    const QByteArray samples(static_cast<qsizetype>(rate * 3 / 2 * bits / 8), '\0');
     QByteArray format(16, '\0');
     qToLittleEndian<quint16>(coding, format.data());
     qToLittleEndian<quint16>(channels, format.data() + 2);
@@ -223,14 +224,14 @@ TEST_F(SilentOutput, ASoundPlaysWhereThereIsAnOutputAndABrokenFileNowhere) {
     EXPECT_EQ(sound::outputs(), outputs);
     const QString broken = file("broken.wav", "RIFF....WAVEfmt ");
     const int played = outputs == 0 ? -1 : 1;
-    // Waiting for the sound takes its three tenths of a second, and the others none.
+    // Waiting for the sound takes its one and a half seconds, and the others none.
     const auto took = [](auto play) {
         QElapsedTimer clock;
         clock.start();
         play();
         return clock.elapsed();
     };
-    constexpr qint64 length = 300;
+    constexpr qint64 length = 1500;
     clerk.run([&] {
         EXPECT_EQ(services.uf_playsound(broken, 0), -1);
         EXPECT_EQ(services.uf_playsound(folder.filePath("missing.wav"), 1), -1);
