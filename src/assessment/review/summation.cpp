@@ -38,12 +38,18 @@ void w_aa_review::ue_calc() {
     const Row existing = dw_dgrid1.RowCount();
     if (dw_day_assess.RowCount() == 0 || existing == 0)
         return;
+    // Each employee's rows, in their order; a unit of thousands would otherwise be searched once a sum.
+    QHash<Value, std::vector<Row>> rows_of;
+    const int employee_column = dw_dgrid1.column_number("emp_id");
+    for (Row row = 1; row <= existing; ++row)
+        rows_of[dw_dgrid1.GetItem(row, employee_column)].push_back(row);
     for (Row sum = 1; sum <= dw_day_assess.RowCount(); ++sum) {
         const Value employee = dw_day_assess.GetItem(sum, "emp_id");
         const Value item = dw_day_assess.GetItem(sum, "assess_item_id");
         if (item.is_empty())
             continue;
-        Row row = row_for(employee, item, existing);
+        const auto own = rows_of.constFind(employee);
+        Row row = own == rows_of.cend() ? 0 : row_for(*own, item);
         if (row == 0)
             row = dw_dgrid1.InsertRow();
         dw_dgrid1.SetItem(row, "emp_id", employee);
@@ -54,12 +60,11 @@ void w_aa_review::ue_calc() {
 }
 
 /// An empty row above the employee's row for the item must not take its sum: both would be paid.
-Row w_aa_review::row_for(const Value& employee, const Value& item, Row last) const {
+Row w_aa_review::row_for(const std::vector<Row>& rows, const Value& item) const {
+    const int item_column = dw_dgrid1.column_number("assess_item_id");
     Row empty = 0;
-    for (Row row = 1; row <= last; ++row) {
-        if (dw_dgrid1.GetItem(row, "emp_id") != employee)
-            continue;
-        const Value held = dw_dgrid1.GetItem(row, "assess_item_id");
+    for (const Row row : rows) {
+        const Value held = dw_dgrid1.GetItem(row, item_column);
         if (held == item)
             return row;
         if (held.is_null() && empty == 0)

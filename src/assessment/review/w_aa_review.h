@@ -82,8 +82,8 @@ private:
     // summation.cpp
     void pb_calc_clicked();
     bool has_sums() const;
-    /// The employee's row for the item, or else the first of his rows that has no item; 0 for neither.
-    Row row_for(const Value& employee, const Value& item, Row last) const;
+    /// Of the employee's rows, the one for the item, or else the first that has no item; 0 for neither.
+    Row row_for(const std::vector<Row>& rows, const Value& item) const;
 };
 
 } // namespace riri
