@@ -1,4 +1,5 @@
 #include "bare_driver.h"
+#include "runtime/db/sqlite_values.h"
 
 #include <sqlite3.h>
 
@@ -42,6 +43,8 @@ public:
                                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         connection_.reset(opened);
         require(code == SQLITE_OK);
+        // The SQL functions that the application's SELECTs call, as its own connections have them.
+        require(db::sqlite::supply_functions(opened) == SQLITE_OK);
         run("PRAGMA foreign_keys = ON; PRAGMA synchronous = EXTRA; PRAGMA cache_size = -131072");
     }
 

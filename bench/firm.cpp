@@ -1,6 +1,7 @@
 #include "firm.h"
 
 #include "base/units/unit_levels.h"
+#include "runtime/db/sql_text.h"
 
 namespace riri {
 namespace {
@@ -16,13 +17,18 @@ Firm::Firm() : AppTest(empty_company()) {
                       ('fitter', 'STATION', '01', '钳工', NULL, 5000))");
 }
 
-Unit Firm::add_unit(const QString& name, int employees) {
+Unit Firm::add_unit(const QString& name, int employees, const Unit* parent) {
     const Unit unit{name, next_employee_, employees};
-    next_employee_ += employees;
+    // A unit without employees takes a number all the same, for its id.
+    next_employee_ += std::max(employees, 1);
 
-    db.execute("INSERT INTO cd_org_unit (row_id, org_unit_cd, name) VALUES (:id, :id, :name)",
-               {{"id", id_of(unit)}, {"name", name}});
+    db.execute(
+        "INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name) VALUES (:id, :parent, :id, :name)",
+        {{"id", id_of(unit)}, {"parent", parent ? Value(id_of(*parent)) : Value()}, {"name", name}});
     EXPECT_TRUE(CD_REFRESH_UNIT_LEVEL(db.connection()));
+    // The numbers below always give one row.
+    if (employees == 0)
+        return unit;
     db.execute(QString(R"(
         WITH RECURSIVE numbers(n) AS (SELECT %1 UNION ALL SELECT n + 1 FROM numbers WHERE n + 1 < %2)
         INSERT INTO hr_emp (row_id, emp_num, name, org_unit_id, emp_status_id, emp_type_id, station_id, work_flg)
@@ -47,6 +53,17 @@ QString Firm::id_of(const Unit& unit) {
 
 QString Firm::id_sql(const QString& number) {
     return QString("CAST(%1 + %2 AS VARCHAR(15))").arg(id_base).arg(number);
+}
+
+std::string Firm::select_of(const QString& object, const std::map<QString, Value>& arguments) {
+    const QString select = DataStore(object).GetSQLSelect();
+    QString sql;
+    qsizetype done = 0;
+    for (const auto& [name, span] : find_placeholders(select)) {
+        sql += select.sliced(done, span.start - done) + sql_literal(arguments.at(name));
+        done = span.end;
+    }
+    return (sql + select.sliced(done)).toStdString();
 }
 
 } // namespace riri

@@ -19,14 +19,17 @@ protected:
 
     Firm();
 
-    /// A top-level unit, with its employees. Call it in a constructor, before the shared lists are read.
-    Unit add_unit(const QString& name, int employees);
+    /// A unit, top-level unless it has a parent, with its employees. Call it in a constructor, before the
+    /// shared lists are read.
+    Unit add_unit(const QString& name, int employees, const Unit* parent = nullptr);
     /// Gives PostgreSQL the statistics now that it would otherwise gather in the middle of a measurement.
     void let_database_settle();
 
     /// The id of the unit or, as SQL, of the row with that number.
     static QString id_of(const Unit& unit);
     static QString id_sql(const QString& number);
+    /// The SELECT of a DataWindow object with its arguments written in, as the bare driver sends it.
+    static std::string select_of(const QString& object, const std::map<QString, Value>& arguments);
 
 private:
     int next_employee_ = 1;

@@ -42,12 +42,14 @@ void compare(const Comparison& comparison) {
     }
     const double work = median(works);
     const double floor = median(floors);
-    print_label();
+    print_label(comparison.suffix);
     std::printf("%9.1f %9.1f %6.2f %5g", work, floor, work / floor, comparison.limit);
     print_verdict(work <= floor * comparison.limit);
 }
 
 void report_peak_memory(int limit_in_megabytes) {
+    if (testing::Test::HasFailure())
+        return;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double megabytes = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;

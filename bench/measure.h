@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace riri {
 
@@ -17,13 +18,15 @@ struct Comparison {
     double limit = 1;
     /// Odd, for the median's sake.
     int rounds = 7;
+    /// After the case's name, for a second line of the same case.
+    std::string suffix;
 };
 
 /// Runs the two in turns, so that a busy spell of the machine slows both, and prints the line of their
 /// medians. A case that has failed a check of its work gets no line.
 void compare(const Comparison& comparison);
 
-/// Prints the most memory that this process has held so far.
+/// Prints the most memory that this process has held so far, unless a check of the case's work has failed.
 void report_peak_memory(int limit_in_megabytes);
 
 bool all_within_limits();

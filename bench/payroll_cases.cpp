@@ -52,14 +52,33 @@ protected:
         let_database_settle();
     }
 
-    void compare_with_reading(std::function<Milliseconds()> work, double limit) {
+    QString run_of(const Unit& paid) {
+        return db
+            .value("SELECT row_id FROM hr_org_payroll WHERE org_unit_id = :unit", {{"unit", id_of(paid)}})
+            .text();
+    }
+
+    /// Against reading the value rows of the unit's run.
+    void compare_with_reading(std::function<Milliseconds()> work, double limit, const Unit& paid) {
         const auto bare = BareDriver::connect(db.settings());
         const std::string query = "SELECT * FROM hr_emp_payroll_item WHERE org_payroll_id = " +
-                                  sql_literal(db.value("SELECT row_id FROM hr_org_payroll")).toStdString();
+                                  sql_literal(run_of(paid)).toStdString();
         const auto read = [&] {
-            return time_of([&] { EXPECT_EQ(bare->read(query), unit.employees * items); });
+            return time_of([&] { EXPECT_EQ(bare->read(query), paid.employees * items); });
         };
         compare({.work = std::move(work), .floor = read, .limit = limit});
+    }
+    void compare_with_reading(std::function<Milliseconds()> work, double limit) {
+        compare_with_reading(std::move(work), limit, unit);
+    }
+
+    /// The time of choosing the unit, on whose saved run the sheet opens.
+    Milliseconds open_run(const Unit& paid, int employees, const Decimal& net_pay_total) {
+        Screen sheet = clerk.open("工资保险", "职工月工资").enter("em_month", month);
+        const Milliseconds time = time_of([&] { sheet.click_item("tv_1", paid.name); });
+        expect_whole_run(sheet.grid("dw_edit").control(), employees, net_pay_total);
+        sheet.close();
+        return time;
     }
 
     Screen open_report(const QString& entry) {
@@ -84,14 +103,36 @@ protected:
 };
 
 TEST_F(SavedRun, open) {
-    const auto open = [&] {
-        Screen sheet = clerk.open("工资保险", "职工月工资").enter("em_month", month);
-        const Milliseconds time = time_of([&] { sheet.click_item("tv_1", unit.name); });
-        expect_whole_run(sheet.grid("dw_edit").control(), unit);
-        sheet.close();
-        return time;
-    };
-    compare_with_reading(open, 4);
+    compare_with_reading([&] { return open_run(unit, unit.employees, total_net_pay(unit)); }, 4);
+}
+
+/// The run of 20,000 is ten copies of the amounts of the run of 2,000.
+class LargeSavedRun : public SavedRun {
+protected:
+    static constexpr int copies = 10;
+
+    void SetUp() override {
+        SavedRun::SetUp();
+        const QString run = run_of(unit);
+        copy_run(run, 1, large_unit, 3);
+        for (int copy = 0; copy < copies; ++copy)
+            copy_run_rows(run, 1, copy + 1, large_unit.first - unit.first + copy * unit.employees);
+        let_database_settle();
+    }
+
+    const Unit large_unit = add_paid_unit("二厂", unit.employees* copies);
+};
+
+TEST_F(LargeSavedRun, open_20000) {
+    const Decimal large_net_pay = *(total_net_pay(unit) * Decimal(copies));
+    const auto open_large = [&] { return open_run(large_unit, large_unit.employees, large_net_pay); };
+    compare_with_reading(open_large, 4, large_unit);
+    compare({.work = open_large,
+             .floor = [&] { return open_run(unit, unit.employees, total_net_pay(unit)); },
+             .limit = 12,
+             .rounds = 3,
+             .suffix = "_linear"});
+    report_peak_memory(1000);
 }
 
 TEST_F(SavedRun, bank_list) {
@@ -122,6 +163,182 @@ TEST_F(SavedRun, slips) {
         return time;
     };
     compare_with_reading(query_and_preview, 8);
+}
+
+/// Twelve months of the saved run, whose items with a standard are income.
+class YearOfRuns : public SavedRun {
+protected:
+    void SetUp() override {
+        SavedRun::SetUp();
+        db.execute("UPDATE cd_payroll_item SET flg_4 = 'Y' WHERE flg_1 = 'Y'");
+        const QString run = run_of(unit);
+        for (int copy = 1; copy <= 12; ++copy)
+            if (copy != 3) {
+                copy_run(run, copy, unit, copy);
+                copy_run_rows(run, copy, copy, 0);
+            }
+        let_database_settle();
+    }
+
+    /// Every tab: each employee's year, the unit's, and the unit's by month and by unit.
+    void expect_year(const Screen& sheet) {
+        const Decimal income = *(total_standards(unit) * Decimal(12));
+        const auto expect_sum = [&](const DataStore& rows, const char* column) {
+            Decimal::Result total = 0;
+            for (Row row = 1; row <= rows.RowCount(); ++row)
+                total = total + rows.GetItem(row, column).decimal();
+            EXPECT_EQ(total.value(), income) << column;
+        };
+        const DataStore& employees = *sheet.grid("dw_1").control().nested_report("dw_emp", 1);
+        EXPECT_EQ(employees.RowCount(), unit.employees);
+        expect_sum(employees, "sum_value");
+
+        const DataStore& units = sheet.grid("dw_2").control();
+        ASSERT_EQ(units.RowCount(), 1);
+        expect_sum(units, "payroll");
+        EXPECT_EQ(units.GetItem(1, "emp_count").decimal(), Decimal(unit.employees));
+
+        for (const auto& [report, rows] : {std::pair{"dw_3", 12}, std::pair{"dw_4", 1}}) {
+            const DataStore& crosstab = *sheet.grid(report).control().nested_report("rep", 1);
+            ASSERT_EQ(crosstab.RowCount(), rows) << report;
+            expect_sum(crosstab, "val_1_g1");
+            for (Row row = 1; row <= rows; ++row)
+                EXPECT_EQ(crosstab.GetItem(row, "val_g1").decimal(), Decimal(unit.employees)) << report;
+        }
+    }
+};
+
+TEST_F(YearOfRuns, income_year) {
+    const auto all_tabs = [&] {
+        Screen sheet =
+            clerk.open("查询统计", "工资年报表").enter("em_1", "2025年").click_item("tv_1", unit.name);
+        const Milliseconds time = time_of([&] {
+            for (const QString page : {"职工工资年汇总台帐", "部门工资收入汇总表", "部门工资收入分类月统计表",
+                                       "部门工资收入分类统计表"})
+                sheet.select_page("tab_1", page).click("pb_1");
+        });
+        expect_year(sheet);
+        sheet.close();
+        return time;
+    };
+    const auto bare = BareDriver::connect(db.settings());
+    const auto of_year = [&](int year) {
+        return std::map<QString, Value>{{"as_unit_id", id_of(unit)}, {"ai_year", year}};
+    };
+    std::vector<std::string> selects{select_of("d_pr_report_year_stat_org", of_year(2024))};
+    for (const char* object :
+         {"d_pr_report_year_stat_header", "d_pr_report_year_stat_emp", "d_pr_report_year_stat_org",
+          "d_pr_report_year_stat_emptype_header", "d_pr_report_year_stat_emptype_detail",
+          "d_pr_report_year_stat_org_type_header", "d_pr_report_year_stat_org_type_detail"})
+        selects.push_back(select_of(object, of_year(2025)));
+    const auto read = [&] {
+        return time_of([&] {
+            std::int64_t rows = 0;
+            for (const std::string& select : selects)
+                rows += bare->read(select);
+            // The unit in three headers and in this year's summary, its employees, and each month and the
+            // unit with their type and in total.
+            EXPECT_EQ(rows, 3 + 1 + unit.employees + 12 * 2 + 2);
+        });
+    };
+    compare({.work = all_tabs, .floor = read, .limit = 2, .rounds = 3});
+}
+
+/// Each item with a standard is posted to an expense account of its own against the wages payable, and the
+/// net pay to an account against another.
+class PostedRun : public SavedRun {
+protected:
+    static constexpr int standards = 20;
+    static constexpr std::int64_t payable = 2000;
+    static constexpr std::int64_t bank = 3000;
+    static constexpr std::int64_t cards = 3001;
+
+    PostedRun() {
+        db.execute(R"(
+            INSERT INTO ei_gl_sets_of_books (set_of_books_id, name) VALUES (7, '帐套');
+            INSERT INTO ei_fnd_currencies (currency_code, name) VALUES ('CNY', '人民币');
+            INSERT INTO ei_gl_je_source (user_je_source_name) VALUES ('工资');
+            INSERT INTO ei_gl_je_categories (user_je_category_name) VALUES ('工资分配'))");
+        db.execute(R"(
+            INSERT INTO ei_gl_code_combinations (code_combination_id, segment1, segment2, segment3, segment4, segment5)
+            SELECT 1000 + seq_num, '01', '100', CAST(5100 + seq_num AS VARCHAR(25)), '00', '0'
+            FROM cd_payroll_cfg_item WHERE calc_formula IS NULL)");
+        db.execute(QString(R"(
+            INSERT INTO ei_gl_code_combinations (code_combination_id, segment1, segment2, segment3, segment4, segment5)
+            VALUES (%1, '01', '100', '2211', '00', '0'), (%2, '01', '100', '1002', '00', '0'),
+                   (%3, '01', '100', '2241', '00', '0'))")
+                       .arg(payable)
+                       .arg(bank)
+                       .arg(cards));
+        db.execute(QString(R"(
+            INSERT INTO ei_payroll_glflex (row_id, org_unit_id, emp_type_id, payroll_item_id, dr_code_id, cr_code_id)
+            SELECT payroll_item_id, :unit, 'worker', payroll_item_id,
+                   CASE WHEN calc_formula IS NULL THEN 1000 + rule.seq_num ELSE %1 END,
+                   CASE WHEN calc_formula IS NULL THEN %2 ELSE %3 END
+            FROM cd_payroll_cfg_item rule JOIN cd_payroll_item item ON item.row_id = rule.payroll_item_id
+            WHERE calc_formula IS NULL OR item_cd = :net_pay)")
+                       .arg(bank)
+                       .arg(payable)
+                       .arg(cards),
+                   {{"unit", id_of(unit)}, {"net_pay", net_pay}});
+    }
+
+    /// A line for each account on each side, to the cent.
+    void expect_journal() {
+        const Decimal wages = total_standards(unit);
+        const Decimal paid = total_net_pay(unit);
+        const Decimal both = *(wages + paid);
+        EXPECT_EQ(db.count("ei_gl_interface"), standards + 3);
+        EXPECT_EQ(db.value("SELECT sum(entered_dr) FROM ei_gl_interface"), Value(both));
+        EXPECT_EQ(db.value("SELECT sum(entered_cr) FROM ei_gl_interface"), Value(both));
+        const auto credit = [&](std::int64_t account) {
+            return db.value(
+                "SELECT entered_cr FROM ei_gl_interface WHERE segment3 = "
+                "(SELECT segment3 FROM ei_gl_code_combinations WHERE code_combination_id = :account)",
+                {{"account", account}});
+        };
+        EXPECT_EQ(credit(payable), Value(wages));
+        EXPECT_EQ(credit(cards), Value(paid));
+    }
+};
+
+TEST_F(PostedRun, posting) {
+    const auto query_and_export = [&] {
+        db.execute("DELETE FROM ei_gl_interface");
+        Screen sheet = open_hidden("ue_ei_payroll_to_erp")
+                           .click_item("tv_1", unit.name)
+                           .enter("em_1", month)
+                           .enter("em_2", "1");
+        Milliseconds time = time_of([&] { sheet.click("pb_query"); });
+        EXPECT_EQ(sheet.grid("dw_data").row_count(), standards + 3);
+        sheet.form("dw_mform")
+            .pick("set_of_books_id", "帐套")
+            .pick("user_je_category_name", "工资分配")
+            .pick("user_je_source_name", "工资");
+        clerk.expect_box("确定要导出数据到ERP总帐接口表中吗？", Yes)
+            .expect_box("数据已成功导至ERP总帐接口表中！");
+        time += time_of([&] { sheet.click("pb_1"); });
+        sheet.close();
+        expect_journal();
+        return time;
+    };
+    const auto bare = BareDriver::connect(db.settings());
+    const std::string summary = select_of("d_ei_payrollstat_glflex", {{"as_parent_unit_id", id_of(unit)},
+                                                                      {"ai_year", 2025},
+                                                                      {"ai_month", 3},
+                                                                      {"ai_quarter", 1},
+                                                                      {"as_payroll_type", "A1"}});
+    const auto read_and_insert = [&] {
+        bare->copy({"ei_gl_interface"});
+        db.execute("DELETE FROM ei_gl_interface");
+        const Milliseconds time = time_of([&] {
+            EXPECT_EQ(bare->read(summary), standards + 3);
+            bare->insert_copy();
+        });
+        expect_journal();
+        return time;
+    };
+    compare({.work = query_and_export, .floor = read_and_insert, .limit = 3});
 }
 
 } // namespace

@@ -115,11 +115,15 @@ void PayrollFirm::expect_stored_run(const Unit& unit) {
 }
 
 void PayrollFirm::expect_whole_run(const DataStore& rows, const Unit& unit) {
+    expect_whole_run(rows, unit.employees, total_net_pay(unit));
+}
+
+void PayrollFirm::expect_whole_run(const DataStore& rows, int employees, const Decimal& net_pay_total) {
     Decimal::Result total = 0;
     for (Row row = 1; row <= rows.RowCount(); ++row)
         total = total + rows.GetItem(row, net_pay).decimal();
-    EXPECT_EQ(rows.RowCount(), unit.employees);
-    EXPECT_EQ(total.value(), total_net_pay(unit));
+    EXPECT_EQ(rows.RowCount(), employees);
+    EXPECT_EQ(total.value(), net_pay_total);
 }
 
 void PayrollFirm::remove_runs() {
@@ -127,6 +131,51 @@ void PayrollFirm::remove_runs() {
         db.dbms() == Dbms::PostgreSQL
             ? "TRUNCATE hr_emp_payroll_item, hr_emp_payroll, hr_org_payroll CASCADE"
             : "DELETE FROM hr_emp_payroll_item; DELETE FROM hr_emp_payroll; DELETE FROM hr_org_payroll");
+}
+
+namespace {
+
+QString copy_prefix(int copy) {
+    return QString("'9%1'").arg(copy, 2, 10, QChar('0'));
+}
+
+/// The columns that every table has after its id.
+constexpr auto audit = "created, created_by, last_upd, last_upd_by, modification_num";
+
+} // namespace
+
+void PayrollFirm::copy_run(const QString& run_id, int copy, const Unit& unit, int month) {
+    const QString prefix = copy_prefix(copy);
+    db.execute(QString(R"(
+        INSERT INTO hr_org_payroll (row_id, %1, payroll_cfg_id, org_unit_id, org_payroll_num, type_cd, year, month,
+                                    quarter, entry_dt, start_dt, end_dt, pay_dt, closed_flg, status_cd, comments)
+        SELECT %2 || substr(row_id, 4), %1, payroll_cfg_id, :unit, org_payroll_num, type_cd, year, :month,
+               quarter, entry_dt, start_dt, end_dt, pay_dt, closed_flg, status_cd, comments
+        FROM hr_org_payroll WHERE row_id = :run)")
+                   .arg(audit, prefix),
+               {{"unit", id_of(unit)}, {"month", month}, {"run", run_id}});
+}
+
+void PayrollFirm::copy_run_rows(const QString& run_id, int copy, int rows_copy, int shift) {
+    const QString run = copy_prefix(copy) + " || substr(org_payroll_id, 4)";
+    const QString id = copy_prefix(rows_copy) + " || substr(row_id, 4)";
+    const QString employee = QString("CAST(CAST(emp_id AS BIGINT) + %1 AS VARCHAR(15))").arg(shift);
+    for (const char* copied :
+         {"hr_emp_payroll (row_id, %1, org_payroll_id, emp_id, attrib_01, attrib_02, comments) "
+          "SELECT %2, %1, %3, %4, attrib_01, attrib_02, comments FROM hr_emp_payroll",
+          "hr_emp_payroll_item (row_id, %1, org_payroll_id, emp_id, payroll_item_id, item_value) "
+          "SELECT %2, %1, %3, %4, payroll_item_id, item_value FROM hr_emp_payroll_item"})
+        db.execute(QString("INSERT INTO ") + QString(copied).arg(audit, id, run, employee) +
+                       " WHERE org_payroll_id = :run",
+                   {{"run", run_id}});
+}
+
+Decimal PayrollFirm::total_standards(const Unit& unit) {
+    std::int64_t cents = 0;
+    for (int employee = unit.first; employee < unit.first + unit.employees; ++employee)
+        for (int item = 1; item <= standards; ++item)
+            cents += standard_in_cents(employee, item);
+    return Decimal::scaled(cents, 2);
 }
 
 Decimal PayrollFirm::total_net_pay(const Unit& unit) {

@@ -27,10 +27,21 @@ protected:
     void expect_stored_run(const Unit& unit);
     /// That a grid or report has a row for each employee, and all their net pay.
     static void expect_whole_run(const DataStore& rows, const Unit& unit);
+    static void expect_whole_run(const DataStore& rows, int employees, const Decimal& net_pay_total);
     void remove_runs();
+
+    /// Stores a copy of the saved run as the clerk of another unit or month would have saved it, with new ids
+    /// that begin with the copy's number (1 to 99), but no employees yet.
+    void copy_run(const QString& run_id, int copy, const Unit& unit, int month);
+    /// Gives the copied run a copy of the run's employees and amounts, for the employees whose numbers are
+    /// `shift` higher, with new ids that begin with `rows_copy`. Opening a run reads and works out nothing,
+    /// so the amounts need not be those of the employees' own standards.
+    void copy_run_rows(const QString& run_id, int copy, int rows_copy, int shift);
 
     /// Worked out without the application.
     static Decimal total_net_pay(const Unit& unit);
+    /// The sum of the items that have a standard, for all employees of the unit.
+    static Decimal total_standards(const Unit& unit);
 };
 
 } // namespace riri
