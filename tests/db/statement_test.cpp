@@ -160,6 +160,29 @@ TEST_F(Statements, EightyThousandAmountsSumExactlyInsideAView) {
     EXPECT_EQ(db.rows("SELECT id, amount FROM pay").size(), 80'000u);
 }
 
+TEST_F(Statements, EqualTextsOfAResultShareOneCopy) {
+    // More keys than a column remembers, under names that repeat only every third row.
+    const QString names[] = {"甲", "乙", "丙"};
+    SqlBatch batch;
+    for (int number = 0; number < 5'000; ++number)
+        batch.add("INSERT INTO pay (id, name, paid) VALUES (:id, :name, :paid)",
+                  {QString::number(number), names[number % 3], at(2011, 3, 1 + number % 2)});
+    ASSERT_TRUE(clerk.execute(batch));
+
+    const auto rows = clerk.select_all("SELECT id, name, paid FROM pay ORDER BY CAST(id AS INTEGER)");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 5'000u);
+    const QChar* first_copy[3] = {};
+    for (int number = 0; number < 5'000; ++number) {
+        const SqlRow& row = (*rows)[number];
+        ASSERT_EQ(row, SqlRow({QString::number(number), names[number % 3], at(2011, 3, 1 + number % 2)}));
+        const QString name = row[1].text();
+        if (!first_copy[number % 3])
+            first_copy[number % 3] = name.constData();
+        EXPECT_EQ(name.constData(), first_copy[number % 3]) << number;
+    }
+}
+
 TEST_F(Statements, ErrorsAreToldApartByKind) {
     db.execute("INSERT INTO unit VALUES ('u'); INSERT INTO pay (id, unit_id) VALUES ('1', 'u')");
     const std::pair<const char*, SqlError> cases[] = {
