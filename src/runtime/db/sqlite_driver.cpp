@@ -16,7 +16,7 @@ constexpr auto connection_setup = R"(
     PRAGMA foreign_keys = ON;
     PRAGMA synchronous = EXTRA;
     PRAGMA case_sensitive_like = ON;
-    PRAGMA cache_size = -131072;
+    PRAGMA cache_size = -16384;
     PRAGMA temp_store = MEMORY;
     SELECT count(*) FROM sqlite_schema)";
 
