@@ -1,11 +1,12 @@
 #pragma once
 
 #include "runtime/datawindow/row_types.h"
-#include "runtime/value/value.h"
+#include "runtime/value/compact_value.h"
 
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace riri::dw {
@@ -13,19 +14,22 @@ namespace riri::dw {
 /// One row: its cells, and what has happened to them since they were read or saved.
 class Record {
 public:
-    Record(std::vector<Value> cells, ItemStatus status) : cells_(std::move(cells)), status_(status) {}
+    Record(std::span<const Value> cells, ItemStatus status);
+    Record(const Record& other);
+    Record& operator=(const Record&) = delete;
 
-    const std::vector<Value>& cells() const { return cells_; }
-    const Value& cell(int column) const { return cells_[column - 1]; }
+    int column_count() const { return column_count_; }
+    std::vector<Value> cells() const;
+    Value cell(int column) const { return cells_[column - 1].value(); }
     Value original(int column) const;
     void set(int column, Value value);
 
-    ItemStatus status() const { return status_; }
+    ItemStatus status() const { return static_cast<ItemStatus>(status_); }
     bool is_stored() const {
-        return status_ == ItemStatus::NotModified || status_ == ItemStatus::DataModified;
+        return status() == ItemStatus::NotModified || status() == ItemStatus::DataModified;
     }
     bool is_modified() const {
-        return status_ == ItemStatus::DataModified || status_ == ItemStatus::NewModified;
+        return status() == ItemStatus::DataModified || status() == ItemStatus::NewModified;
     }
     bool is_changed(int column) const;
     void set_status(ItemStatus status);
@@ -35,7 +39,9 @@ public:
 
     RowId id() const { return id_; }
     /// Nothing once the row has left its set.
-    std::optional<Buffer> buffer() const { return buffer_; }
+    std::optional<Buffer> buffer() const {
+        return buffer_ == no_buffer ? std::nullopt : std::optional(static_cast<Buffer>(buffer_));
+    }
 
 private:
     friend class RowSet;
@@ -45,14 +51,23 @@ private:
         Value value;
     };
 
-    std::vector<Value> cells_;
-    /// Of the changed columns of a stored row; inserted rows need none.
-    std::vector<Original> originals_;
+    static constexpr std::uint8_t no_buffer = 0xff;
+
+    void set_buffer(std::optional<Buffer> buffer) {
+        buffer_ = buffer ? static_cast<std::uint8_t>(*buffer) : no_buffer;
+    }
+    std::vector<Original>& originals();
+
+    // A large store holds hundreds of thousands of records, so each is kept small.
+    std::unique_ptr<CompactValue[]> cells_;
+    /// Of the changed columns of a stored row; none until a column changes.
+    std::unique_ptr<std::vector<Original>> originals_;
     RowId id_ = 0;
     /// Orders the rows across the buffers, so that a hidden or deleted row finds its way back.
     double place_ = 0;
-    ItemStatus status_;
-    std::optional<Buffer> buffer_;
+    int column_count_;
+    std::uint8_t status_;
+    std::uint8_t buffer_ = no_buffer;
 };
 
 /// Shared, because a handler may drop the row that its caller is still working on.
