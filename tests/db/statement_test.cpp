@@ -152,7 +152,7 @@ TEST_F(Statements, EightyThousandAmountsSumExactlyInsideAView) {
     ASSERT_TRUE(ids);
     SqlBatch batch;
     const QString insert = "INSERT INTO pay (id, amount) VALUES (:id, :amount)";
-    for (const QString& id : *ids)
+    for (const QString& id : ids->toList())
         batch.add(insert, {id, 1234.57_dec});
     ASSERT_TRUE(clerk.execute(batch));
     EXPECT_EQ(clerk.SQLNRows, 80'000);
