@@ -21,6 +21,16 @@ Records RowSet::undeleted() const {
     return records;
 }
 
+void RowSet::for_each_undeleted(const std::function<void(const Record&)>& visit) const {
+    auto shown = primary().begin();
+    auto hidden = in(Buffer::Filter).begin();
+    while (shown != primary().end() || hidden != in(Buffer::Filter).end()) {
+        const bool hidden_first = shown == primary().end() ||
+                                  (hidden != in(Buffer::Filter).end() && stands_before(*hidden, *shown));
+        visit(**(hidden_first ? hidden++ : shown++));
+    }
+}
+
 Records RowSet::all() const {
     Records records = undeleted();
     const auto deleted = records.insert(records.end(), in(Buffer::Delete).begin(), in(Buffer::Delete).end());
