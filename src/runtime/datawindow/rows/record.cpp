@@ -2,19 +2,44 @@
 
 namespace riri::dw {
 
-Record::Record(std::span<const Value> cells, ItemStatus status)
-    : cells_(std::make_unique<CompactValue[]>(cells.size())), column_count_(static_cast<int>(cells.size())),
-      status_(static_cast<std::uint8_t>(status)) {
-    for (size_t index = 0; index < cells.size(); ++index)
-        cells_[index] = CompactValue(cells[index]);
+void RecordPtr::hold() const {
+    if (record_)
+        record_->holds_.fetch_add(1, std::memory_order_relaxed);
 }
 
-Record::Record(const Record& other)
-    : cells_(std::make_unique<CompactValue[]>(other.column_count_)),
-      originals_(other.originals_ ? std::make_unique<std::vector<Original>>(*other.originals_) : nullptr),
-      id_(other.id_), place_(other.place_), column_count_(other.column_count_), status_(other.status_),
-      buffer_(other.buffer_) {
-    std::copy_n(other.cells_.get(), column_count_, cells_.get());
+void RecordPtr::release() {
+    if (record_ && record_->holds_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        record_->~Record();
+        ::operator delete(record_);
+    }
+    record_ = nullptr;
+}
+
+Record* Record::allocated(int column_count, std::uint8_t status) {
+    void* room = ::operator new(sizeof(Record) + column_count * sizeof(CompactValue));
+    return new (room) Record(column_count, status);
+}
+
+RecordPtr Record::make(std::span<const Value> cells, ItemStatus status) {
+    Record* record = allocated(static_cast<int>(cells.size()), static_cast<std::uint8_t>(status));
+    for (size_t index = 0; index < cells.size(); ++index)
+        new (record->stored() + index) CompactValue(cells[index]);
+    return RecordPtr(record);
+}
+
+RecordPtr Record::copy() const {
+    Record* record = allocated(column_count_, status_);
+    std::uninitialized_copy_n(stored(), column_count_, record->stored());
+    if (originals_)
+        record->originals_ = std::make_unique<std::vector<Original>>(*originals_);
+    record->id_ = id_;
+    record->place_ = place_;
+    record->buffer_ = buffer_;
+    return RecordPtr(record);
+}
+
+Record::~Record() {
+    std::destroy_n(stored(), column_count_);
 }
 
 std::vector<Value> Record::cells() const {
@@ -43,12 +68,12 @@ Value Record::original(int column) const {
 
 void Record::set(int column, Value value) {
     set_changed(column, true);
-    cells_[column - 1] = CompactValue(value);
+    stored()[column - 1] = CompactValue(value);
 }
 
 bool Record::is_changed(int column) const {
     if (!is_stored())
-        return is_modified() && !cells_[column - 1].is_null();
+        return is_modified() && !stored()[column - 1].is_null();
     return originals_ && std::ranges::find(*originals_, column, &Original::column) != originals_->end();
 }
 
@@ -76,7 +101,7 @@ void Record::restore() {
         return;
     if (originals_)
         for (const Original& kept : *originals_)
-            cells_[kept.column - 1] = CompactValue(kept.value);
+            stored()[kept.column - 1] = CompactValue(kept.value);
     set_status(ItemStatus::NotModified);
 }
 

@@ -8,7 +8,7 @@ RowSet::RowSet(const RowSet& other)
     : buffers_(other.buffers_), last_id_(other.last_id_), last_place_(other.last_place_) {
     for (Records& records : buffers_)
         for (RecordPtr& record : records)
-            record = std::make_shared<Record>(*record);
+            record = record->copy();
 }
 
 bool RowSet::stands_before(const RecordPtr& left, const RecordPtr& right) {
@@ -73,7 +73,7 @@ double RowSet::place_before(Buffer buffer, Row row) {
 }
 
 Row RowSet::insert(std::vector<Value> cells, ItemStatus status, Row before, Buffer buffer) {
-    auto record = std::make_shared<Record>(cells, status);
+    RecordPtr record = Record::make(cells, status);
     record->id_ = ++last_id_;
     record->set_buffer(buffer);
     Records& records = edit(buffer);
