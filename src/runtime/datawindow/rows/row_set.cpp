@@ -73,7 +73,10 @@ double RowSet::place_before(Buffer buffer, Row row) {
 }
 
 Row RowSet::insert(std::vector<Value> cells, ItemStatus status, Row before, Buffer buffer) {
-    RecordPtr record = Record::make(cells, status);
+    return insert(Record::make(cells, status), before, buffer);
+}
+
+Row RowSet::insert(RecordPtr record, Row before, Buffer buffer) {
     record->id_ = ++last_id_;
     record->set_buffer(buffer);
     Records& records = edit(buffer);

@@ -36,6 +36,8 @@ public:
 
     /// Before a row of the primary or filter buffer, or after all rows if there is no such row.
     Row insert(std::vector<Value> cells, ItemStatus status, Row before = 0, Buffer buffer = Buffer::Primary);
+    /// A record that belongs to no set yet.
+    Row insert(RecordPtr record, Row before = 0, Buffer buffer = Buffer::Primary);
     void set_cell(Record& record, int column, Value value);
     void restore(Record& record);
     /// With no `to` the rows are dropped, as are inserted rows on their way to the delete buffer.
