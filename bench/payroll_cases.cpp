@@ -40,7 +40,7 @@ TEST_F(NewLargeRun, save_20000) {
              .floor = [&] { return pay_anew(unit); },
              .limit = 12,
              .rounds = 3});
-    report_peak_memory(1000);
+    report_peak_memory(400);
 }
 
 /// Every round opens its sheet anew, so that nothing is left from the round before.

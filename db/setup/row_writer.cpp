@@ -60,7 +60,7 @@ QString RowWriter::next_id(std::string_view table) {
     if (known.unused_ids.isEmpty() && !failed_) {
         // Blocks grow with the table: few draws for a large one, and a small gap after a small one.
         const qsizetype count = std::clamp(known.ids_drawn, fewest_ids_drawn, most_ids_drawn);
-        known.unused_ids = database_.SC_GET_FORM_ID(text(table) + "_SEQ", count).value_or(QStringList());
+        known.unused_ids = database_.SC_GET_FORM_ID(text(table) + "_SEQ", count).value_or(IdBlock()).toList();
         known.ids_drawn += count;
         failed_ = known.unused_ids.isEmpty();
     }

@@ -88,7 +88,7 @@ TEST_F(AppManager, AFailedLoginLeavesTheFormerUserWhole) {
 }
 
 TEST_F(AppManager, IdsComeSinglyOrInABlockAndAFailedDrawLeavesItsReason) {
-    QStringList ids = session.uf_get_form_ids("HR_EMP_SEQ", 3);
+    QStringList ids = session.uf_get_form_ids("HR_EMP_SEQ", 3).toList();
     ids << session.uf_get_form_id("hr_emp_SEQ");
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 4);
 

@@ -152,12 +152,35 @@ TEST_F(Statements, EightyThousandAmountsSumExactlyInsideAView) {
     ASSERT_TRUE(ids);
     SqlBatch batch;
     const QString insert = "INSERT INTO pay (id, amount) VALUES (:id, :amount)";
-    for (const QString& id : *ids)
+    for (const QString& id : ids->toList())
         batch.add(insert, {id, 1234.57_dec});
     ASSERT_TRUE(clerk.execute(batch));
     EXPECT_EQ(clerk.SQLNRows, 80'000);
     EXPECT_EQ(db.value("SELECT amount FROM total WHERE amount = 98765600"), 98765600.00_dec);
     EXPECT_EQ(db.rows("SELECT id, amount FROM pay").size(), 80'000u);
+}
+
+TEST_F(Statements, EqualTextsOfAResultShareOneCopy) {
+    // More keys than a column remembers, under names that repeat only every third row.
+    const QString names[] = {"甲", "乙", "丙"};
+    SqlBatch batch;
+    for (int number = 0; number < 5'000; ++number)
+        batch.add("INSERT INTO pay (id, name, paid) VALUES (:id, :name, :paid)",
+                  {QString::number(number), names[number % 3], at(2011, 3, 1 + number % 2)});
+    ASSERT_TRUE(clerk.execute(batch));
+
+    const auto rows = clerk.select_all("SELECT id, name, paid FROM pay ORDER BY CAST(id AS INTEGER)");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 5'000u);
+    const QChar* first_copy[3] = {};
+    for (int number = 0; number < 5'000; ++number) {
+        const SqlRow& row = (*rows)[number];
+        ASSERT_EQ(row, SqlRow({QString::number(number), names[number % 3], at(2011, 3, 1 + number % 2)}));
+        const QString name = row[1].text();
+        if (!first_copy[number % 3])
+            first_copy[number % 3] = name.constData();
+        EXPECT_EQ(name.constData(), first_copy[number % 3]) << number;
+    }
 }
 
 TEST_F(Statements, ErrorsAreToldApartByKind) {

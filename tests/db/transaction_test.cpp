@@ -58,7 +58,7 @@ TEST_F(Transactions, IdsSurviveARollback) {
     QStringList ids;
     for (Transaction* drawer : {&clerk, &other, &clerk, &other}) {
         TransactionGuard work(*drawer);
-        ids << drawer->SC_GET_FORM_ID(drawer == &clerk ? "PAY_SEQ" : "pay_seq", 2).value();
+        ids << drawer->SC_GET_FORM_ID(drawer == &clerk ? "PAY_SEQ" : "pay_seq", 2).value().toList();
         EXPECT_TRUE(add(*drawer, ids.last()));
         EXPECT_FALSE(add(*drawer, ids.last()));
         work.rollback();

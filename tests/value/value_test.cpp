@@ -1,3 +1,4 @@
+#include "runtime/value/compact_value.h"
 #include "runtime/value/format.h"
 #include "runtime/value/gbk.h"
 
@@ -240,6 +241,51 @@ TEST(Values, KindsOfNumberAndOfDateMix) {
     const QDate day(2011, 3, 1);
     const QSet<Value> distinct{1, 1.00_dec, "1", day, DateTime{day}, DateTime{day, {8, 0}}};
     EXPECT_EQ(distinct.size(), 4);
+}
+
+TEST(CompactValues, GiveBackEveryValueWithItsKindAndPlaces) {
+    const Value values[] = {
+        {},
+        "",
+        "200512310000001",
+        "2005123100000012",
+        "张三",
+        "é",
+        QString::fromLatin1("a\0b", 3),
+        QString(15, u'x'),
+        INT64_MIN,
+        INT64_MAX,
+        1500.20_dec,
+        -0.01_dec,
+        *parsed("-0.00"),
+        *parsed("18446744073709551615"),
+        *parsed("18446744073709551616"),
+        *parsed("-12345678901234567890123.45"),
+        *parsed("1e-6000"),
+        largest(),
+        QDate(1, 1, 1),
+        QDate(9999, 12, 31),
+        QTime(23, 59, 59, 999),
+        QTime(0, 0),
+        DateTime{{2011, 3, 1}, {8, 30, 5}},
+        Value::blob(QByteArray("\0\xff", 2)),
+    };
+    for (const Value& value : values) {
+        const CompactValue compact(value);
+        const CompactValue copied = compact;
+        CompactValue assigned(Value("2005123100000012"));
+        assigned = copied;
+        for (const CompactValue* kept :
+             std::initializer_list<const CompactValue*>{&compact, &copied, &assigned}) {
+            const Value back = kept->value();
+            EXPECT_EQ(back, value);
+            EXPECT_EQ(back.kind(), value.kind()) << value;
+            EXPECT_EQ(back.text(), value.text()) << value;
+            EXPECT_EQ(back.bytes(), value.bytes()) << value;
+            EXPECT_EQ(kept->is_null(), value.is_null()) << value;
+        }
+    }
+    static_assert(sizeof(CompactValue) == 16);
 }
 
 TEST(Gbk, CountsBytesAndNeverSplitsACharacter) {

@@ -97,8 +97,8 @@ QString u_cm_app_manager::uf_get_form_id(const QString& sequence) const {
     return sqlca.SC_GET_FORM_ID(sequence).value_or(QString());
 }
 
-QStringList u_cm_app_manager::uf_get_form_ids(const QString& sequence, qsizetype count) const {
-    return sqlca.SC_GET_FORM_ID(sequence, count).value_or(QStringList());
+IdBlock u_cm_app_manager::uf_get_form_ids(const QString& sequence, qsizetype count) const {
+    return sqlca.SC_GET_FORM_ID(sequence, count).value_or(IdBlock());
 }
 
 Decimal u_cm_app_manager::uf_get_seq_id(const QString& sequence) const {

@@ -63,7 +63,7 @@ public:
 
     [[nodiscard]] QString uf_get_form_id(const QString& sequence) const;
     /// The ids for a whole save, at the cost of one.
-    [[nodiscard]] QStringList uf_get_form_ids(const QString& sequence, qsizetype count) const;
+    [[nodiscard]] IdBlock uf_get_form_ids(const QString& sequence, qsizetype count) const;
     [[nodiscard]] Decimal uf_get_seq_id(const QString& sequence) const;
 
     /// The workstation's date, without a time of day.

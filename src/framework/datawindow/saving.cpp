@@ -125,15 +125,15 @@ int u_cm_dw::ue_presave() {
     if (without_id.empty())
         return 1;
 
-    const QStringList ids =
+    const IdBlock ids =
         gu_app_manager->uf_get_form_ids(definition().update_table + "_SEQ", std::ssize(without_id));
     if (ids.isEmpty()) {
         report_after_transaction(
             [kind = sqlca.error, text = sqlca.SQLErrText] { show_database_error(kind, text); });
         return -1;
     }
-    for (auto id = ids.begin(); const RowPlace place : without_id)
-        stamp.mark_created(place, *id++);
+    for (qsizetype index = 0; const RowPlace place : without_id)
+        stamp.mark_created(place, ids[index++]);
     return 1;
 }
 

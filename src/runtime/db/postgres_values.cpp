@@ -1,6 +1,6 @@
 #include "runtime/db/postgres_values.h"
 
-#include "runtime/db/last_cell.h"
+#include "runtime/db/column_texts.h"
 
 #include <charconv>
 #include <cstring>
@@ -172,7 +172,7 @@ std::vector<SqlColumn> columns_of(const PGresult* result) {
 std::int64_t read_rows(const PGresult* result, const SqlRowReader& reader) {
     const auto columns = columns_of(result);
     const int rows = PQntuples(result);
-    std::vector<LastCell> above(columns.size());
+    std::vector<ColumnTexts> texts(columns.size());
     SqlRow row;
     for (int index = 0; index < rows; ++index) {
         row.clear();
@@ -183,7 +183,7 @@ std::int64_t read_rows(const PGresult* result, const SqlRowReader& reader) {
             if (text.empty() && PQgetisnull(result, index, column))
                 row.emplace_back();
             else
-                row.push_back(above[column].value_of(text, [&] { return read(text, columns[column].kind); }));
+                row.push_back(texts[column].value_of(text, [&] { return read(text, columns[column].kind); }));
         }
         if (!reader(row))
             return index + 1;

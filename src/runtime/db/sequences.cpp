@@ -82,18 +82,26 @@ Status Transaction::Session::store_unsaved_counters() {
 
 std::optional<QString> Transaction::SC_GET_FORM_ID(const QString& sequence) {
     const auto ids = SC_GET_FORM_ID(sequence, 1);
-    return ids ? std::optional(ids->first()) : std::nullopt;
+    return ids ? std::optional((*ids)[0]) : std::nullopt;
 }
 
-std::optional<QStringList> Transaction::SC_GET_FORM_ID(const QString& sequence, qsizetype count) {
+QString IdBlock::operator[](qsizetype index) const {
+    return id_text(first_ + index);
+}
+
+QStringList IdBlock::toList() const {
+    QStringList ids;
+    ids.reserve(count_);
+    for (qsizetype index = 0; index < count_; ++index)
+        ids << (*this)[index];
+    return ids;
+}
+
+std::optional<IdBlock> Transaction::SC_GET_FORM_ID(const QString& sequence, qsizetype count) {
     std::int64_t last = 0;
     if (!report(session_->draw(sequence, count, last)))
         return std::nullopt;
-    QStringList ids;
-    ids.reserve(count);
-    for (std::int64_t number = last - count + 1; number <= last; ++number)
-        ids << id_text(number);
-    return ids;
+    return IdBlock(last - count + 1, count);
 }
 
 std::optional<Decimal> Transaction::SC_GET_SEQ_NUM(const QString& sequence) {

@@ -16,7 +16,7 @@ constexpr auto connection_setup = R"(
     PRAGMA foreign_keys = ON;
     PRAGMA synchronous = EXTRA;
     PRAGMA case_sensitive_like = ON;
-    PRAGMA cache_size = -131072;
+    PRAGMA cache_size = -16384;
     PRAGMA temp_store = MEMORY;
     SELECT count(*) FROM sqlite_schema)";
 
@@ -122,13 +122,13 @@ private:
         int code = sqlite3_step(compiled);
         const auto columns = code == SQLITE_ROW ? sqlite::columns_of(compiled) : std::vector<SqlColumn>();
         const bool writes = !sqlite3_stmt_readonly(compiled);
-        std::vector<LastCell> above(columns.size());
+        std::vector<ColumnTexts> texts(columns.size());
         bool reading = bool(reader);
         for (SqlRow row; code == SQLITE_ROW; code = sqlite3_step(compiled)) {
             ++status.rows;
             if (!reading)
                 continue;
-            sqlite::read_row(compiled, columns, above, row);
+            sqlite::read_row(compiled, columns, texts, row);
             reading = reader(row);
             // Only its last step tells whether a write was stored.
             if (!reading && !writes)

@@ -132,7 +132,7 @@ Value read(sqlite3_value* stored, const SqlColumn& column) {
     }
 }
 
-void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<LastCell> above,
+void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<ColumnTexts> texts,
               SqlRow& row) {
     row.clear();
     row.reserve(columns.size());
@@ -140,7 +140,7 @@ void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::
         sqlite3_value* stored = sqlite3_column_value(statement, index);
         if (sqlite3_value_type(stored) == SQLITE_TEXT) {
             const std::string_view text = text_of(stored);
-            row.push_back(above[index].value_of(text, [&] { return read_text(text, columns[index].kind); }));
+            row.push_back(texts[index].value_of(text, [&] { return read_text(text, columns[index].kind); }));
         } else {
             row.push_back(read(stored, columns[index]));
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/db/last_cell.h"
+#include "runtime/db/column_texts.h"
 #include "runtime/db/sql_types.h"
 
 #include <sqlite3.h>
@@ -17,7 +17,7 @@ std::vector<SqlColumn> columns_of(sqlite3_stmt* statement);
 /// As the column's declared type says, where there is one.
 Value read(sqlite3_value* stored, const SqlColumn& column = {});
 /// The row that the statement has stepped to.
-void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<LastCell> above,
+void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<ColumnTexts> texts,
               SqlRow& row);
 
 /// Gives a connection the functions that transaction.h lists. Returns a SQLite result code.

@@ -48,6 +48,24 @@ struct [[nodiscard]] Lookup {
     bool failed() const { return outcome == Outcome::Failed; }
 };
 
+/// Rising record ids drawn at once. Each is written out only when it is asked for, since the save of a large
+/// run draws hundreds of thousands.
+class IdBlock {
+public:
+    IdBlock() = default;
+    IdBlock(std::int64_t first, qsizetype count) : first_(first), count_(count) {}
+
+    qsizetype size() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
+    /// From 0.
+    QString operator[](qsizetype index) const;
+    QStringList toList() const;
+
+private:
+    std::int64_t first_ = 0;
+    qsizetype count_ = 0;
+};
+
 /// A connection to a database. Each statement takes effect at once unless a `TransactionGuard` is open.
 /// Nothing throws: every call sets the four SQL... members and `error`.
 class Transaction {
@@ -116,7 +134,7 @@ public:
     /// The next record id: 15 digits.
     [[nodiscard]] std::optional<QString> SC_GET_FORM_ID(const QString& sequence);
     /// `count` rising ids at the cost of one.
-    [[nodiscard]] std::optional<QStringList> SC_GET_FORM_ID(const QString& sequence, qsizetype count);
+    [[nodiscard]] std::optional<IdBlock> SC_GET_FORM_ID(const QString& sequence, qsizetype count);
     [[nodiscard]] std::optional<Decimal> SC_GET_SEQ_NUM(const QString& sequence);
 
     /// Gives an empty database the table `sc_sequence` and the functions above. Joins an open guard.

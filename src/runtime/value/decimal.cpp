@@ -1,7 +1,4 @@
-#include "runtime/value/decimal.h"
-
-#include <bid_conf.h>
-#include <bid_functions.h>
+#include "runtime/value/decimal_bits.h"
 
 #include <charconv>
 #include <ostream>
@@ -9,15 +6,11 @@
 
 namespace riri {
 
+using namespace decimal_layout;
+
 namespace {
 
-__extension__ using Coefficient = unsigned __int128;
-
 constexpr int precision = 34;
-constexpr int exponent_bias = 6176;
-constexpr int exponent_shift = 49;
-constexpr std::uint64_t sign_bit = 1ULL << 63;
-constexpr std::uint64_t exponent_mask = 0x3FFF;
 constexpr _IDEC_round half_away_from_zero = BID_ROUNDING_TIES_AWAY;
 
 Coefficient power_of_ten(int exponent) {
@@ -69,37 +62,6 @@ std::string digits_of(Coefficient coefficient) {
 }
 
 } // namespace
-
-/// A number taken apart, and the way to and from the arithmetic library's type.
-struct DecimalBits {
-    bool negative;
-    Coefficient coefficient;
-    int exponent;
-
-    static DecimalBits of(Decimal number) {
-        const Coefficient upper = number.high_ & ((1ULL << exponent_shift) - 1);
-        return {(number.high_ & sign_bit) != 0, upper << 64 | number.low_,
-                static_cast<int>(number.high_ >> exponent_shift & exponent_mask) - exponent_bias};
-    }
-
-    Decimal number() const {
-        Decimal number;
-        number.low_ = static_cast<std::uint64_t>(coefficient);
-        number.high_ = (negative && coefficient != 0 ? sign_bit : 0) |
-                       static_cast<std::uint64_t>(exponent + exponent_bias) << exponent_shift |
-                       static_cast<std::uint64_t>(coefficient >> 64);
-        return number;
-    }
-
-    static BID_UINT128 packed(Decimal number) { return {{number.low_, number.high_}}; }
-
-    static Decimal unpacked(BID_UINT128 bits) {
-        Decimal number;
-        number.low_ = bits.w[0];
-        number.high_ = bits.w[1];
-        return number;
-    }
-};
 
 namespace {
 

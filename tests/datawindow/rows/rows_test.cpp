@@ -148,6 +148,16 @@ TEST_F(Rows, TheKeyedLookupNeverAnswersFromAStaleIndex) {
     EXPECT_EQ(staff.find_row("unit", "U2"), 0);
 }
 
+TEST_F(Rows, TheKeyedLookupFindsTheFirstRowOfEachKeyAmongThousands) {
+    const auto key = [](int number) { return "K" + QString::number(number % 700); };
+    for (int number = 0; number < 3'000; ++number)
+        staff.SetItem(staff.InsertRow(), "unit", key(number));
+    for (int number = 0; number < 700; ++number)
+        ASSERT_EQ(staff.find_row("unit", key(number)), 5 + number) << number;
+    EXPECT_EQ(staff.find_row("unit", "U1"), 1);
+    EXPECT_EQ(staff.find_row("unit", "K700"), 0);
+}
+
 TEST_F(Rows, TotalsAndGroupsFollowEveryChange) {
     staff.modify([](Definition& definition) { definition.groups = {{.by = {"unit"}}}; });
     add_computed("total", "sum(pay for all)");

@@ -54,6 +54,24 @@ TEST_F(Wages, ARefusedRowIsNamedAndNothingIsStored) {
     EXPECT_EQ(stored(), "2|b 3|c 5|e 6|f");
 }
 
+TEST_F(Wages, ALargeSaveGoesInBatchesAndARowRefusedInALaterOneStoresNothing) {
+    wages.SetItem(1, "name", "x");
+    for (int number = 100; number < 30'100; ++number)
+        add(QString::number(number), "n" + QString::number(number));
+    const Row duplicate = add("2", "e");
+    EXPECT_EQ(wages.Update(), -1);
+    EXPECT_EQ(wages.last_error.row, duplicate);
+    EXPECT_EQ(wages.last_error.kind, SqlError::UniqueKey);
+    EXPECT_EQ(stored(), "1|a 2|b 3|c");
+    EXPECT_EQ(db.count("wage"), 4);
+
+    wages.SetItem(duplicate, "row_id", "99999");
+    EXPECT_EQ(wages.Update(), 1);
+    EXPECT_EQ(db.count("wage"), 30'005);
+    EXPECT_EQ(db.value("SELECT name FROM wage WHERE row_id = '1'"), "x");
+    EXPECT_EQ(wages.ModifiedCount(), 0);
+}
+
 TEST_F(Wages, TheSecondClerksStaleSaveIsRefused) {
     const auto rename = [](DataStore& store, Row row, const QString& name) {
         store.SetItem(row, "name", name);

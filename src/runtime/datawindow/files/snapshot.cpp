@@ -59,7 +59,7 @@ QJsonObject written(const Record& record) {
         row["new"] = true;
     if (record.status() == ItemStatus::DataModified) {
         std::vector<Value> stored;
-        for (int column = 1; column <= std::ssize(record.cells()); ++column)
+        for (int column = 1; column <= record.column_count(); ++column)
             stored.push_back(record.original(column));
         row["stored"] = written(stored);
     }

@@ -131,7 +131,7 @@ Value RowsView::value(int slot, int row) const {
     if (slot < 0)
         return -slot <= std::ssize(core_.arguments) ? core_.arguments[-slot - 1] : Value();
     const Record* record = record_at(records_, row);
-    return record && slot <= std::ssize(record->cells()) ? record->cell(slot) : Value();
+    return record && slot <= record->column_count() ? record->cell(slot) : Value();
 }
 
 AggregateCache& RowsView::aggregates() const {

@@ -2,8 +2,7 @@
 
 #include "runtime/datawindow/rows/record.h"
 
-#include <QMultiHash>
-
+#include <ranges>
 #include <span>
 
 namespace riri::dw {
@@ -25,10 +24,22 @@ private:
     bool holds(const Record& record, std::span<const Value> key) const;
     bool same_key(const Record& left, const Record& right) const;
     void take_in(const Records& records, Row row);
+    void grow();
+    size_t first_slot(std::uint32_t hash) const { return hash & (slots_.size() - 1); }
+    size_t next_slot(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+
+    /// Part of the key's hash, and the first row of that key; the key itself is not kept, since the row
+    /// has it. Eight bytes a row, as an index over a large store's hundreds of thousands of rows must be.
+    struct Slot {
+        std::uint32_t hash = 0;
+        /// 0 for a free slot.
+        Row row = 0;
+    };
 
     std::vector<int> columns_;
-    /// By the hash of the key, which is not kept: the row has it. Only the first row of each key.
-    QMultiHash<size_t, Row> rows_;
+    /// Open addressing: a key stands at the first free slot from where its hash points.
+    std::vector<Slot> slots_ = std::vector<Slot>(16);
+    size_t used_ = 0;
     Row covered_ = 0;
 };
 

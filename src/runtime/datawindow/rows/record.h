@@ -1,31 +1,74 @@
 #pragma once
 
 #include "runtime/datawindow/row_types.h"
-#include "runtime/value/value.h"
+#include "runtime/value/compact_value.h"
 
+#include <atomic>
 #include <deque>
 #include <memory>
+#include <new>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace riri::dw {
 
-/// One row: its cells, and what has happened to them since they were read or saved.
+class Record;
+
+/// Shared, because a handler may drop the row that its caller is still working on. The count is kept in the
+/// record.
+class RecordPtr {
+public:
+    RecordPtr() = default;
+    RecordPtr(std::nullptr_t) {}
+    RecordPtr(const RecordPtr& other) : record_(other.record_) { hold(); }
+    RecordPtr(RecordPtr&& other) noexcept : record_(std::exchange(other.record_, nullptr)) {}
+    RecordPtr& operator=(RecordPtr other) noexcept {
+        std::swap(record_, other.record_);
+        return *this;
+    }
+    ~RecordPtr() { release(); }
+
+    Record* get() const { return record_; }
+    Record* operator->() const { return record_; }
+    Record& operator*() const { return *record_; }
+    explicit operator bool() const { return record_ != nullptr; }
+    void reset() { RecordPtr().swap(*this); }
+    void swap(RecordPtr& other) noexcept { std::swap(record_, other.record_); }
+    friend bool operator==(const RecordPtr& left, const RecordPtr& right) = default;
+
+private:
+    friend class Record;
+    /// Takes the first hold.
+    explicit RecordPtr(Record* record) : record_(record) {}
+    void hold() const;
+    void release();
+
+    Record* record_ = nullptr;
+};
+
+/// One row: its cells, and what has happened to them since they were read or saved. A large store holds
+/// hundreds of thousands, so a record is one allocation, with its cells right behind it.
 class Record {
 public:
-    Record(std::vector<Value> cells, ItemStatus status) : cells_(std::move(cells)), status_(status) {}
+    static RecordPtr make(std::span<const Value> cells, ItemStatus status);
+    /// A deep copy.
+    RecordPtr copy() const;
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
 
-    const std::vector<Value>& cells() const { return cells_; }
-    const Value& cell(int column) const { return cells_[column - 1]; }
+    int column_count() const { return column_count_; }
+    std::vector<Value> cells() const;
+    Value cell(int column) const { return stored()[column - 1].value(); }
     Value original(int column) const;
     void set(int column, Value value);
 
-    ItemStatus status() const { return status_; }
+    ItemStatus status() const { return static_cast<ItemStatus>(status_); }
     bool is_stored() const {
-        return status_ == ItemStatus::NotModified || status_ == ItemStatus::DataModified;
+        return status() == ItemStatus::NotModified || status() == ItemStatus::DataModified;
     }
     bool is_modified() const {
-        return status_ == ItemStatus::DataModified || status_ == ItemStatus::NewModified;
+        return status() == ItemStatus::DataModified || status() == ItemStatus::NewModified;
     }
     bool is_changed(int column) const;
     void set_status(ItemStatus status);
@@ -35,28 +78,48 @@ public:
 
     RowId id() const { return id_; }
     /// Nothing once the row has left its set.
-    std::optional<Buffer> buffer() const { return buffer_; }
+    std::optional<Buffer> buffer() const {
+        return buffer_ == no_buffer ? std::nullopt : std::optional(static_cast<Buffer>(buffer_));
+    }
 
 private:
     friend class RowSet;
+    friend class RecordPtr;
 
     struct Original {
         int column;
         Value value;
     };
 
-    std::vector<Value> cells_;
-    /// Of the changed columns of a stored row; inserted rows need none.
-    std::vector<Original> originals_;
+    static constexpr std::uint8_t no_buffer = 0xff;
+
+    Record(int column_count, std::uint8_t status) : column_count_(column_count), status_(status) {}
+    ~Record();
+    /// Room for the record and its cells, which the caller constructs.
+    static Record* allocated(int column_count, std::uint8_t status);
+
+    CompactValue* stored() { return std::launder(reinterpret_cast<CompactValue*>(this + 1)); }
+    const CompactValue* stored() const {
+        return std::launder(reinterpret_cast<const CompactValue*>(this + 1));
+    }
+    void set_buffer(std::optional<Buffer> buffer) {
+        buffer_ = buffer ? static_cast<std::uint8_t>(*buffer) : no_buffer;
+    }
+    std::vector<Original>& originals();
+
+    /// Of the changed columns of a stored row; none until a column changes.
+    std::unique_ptr<std::vector<Original>> originals_;
     RowId id_ = 0;
     /// Orders the rows across the buffers, so that a hidden or deleted row finds its way back.
     double place_ = 0;
-    ItemStatus status_;
-    std::optional<Buffer> buffer_;
+    int column_count_;
+    mutable std::atomic<int> holds_ = 1;
+    std::uint8_t status_;
+    std::uint8_t buffer_ = no_buffer;
 };
 
-/// Shared, because a handler may drop the row that its caller is still working on.
-using RecordPtr = std::shared_ptr<Record>;
+static_assert(sizeof(Record) % alignof(CompactValue) == 0);
+
 using Records = std::deque<RecordPtr>;
 
 /// Null for a row that does not exist.

@@ -38,14 +38,24 @@ Row StoreCore::retrieve(std::vector<Value> new_arguments) {
     if (!definition.select.isEmpty()) {
         // All rows are read before the first handler runs, which may wait for the clerk or use the
         // connection.
-        std::vector<SqlRow> fetched;
-        error = fetch(fetched);
-        if (error)
-            fetched.clear();
+        // Each row is kept compact as soon as it is read, so that a large result is never held twice.
+        std::vector<dw::RecordPtr> fetched;
+        const auto keep = [&](SqlRow& row) {
+            fetched.push_back(dw::Record::make(row, ItemStatus::NotModified));
+        };
         if (definition.crosstab) {
+            std::vector<SqlRow> source;
+            error = fetch([&](SqlRow& row) { source.push_back(std::move(row)); });
+            if (error)
+                source.clear();
             clear_rows();
-            fetched = dw::build_crosstab(*this, std::move(fetched));
+            for (SqlRow& row : dw::build_crosstab(*this, std::move(source)))
+                keep(row);
             definition_changed(true);
+        } else {
+            error = fetch(keep);
+            if (error)
+                fetched.clear();
         }
         take_in(std::move(fetched));
     } else if (definition.style == dw::Style::Composite && rows().count() == 0) {
@@ -61,7 +71,7 @@ Row StoreCore::retrieve(std::vector<Value> new_arguments) {
     return succeeded ? count : -1;
 }
 
-std::optional<DbError> StoreCore::fetch(std::vector<SqlRow>& fetched) {
+std::optional<DbError> StoreCore::fetch(const std::function<void(SqlRow&)>& keep) {
     SqlArguments bound;
     for (size_t index = 0; index < std::min(arguments.size(), definition.arguments.size()); ++index)
         bound.push_back({definition.arguments[index].name, arguments[index]});
@@ -74,7 +84,7 @@ std::optional<DbError> StoreCore::fetch(std::vector<SqlRow>& fetched) {
         if (!fits)
             return false;
         dw::convert_cells(columns, row);
-        fetched.push_back(std::move(row));
+        keep(row);
         return true;
     });
     if (!read)
@@ -86,12 +96,12 @@ std::optional<DbError> StoreCore::fetch(std::vector<SqlRow>& fetched) {
     return std::nullopt;
 }
 
-void StoreCore::take_in(std::vector<SqlRow> fetched) {
+void StoreCore::take_in(std::vector<dw::RecordPtr> fetched) {
     clear_rows();
     const auto filled = shared_;
     const int generation = filled->rows.generation();
-    for (SqlRow& cells : fetched) {
-        const Row row = filled->rows.insert(std::move(cells), ItemStatus::NotModified);
+    for (dw::RecordPtr& record : fetched) {
+        const Row row = filled->rows.insert(std::move(record));
         formulas.rows_changed();
         const bool stop = store().raise_retrieverow(row) == stop_retrieving;
         const bool overtaken = shared_ != filled || filled->rows.generation() != generation;

@@ -8,7 +8,7 @@ RowSet::RowSet(const RowSet& other)
     : buffers_(other.buffers_), last_id_(other.last_id_), last_place_(other.last_place_) {
     for (Records& records : buffers_)
         for (RecordPtr& record : records)
-            record = std::make_shared<Record>(*record);
+            record = record->copy();
 }
 
 bool RowSet::stands_before(const RecordPtr& left, const RecordPtr& right) {
@@ -19,6 +19,16 @@ Records RowSet::undeleted() const {
     Records records;
     std::ranges::merge(primary(), in(Buffer::Filter), std::back_inserter(records), stands_before);
     return records;
+}
+
+void RowSet::for_each_undeleted(const std::function<void(const Record&)>& visit) const {
+    auto shown = primary().begin();
+    auto hidden = in(Buffer::Filter).begin();
+    while (shown != primary().end() || hidden != in(Buffer::Filter).end()) {
+        const bool hidden_first = shown == primary().end() ||
+                                  (hidden != in(Buffer::Filter).end() && stands_before(*hidden, *shown));
+        visit(**(hidden_first ? hidden++ : shown++));
+    }
 }
 
 Records RowSet::all() const {
@@ -34,11 +44,11 @@ void RowSet::merge_in(Records& records, Records::iterator newcomers) {
 }
 
 Row RowSet::row_of(const Record& record) const {
-    if (!record.buffer_)
+    if (!record.buffer())
         return 0;
-    const Records& records = in(*record.buffer_);
+    const Records& records = in(*record.buffer());
     auto from = records.begin();
-    if (record.buffer_ != Buffer::Delete)
+    if (record.buffer() != Buffer::Delete)
         from = std::ranges::partition_point(
             records, [&](const RecordPtr& other) { return other->place_ < record.place_; });
     const auto found = std::ranges::find(from, records.end(), &record, &RecordPtr::get);
@@ -63,9 +73,12 @@ double RowSet::place_before(Buffer buffer, Row row) {
 }
 
 Row RowSet::insert(std::vector<Value> cells, ItemStatus status, Row before, Buffer buffer) {
-    auto record = std::make_shared<Record>(std::move(cells), status);
+    return insert(Record::make(cells, status), before, buffer);
+}
+
+Row RowSet::insert(RecordPtr record, Row before, Buffer buffer) {
     record->id_ = ++last_id_;
-    record->buffer_ = buffer;
+    record->set_buffer(buffer);
     Records& records = edit(buffer);
     if (!record_at(records, before)) {
         record->place_ = ++last_place_;
@@ -101,8 +114,8 @@ void RowSet::move(Row first, Row last, Buffer from, std::optional<Buffer> to) {
     const auto end = source.begin() + last;
     const Row staying = to ? count(*to) : 0;
     for (RecordPtr& record : std::ranges::subrange(begin, end)) {
-        record->buffer_ = to == Buffer::Delete && !record->is_stored() ? std::nullopt : to;
-        if (record->buffer_)
+        record->set_buffer(to == Buffer::Delete && !record->is_stored() ? std::nullopt : to);
+        if (record->buffer())
             edit(*to).push_back(std::move(record));
     }
     source.erase(begin, end);
@@ -124,7 +137,7 @@ void RowSet::show_only(Records undeleted, const std::vector<bool>& shown) {
     auto is_shown = shown.begin();
     for (RecordPtr& record : undeleted) {
         const Buffer buffer = *is_shown++ ? Buffer::Primary : Buffer::Filter;
-        record->buffer_ = buffer;
+        record->set_buffer(buffer);
         edit(buffer).push_back(std::move(record));
     }
 }
@@ -136,8 +149,8 @@ void RowSet::reorder(const Records& ordered) {
     last_place_ = 0;
     for (const RecordPtr& record : ordered) {
         record->place_ = ++last_place_;
-        if (record->buffer_ != Buffer::Delete)
-            edit(*record->buffer_).push_back(record);
+        if (record->buffer() != Buffer::Delete)
+            edit(*record->buffer()).push_back(record);
     }
 }
 
@@ -156,9 +169,9 @@ void RowSet::undo_changes() {
         for (const RecordPtr& record : records) {
             record->restore();
             if (!record->is_stored())
-                record->buffer_.reset();
+                record->set_buffer(std::nullopt);
         }
-        std::erase_if(records, [](const RecordPtr& record) { return !record->buffer_; });
+        std::erase_if(records, [](const RecordPtr& record) { return !record->buffer(); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/datawindow/rows/record.h"
 
 #include <array>
+#include <functional>
 
 namespace riri::dw {
 
@@ -23,6 +24,8 @@ public:
     Row count(Buffer buffer = Buffer::Primary) const { return static_cast<Row>(in(buffer).size()); }
     /// The primary and the filtered rows, in their order.
     Records undeleted() const;
+    /// The same, without a copy of the list.
+    void for_each_undeleted(const std::function<void(const Record&)>& visit) const;
     /// And the deleted rows, where they stood.
     Records all() const;
     /// Its number in the buffer that holds it; 0 if this set does not.
@@ -33,6 +36,8 @@ public:
 
     /// Before a row of the primary or filter buffer, or after all rows if there is no such row.
     Row insert(std::vector<Value> cells, ItemStatus status, Row before = 0, Buffer buffer = Buffer::Primary);
+    /// A record that belongs to no set yet.
+    Row insert(RecordPtr record, Row before = 0, Buffer buffer = Buffer::Primary);
     void set_cell(Record& record, int column, Value value);
     void restore(Record& record);
     /// With no `to` the rows are dropped, as are inserted rows on their way to the delete buffer.

@@ -39,41 +39,62 @@ RowWriter::RowWriter(StoreCore& core)
 }
 
 std::optional<DbError> RowWriter::write() {
-    const std::vector<Change> all = changes();
-    if (all.empty())
+    const std::optional<bool> needs_key = first_is_stored();
+    if (!needs_key)
         return std::nullopt;
-    const bool needs_key = all.front().record->is_stored();
-    if (table_.isEmpty() || (needs_key && keys_.empty()))
+    if (table_.isEmpty() || (*needs_key && keys_.empty()))
         return DbError{.sqldbcode = DbError::unfit_object,
                        .sqlerrtext = "数据窗口 " + core_.data_object + " 没有更新表或主键，无法保存。"};
 
     TransactionGuard work(*core_.transaction);
-    for (size_t done = 0; done < all.size(); done += statements_per_batch)
-        if (auto error =
-                send(std::span(all).subspan(done, std::min(statements_per_batch, all.size() - done)))) {
-            // The database saw nothing wrong, and a store without a screen has no other way to tell.
-            if (error->sqldbcode == DbError::row_changed)
-                work.refuse(error->sqlerrtext);
-            return error;
-        }
+    // A batch at a time, so that a large run has no second list of its rows.
+    std::vector<Change> pending;
+    std::optional<DbError> error;
+    const auto send_pending = [&] {
+        if (!error && !pending.empty())
+            error = send(pending);
+        pending.clear();
+    };
+    for_each_change([&](const Change& change) {
+        if (error)
+            return;
+        pending.push_back(change);
+        if (pending.size() == statements_per_batch)
+            send_pending();
+    });
+    send_pending();
+    if (error) {
+        // The database saw nothing wrong, and a store without a screen has no other way to tell.
+        if (error->sqldbcode == DbError::row_changed)
+            work.refuse(error->sqlerrtext);
+        return error;
+    }
     if (!work.commit())
         return core_.database_error("COMMIT");
     return std::nullopt;
 }
 
-std::vector<RowWriter::Change> RowWriter::changes() const {
-    std::vector<Change> all;
+std::optional<bool> RowWriter::first_is_stored() const {
+    std::optional<bool> stored;
+    for_each_change([&](const Change& change) {
+        if (!stored)
+            stored = change.record->is_stored();
+    });
+    return stored;
+}
+
+void RowWriter::for_each_change(const std::function<void(const Change&)>& take) const {
     for (const RecordPtr& record : core_.rows().in(Buffer::Delete))
         if (record->is_stored())
-            all.push_back({record.get(), &RowWriter::add_delete});
-    const Records undeleted = core_.rows().undeleted();
-    for (const RecordPtr& record : undeleted)
-        if (record->status() == ItemStatus::DataModified)
-            all.push_back({record.get(), &RowWriter::add_update});
-    for (const RecordPtr& record : undeleted)
-        if (record->status() == ItemStatus::NewModified)
-            all.push_back({record.get(), &RowWriter::add_insert});
-    return all;
+            take({record.get(), &RowWriter::add_delete});
+    core_.rows().for_each_undeleted([&](const Record& record) {
+        if (record.status() == ItemStatus::DataModified)
+            take({&record, &RowWriter::add_update});
+    });
+    core_.rows().for_each_undeleted([&](const Record& record) {
+        if (record.status() == ItemStatus::NewModified)
+            take({&record, &RowWriter::add_insert});
+    });
 }
 
 std::optional<DbError> RowWriter::send(std::span<const Change> changes) {

@@ -22,7 +22,10 @@ private:
         void (RowWriter::*add_statement)(const Record&);
     };
 
-    std::vector<Change> changes() const;
+    /// Whether the first change is one to a stored row; nothing if there is no change.
+    std::optional<bool> first_is_stored() const;
+    /// Hands the changes on in the order of sending: deletes, updates, inserts.
+    void for_each_change(const std::function<void(const Change&)>& take) const;
     std::optional<DbError> send(std::span<const Change> changes);
     DbError blame(DbError error, const Record& record) const;
 

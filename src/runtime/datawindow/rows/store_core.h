@@ -75,8 +75,8 @@ private:
     void join(std::shared_ptr<Shared> shared);
     /// For raising events: these stay alive, though a handler may part any of them from the rows.
     std::vector<std::shared_ptr<StoreCore>> held_sharers() const;
-    std::optional<DbError> fetch(std::vector<std::vector<Value>>& fetched);
-    void take_in(std::vector<std::vector<Value>> fetched);
+    std::optional<DbError> fetch(const std::function<void(std::vector<Value>&)>& keep);
+    void take_in(std::vector<dw::RecordPtr> fetched);
 
     DataStore* store_;
     std::shared_ptr<Shared> shared_;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "runtime/value/value.h"
+
+#include <array>
+
+namespace riri {
+
+/// A value in 16 bytes, for the hundreds of thousands that the rows of a large store keep. Ids and codes of
+/// up to 15 ASCII characters, whole numbers, amounts of up to 19 digits, dates and times are held in place; a
+/// longer text has one allocation of its own, and any other value another.
+class CompactValue {
+public:
+    CompactValue() = default;
+    explicit CompactValue(const Value& value);
+    CompactValue(const CompactValue& other);
+    CompactValue(CompactValue&& other) noexcept : bytes_(other.bytes_) { other.bytes_ = {}; }
+    CompactValue& operator=(CompactValue other) noexcept {
+        std::swap(bytes_, other.bytes_);
+        return *this;
+    }
+    ~CompactValue();
+
+    Value value() const;
+    bool is_null() const { return form() == Form::Null; }
+
+private:
+    enum class Form : unsigned char {
+        Null,
+        ShortText,
+        Integer,
+        ShortDecimal,
+        Date,
+        Time,
+        DateTime,
+        Text,
+        Other
+    };
+
+    static constexpr int longest_short_text = 15;
+
+    Form form() const { return static_cast<Form>(bytes_[0] & 0x0f); }
+    template <class Part>
+    Part part(int offset) const;
+    template <class Part>
+    void set(Form form, int offset, Part part);
+
+    alignas(8) std::array<unsigned char, 16> bytes_{};
+};
+
+} // namespace riri
