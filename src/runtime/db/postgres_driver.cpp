@@ -1,6 +1,8 @@
 #include "runtime/db/driver.h"
 #include "runtime/db/postgres_values.h"
 
+#include <deque>
+#include <optional>
 #include <utility>
 
 namespace riri::db {
@@ -28,12 +30,12 @@ constexpr std::pair<const char*, SqlError> error_kinds[] = {
 /// An open connection, which the driver and its statements share.
 class Link {
 public:
-    explicit Link(PGconn* handle) : handle(handle) {}
-    ~Link() { PQfinish(handle); }
+    explicit Link(PGconn* connection) : connection_(connection) {}
+    ~Link() { PQfinish(connection_); }
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;
 
-    bool is_open() const { return PQstatus(handle) == CONNECTION_OK; }
+    bool is_open() const { return PQstatus(connection_) == CONNECTION_OK; }
 
     Status status_of(PGresult* result) const {
         const ExecStatusType outcome = PQresultStatus(result);
@@ -45,7 +47,7 @@ public:
     Status failure(const PGresult* result = nullptr) const {
         const char* message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
         Status status =
-            Status::failure(QString::fromUtf8(message ? message : PQerrorMessage(handle)).trimmed());
+            Status::failure(QString::fromUtf8(message ? message : PQerrorMessage(connection_)).trimmed());
         const QByteArray state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         if (const int number = state.toInt())
             status.code = number;
@@ -57,20 +59,20 @@ public:
         return status;
     }
 
-    Status run(const QByteArray& script) const {
-        return status_of(Result(PQexec(handle, script.constData())).get());
+    Status run(const QByteArray& script) {
+        return status_of(Result(PQexec(handle(), script.constData())).get());
     }
 
     /// A refusal leaves an open transaction as it was.
     Status prepare(const QByteArray& name, const QByteArray& text, const Types& types) {
-        const bool in_transaction = PQtransactionStatus(handle) == PQTRANS_INTRANS;
+        const bool in_transaction = PQtransactionStatus(handle()) == PQTRANS_INTRANS;
         const QByteArray first =
             std::exchange(deallocations_, {}) + (in_transaction ? "SAVEPOINT attempt" : "");
         if (!first.isEmpty())
             if (Status status = run(first); !status)
                 return status;
         const Status prepared = status_of(
-            Result(PQprepare(handle, name.constData(), text.constData(), int(types.size()), types.data()))
+            Result(PQprepare(handle(), name.constData(), text.constData(), int(types.size()), types.data()))
                 .get());
         if (!in_transaction)
             return prepared;
@@ -82,12 +84,66 @@ public:
     /// Takes effect with the next `prepare`, when the connection is known to take commands.
     void forget(const QByteArray& name) { deallocations_ += "DEALLOCATE " + name + ';'; }
 
-    PGconn* const handle;
+    class Arrival;
+    /// The connection, ready for a command: the rows of a statement that are still to arrive are taken in
+    /// first.
+    PGconn* handle();
 
 private:
+    PGconn* const connection_;
     std::int64_t statements_named_ = 0;
     QByteArray deallocations_;
+    Arrival* arriving_ = nullptr;
 };
+
+/// The results of a statement that has been sent, whose rows arrive one at a time, so that a large result
+/// is never held whole beside the rows that are made of it. The connection takes no other command until
+/// they all have: one sent meanwhile, as by a reader of these rows, has the rest held here first.
+class Link::Arrival {
+public:
+    /// Right after the statement is sent.
+    explicit Arrival(Link& link) : link_(link) {
+        link_.arriving_ = this;
+        PQsetSingleRowMode(link_.connection_);
+    }
+    ~Arrival() {
+        while (next()) {
+        }
+    }
+    Arrival(const Arrival&) = delete;
+    Arrival& operator=(const Arrival&) = delete;
+
+    /// None once the statement is done.
+    Result next() {
+        if (!held_.empty()) {
+            Result first = std::move(held_.front());
+            held_.pop_front();
+            return first;
+        }
+        if (link_.arriving_ != this)
+            return {};
+        Result answer(PQgetResult(link_.connection_));
+        if (!answer)
+            link_.arriving_ = nullptr;
+        return answer;
+    }
+
+    void hold_the_rest() {
+        while (Result answer{PQgetResult(link_.connection_)})
+            held_.push_back(std::move(answer));
+        link_.arriving_ = nullptr;
+    }
+
+private:
+    Link& link_;
+    std::deque<Result> held_;
+};
+
+PGconn* Link::handle() {
+    if (arriving_)
+        arriving_->hold_the_rest();
+    return connection_;
+}
 
 struct Prepared {
     QByteArray name;
@@ -109,19 +165,22 @@ public:
         if (Status status = prepare(types_of(values), prepared); !status)
             return status;
         const Parameters sent(prepared->binding, values);
-        const Result result(PQexecPrepared(link_->handle, prepared->name.constData(), sent.count(),
-                                           sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0));
-        Status status = link_->status_of(result.get());
-        if (status && reader)
-            status.rows = read_rows(result.get(), reader);
-        return status;
+        if (!reader)
+            return link_->status_of(
+                Result(PQexecPrepared(link_->handle(), prepared->name.constData(), sent.count(),
+                                      sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
+                    .get());
+        if (!PQsendQueryPrepared(link_->handle(), prepared->name.constData(), sent.count(),
+                                 sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
+            return link_->failure();
+        return read_each(reader);
     }
 
     Status describe(std::vector<SqlColumn>& columns) override {
         const Prepared* prepared = nullptr;
         if (Status status = prepare(Types(sql.names().size(), any_type), prepared); !status)
             return status;
-        const Result result(PQdescribePrepared(link_->handle, prepared->name.constData()));
+        const Result result(PQdescribePrepared(link_->handle(), prepared->name.constData()));
         columns = columns_of(result.get());
         return link_->status_of(result.get());
     }
@@ -152,6 +211,26 @@ public:
     }
 
 private:
+    /// Takes every result, also those that the reader no longer wants, until the statement is done.
+    Status read_each(const SqlRowReader& reader) const {
+        Link::Arrival arrival(*link_);
+        RowReading reading(reader);
+        bool wanted = true;
+        std::optional<Status> ending;
+        while (const Result answer = arrival.next()) {
+            const bool one_row = PQresultStatus(answer.get()) == PGRES_SINGLE_TUPLE;
+            if (!one_row && !ending)
+                ending = link_->status_of(answer.get());
+            if (wanted && (one_row || *ending))
+                wanted = reading.take(answer.get());
+        }
+        if (!ending)
+            return link_->failure();
+        if (*ending)
+            ending->rows = reading.rows();
+        return *ending;
+    }
+
     std::shared_ptr<Link> link_;
     std::map<Types, Prepared> variants_;
     Types last_types_;
@@ -194,7 +273,7 @@ public:
         if (!link_->is_open())
             return link_->failure();
         PQsetNoticeProcessor(
-            link_->handle, [](void*, const char*) {}, nullptr);
+            link_->handle(), [](void*, const char*) {}, nullptr);
         return run_script(QString(connection_setup).arg(longest_wait.count()));
     }
 
@@ -211,11 +290,11 @@ public:
                 return status;
             }
         }
-        if (!PQenterPipelineMode(link_->handle))
+        if (!PQenterPipelineMode(link_->handle()))
             return link_->failure();
         const bool sent = send(steps, prepared);
-        const Status status = PQpipelineSync(link_->handle) ? collect(result) : link_->failure();
-        PQexitPipelineMode(link_->handle);
+        const Status status = PQpipelineSync(link_->handle()) ? collect(result) : link_->failure();
+        PQexitPipelineMode(link_->handle());
         return status && !sent ? link_->failure() : status;
     }
 
@@ -224,7 +303,7 @@ public:
 
     // The server answers the COMMIT of an aborted transaction with success, and only its tag says otherwise.
     Status commit() override {
-        const Result result(PQexec(link_->handle, "COMMIT"));
+        const Result result(PQexec(link_->handle(), "COMMIT"));
         const Status status = link_->status_of(result.get());
         if (status && std::string_view(PQcmdStatus(result.get())) != "COMMIT")
             return Status::failure("事务已被数据库回滚。");
@@ -246,7 +325,7 @@ private:
     bool send(std::span<const BatchStep> steps, std::span<const Prepared* const> prepared) const {
         for (std::size_t index = 0; index < steps.size(); ++index) {
             const Parameters sent(prepared[index]->binding, *steps[index].values);
-            if (!PQsendQueryPrepared(link_->handle, prepared[index]->name.constData(), sent.count(),
+            if (!PQsendQueryPrepared(link_->handle(), prepared[index]->name.constData(), sent.count(),
                                      sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
                 return false;
         }
@@ -256,7 +335,7 @@ private:
     Status collect(BatchResult& result) const {
         Status status;
         while (link_->is_open()) {
-            const Result answer(PQgetResult(link_->handle));
+            const Result answer(PQgetResult(link_->handle()));
             if (PQresultStatus(answer.get()) == PGRES_PIPELINE_SYNC)
                 return status;
             if (!answer || !status)

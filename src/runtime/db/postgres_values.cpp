@@ -1,7 +1,5 @@
 #include "runtime/db/postgres_values.h"
 
-#include "runtime/db/column_texts.h"
-
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -169,26 +167,28 @@ std::vector<SqlColumn> columns_of(const PGresult* result) {
     return columns;
 }
 
-std::int64_t read_rows(const PGresult* result, const SqlRowReader& reader) {
-    const auto columns = columns_of(result);
-    const int rows = PQntuples(result);
-    std::vector<ColumnTexts> texts(columns.size());
-    SqlRow row;
-    for (int index = 0; index < rows; ++index) {
-        row.clear();
-        row.reserve(columns.size());
-        for (int column = 0; column < std::ssize(columns); ++column) {
+bool RowReading::take(const PGresult* result) {
+    if (columns_.empty()) {
+        columns_ = columns_of(result);
+        texts_.resize(columns_.size());
+    }
+    for (int index = 0; index < PQntuples(result); ++index) {
+        row_.clear();
+        row_.reserve(columns_.size());
+        for (int column = 0; column < std::ssize(columns_); ++column) {
             const std::string_view text(PQgetvalue(result, index, column),
                                         PQgetlength(result, index, column));
             if (text.empty() && PQgetisnull(result, index, column))
-                row.emplace_back();
+                row_.emplace_back();
             else
-                row.push_back(texts[column].value_of(text, [&] { return read(text, columns[column].kind); }));
+                row_.push_back(
+                    texts_[column].value_of(text, [&] { return read(text, columns_[column].kind); }));
         }
-        if (!reader(row))
-            return index + 1;
+        ++rows_;
+        if (!reader_(row_))
+            return false;
     }
-    return rows;
+    return true;
 }
 
 } // namespace riri::db::postgres

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/db/column_texts.h"
 #include "runtime/db/driver.h"
 
 #include <libpq-fe.h>
@@ -47,8 +48,24 @@ private:
 };
 
 std::vector<SqlColumn> columns_of(const PGresult* result);
-/// Returns how many rows the reader was given.
-std::int64_t read_rows(const PGresult* result, const SqlRowReader& reader);
+
+/// Gives a reader the rows of a statement's results, which may come one at a time.
+class RowReading {
+public:
+    explicit RowReading(const SqlRowReader& reader) : reader_(reader) {}
+
+    /// Whether the reader wants more rows.
+    bool take(const PGresult* result);
+    /// How many rows the reader was given.
+    std::int64_t rows() const { return rows_; }
+
+private:
+    const SqlRowReader& reader_;
+    std::vector<SqlColumn> columns_;
+    std::vector<ColumnTexts> texts_;
+    SqlRow row_;
+    std::int64_t rows_ = 0;
+};
 
 /// Creates the functions that transaction.h lists.
 extern const char* const functions_script;
