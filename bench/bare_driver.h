@@ -8,7 +8,7 @@
 namespace riri {
 
 /// A connection through sqlite3 or libpq alone, which does the least that the job takes. It has the
-/// application's durability and foreign keys. Whatever goes wrong throws.
+/// application's durability, foreign keys and page cache. Whatever goes wrong throws.
 class BareDriver {
 public:
     static std::unique_ptr<BareDriver> connect(const ConnectionSettings& settings);

@@ -45,7 +45,7 @@ public:
         require(code == SQLITE_OK);
         // The SQL functions that the application's SELECTs call, as its own connections have them.
         require(db::sqlite::supply_functions(opened) == SQLITE_OK);
-        run("PRAGMA foreign_keys = ON; PRAGMA synchronous = EXTRA; PRAGMA cache_size = -131072");
+        run("PRAGMA foreign_keys = ON; PRAGMA synchronous = EXTRA; PRAGMA cache_size = -16384");
     }
 
     std::int64_t read(const std::string& query) override {

@@ -132,7 +132,7 @@ TEST_F(LargeSavedRun, open_20000) {
              .limit = 12,
              .rounds = 3,
              .suffix = "_linear"});
-    report_peak_memory(1000);
+    report_peak_memory(400);
 }
 
 TEST_F(SavedRun, bank_list) {

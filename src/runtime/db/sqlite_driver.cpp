@@ -10,8 +10,9 @@ using Connection = std::shared_ptr<sqlite3>;
 using Compiled =
     std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* compiled) { sqlite3_finalize(compiled); })>;
 
-// The cache holds a whole payroll save, so that readers are shut out only while it commits. The SELECT
-// finds out whether the file is a database at all.
+// The cache holds the payroll save of a unit of a few thousand, so that readers are shut out only while it
+// commits; a far larger save writes pages out sooner. The SELECT finds out whether the file is a database
+// at all.
 constexpr auto connection_setup = R"(
     PRAGMA foreign_keys = ON;
     PRAGMA synchronous = EXTRA;
