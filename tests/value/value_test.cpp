@@ -121,6 +121,26 @@ TEST(Decimals, HalvesRoundAwayFromZeroAtEveryPlace) {
         EXPECT_EQ(parsed(text)->rounded(places).to_std_string(), rounded) << text << " to " << places;
 }
 
+TEST(Decimals, KnowWhenTheyHaveTheirPlacesAlready) {
+    // A column does not round such a number as it reads it, so it must be the one that rounding gives.
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"1500.25", 2, true},
+        {"-12.50", 2, true},
+        {"7", 0, true},
+        {"1500.2", 2, false},
+        {"7", 2, false},
+        {"2.345", 2, false},
+        {"123456789012345678901.25", 2, false},
+    };
+    for (const auto& [text, places, has] : cases) {
+        const Decimal number = *parsed(text);
+        EXPECT_EQ(number.has_places(places), has) << text;
+        if (has) {
+            EXPECT_EQ(number.rounded(places).to_std_string(), text);
+        }
+    }
+}
+
 TEST(Decimals, KeepThirtyFourDigitsAndOverflowBeyondTheLargestNumber) {
     const Decimal most_digits = *parsed("9999999999999999999999999999999999");
     EXPECT_EQ(text_of(most_digits + 1), "10000000000000000000000000000000000");

@@ -3,7 +3,7 @@
 #include "runtime/value/value.h"
 
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace riri::db {
 
@@ -23,31 +23,61 @@ public:
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    struct Seen {
+        std::string text;
+        size_t hash;
+        Value value;
     };
-    using Texts = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
 
     static constexpr size_t most_remembered = 4096;
 
     Value remembered(std::string_view text, const auto& convert) {
         if (!remembering_)
             return convert();
-        if (const auto known = seen_.find(text); known != seen_.end()) {
+        const size_t hash = std::hash<std::string_view>()(text);
+        size_t* slot = slot_of(text, hash);
+        if (slot && *slot) {
             ++repeats_;
-            return known->second;
+            return seen_[*slot - 1].value;
         }
-        if (seen_.size() < most_remembered)
-            return seen_.emplace(text, convert()).first->second;
+        if (seen_.size() < most_remembered) {
+            seen_.push_back({std::string(text), hash, convert()});
+            take_in_last(slot);
+            return seen_.back().value;
+        }
         if (repeats_ < seen_.size()) {
             remembering_ = false;
-            Texts().swap(seen_);
+            std::vector<Seen>().swap(seen_);
+            std::vector<size_t>().swap(slots_);
         }
         return convert();
     }
 
-    Texts seen_;
+    /// The slot that holds the text, or the empty one where it belongs; none before the first text.
+    size_t* slot_of(std::string_view text, size_t hash) {
+        if (slots_.empty())
+            return nullptr;
+        const size_t mask = slots_.size() - 1;
+        for (size_t index = hash & mask;; index = (index + 1) & mask)
+            if (const size_t held = slots_[index];
+                !held || (seen_[held - 1].hash == hash && seen_[held - 1].text == text))
+                return &slots_[index];
+    }
+
+    /// Half the slots at most are taken, so that a search soon meets an empty one.
+    void take_in_last(size_t* slot) {
+        if (slot && seen_.size() * 2 <= slots_.size()) {
+            *slot = seen_.size();
+            return;
+        }
+        slots_.assign(std::max<size_t>(16, slots_.size() * 2), 0);
+        for (size_t number = 1; number <= seen_.size(); ++number)
+            *slot_of(seen_[number - 1].text, seen_[number - 1].hash) = number;
+    }
+
+    /// Numbers into `seen_`, counted from 1; 0 is an empty slot.
+    std::vector<size_t> slots_;
+    std::vector<Seen> seen_;
     size_t repeats_ = 0;
     bool remembering_ = true;
     std::string last_text_;

@@ -18,10 +18,34 @@ enum Place : int {
 };
 constexpr int length_shift = 4;
 
-bool is_short_ascii(const QString& text, int longest) {
-    return text.size() <= longest &&
-           std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; });
-}
+/// Ids and codes are read again and again, row after row. The short texts made last are kept, so that
+/// reading one of them again costs no allocation; a slot is taken over by whichever text falls on it next.
+class RecentTexts {
+public:
+    QString text(const std::array<unsigned char, 16>& bytes) {
+        std::uint64_t first = 0, second = 0;
+        std::memcpy(&first, bytes.data(), sizeof(first));
+        std::memcpy(&second, bytes.data() + sizeof(first), sizeof(second));
+        Slot& slot = slots_[(first * 0x9E3779B97F4A7C15 ^ second * 0xC2B2AE3D27D4EB4F) >> (64 - slot_bits)];
+        if (slot.first != first || slot.second != second)
+            slot = {first, second,
+                    QString::fromLatin1(reinterpret_cast<const char*>(bytes.data() + place_of_text),
+                                        bytes[0] >> length_shift)};
+        return slot.text;
+    }
+
+private:
+    static constexpr int slot_bits = 12;
+    /// An empty slot matches no text, whose first byte is never 0.
+    struct Slot {
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        QString text;
+    };
+    std::array<Slot, 1 << slot_bits> slots_;
+};
+
+thread_local RecentTexts recent_texts;
 
 } // namespace
 
@@ -43,15 +67,20 @@ CompactValue::CompactValue(const Value& value) {
     case Value::Kind::Null:
         return;
     case Value::Kind::Text: {
-        const QString text = value.text();
-        if (!is_short_ascii(text, longest_short_text)) {
-            set(Form::Text, place_of_word, new QString(text));
-            return;
+        const QString& text = *value.get_if<QString>();
+        if (text.size() <= longest_short_text) {
+            const QChar* const start = text.constData();
+            int length = 0;
+            for (; length < text.size() && start[length].unicode() < 0x80; ++length)
+                bytes_[place_of_text + length] = static_cast<unsigned char>(start[length].unicode());
+            if (length == text.size()) {
+                bytes_[0] = static_cast<unsigned char>(Form::ShortText) |
+                            static_cast<unsigned char>(length << length_shift);
+                return;
+            }
+            bytes_ = {};
         }
-        bytes_[0] = static_cast<unsigned char>(Form::ShortText) |
-                    static_cast<unsigned char>(text.size() << length_shift);
-        for (int index = 0; index < text.size(); ++index)
-            bytes_[place_of_text + index] = static_cast<unsigned char>(text[index].unicode());
+        set(Form::Text, place_of_word, new QString(text));
         return;
     }
     case Value::Kind::Integer:
@@ -103,8 +132,7 @@ Value CompactValue::value() const {
     case Form::Null:
         return {};
     case Form::ShortText:
-        return QString::fromLatin1(reinterpret_cast<const char*>(bytes_.data() + place_of_text),
-                                   bytes_[0] >> length_shift);
+        return recent_texts.text(bytes_);
     case Form::Integer:
         return part<std::int64_t>(place_of_word);
     case Form::ShortDecimal:

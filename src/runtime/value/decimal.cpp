@@ -164,6 +164,12 @@ Decimal Decimal::rounded(int places) const {
     return with_places(*this, places, half_away_from_zero);
 }
 
+bool Decimal::has_places(int places) const {
+    const DecimalBits bits = DecimalBits::of(*this);
+    return bits.exponent == -places && places <= precision && bits.coefficient <= UINT64_MAX &&
+           (bits.coefficient != 0 || !bits.negative);
+}
+
 Decimal Decimal::truncated(int places) const {
     return with_places(*this, places, BID_ROUNDING_TO_ZERO);
 }

@@ -37,6 +37,8 @@ public:
 
     /// Exactly `places` decimals; halves go away from zero. Negative places round to tens, hundreds, ...
     Decimal rounded(int places) const;
+    /// Whether `rounded(places)` gives it back as it is, which it does for most numbers with those places.
+    bool has_places(int places) const;
     /// Cut towards zero.
     Decimal truncated(int places = 0) const;
     /// Without trailing zeros after the point.

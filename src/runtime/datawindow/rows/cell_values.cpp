@@ -27,6 +27,9 @@ bool needs_no_conversion(ColumnType type, const Value& value) {
         return type.kind == Kind::Char;
     case Value::Kind::Integer:
         return type.kind == Kind::Long || type.kind == Kind::Number;
+    case Value::Kind::Decimal:
+        return type.kind == Kind::Number ||
+               (type.kind == Kind::Decimal && value.get_if<Decimal>()->has_places(type.size));
     case Value::Kind::DateTime:
         return type.kind == Kind::DateTime;
     default:
