@@ -248,5 +248,20 @@ TEST_F(Statements, AReaderMayRunFurtherStatementsAndStopEarly) {
     EXPECT_TRUE(add(db.connection(), "4"));
 }
 
+TEST_F(Statements, AResultThatFailsPartWayFailsAfterItsFirstRowsAndLeavesTheConnectionReady) {
+    db.execute("INSERT INTO pay (id) VALUES ('1'), ('2'), ('3')");
+    // Rows come in the order of their insertion, and the second one's value is too large.
+    const QString failing = "SELECT id, abs(-9223372036854775806 - CAST(id AS BIGINT)) FROM pay";
+    QStringList seen;
+    EXPECT_FALSE(clerk.select_each(failing, {}, [&](SqlRow& row) {
+        seen << row[0].text();
+        return true;
+    }));
+    EXPECT_THAT(seen, ElementsAre("1"));
+    EXPECT_EQ(clerk.SQLCode, -1);
+    EXPECT_EQ(clerk.select_value("SELECT count(*) FROM pay"), 3);
+    EXPECT_TRUE(add(db.connection(), "4"));
+}
+
 } // namespace
 } // namespace riri
