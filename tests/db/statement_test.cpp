@@ -63,6 +63,29 @@ TEST_F(Statements, ValuesComeBackAsTheyWereStored) {
     }
 }
 
+TEST_F(Statements, RowsReadAsAStoreKeepsThemHoldTheSameValues) {
+    SqlBatch batch;
+    for (const SqlRow& row : std::vector<SqlRow>{{"E0001", "2011-03-01", 3, 1500.25_dec, at(2011, 3, 1, 8)},
+                                                 {"E0002", "张三", {}, 7, {}},
+                                                 {"E0003", "sixteen letters.", -1, {}, at(1900, 1, 1)}})
+        batch.add("INSERT INTO pay (id, name, days, amount, paid) VALUES (:a, :b, :c, :d, :e)", row);
+    ASSERT_TRUE(clerk.execute(batch)) << clerk.SQLErrText.toStdString();
+
+    // Short texts are kept straight from the database's bytes, and the column without a type may be a date.
+    const QString select = "SELECT id, name, days, amount, paid, '2011-03-01' AS day FROM pay ORDER BY id";
+    std::vector<SqlRow> compact;
+    EXPECT_TRUE(clerk.select_each_compact(select, {}, [&](CompactRow& row) {
+        SqlRow& values = compact.emplace_back();
+        for (const CompactValue& cell : row)
+            values.push_back(cell.value());
+        return true;
+    }));
+    const auto rows = clerk.select_all(select);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(compact, *rows);
+    EXPECT_EQ(compact[0][1].kind(), Kind::Text);
+}
+
 TEST_F(Statements, ASingleRowSelectTellsNoRowFromSeveral) {
     db.execute("INSERT INTO pay (id, name) VALUES ('1', '甲'), ('2', '乙'), ('3', '乙')");
     const auto code_for = [&](const char* name) {

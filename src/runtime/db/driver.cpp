@@ -18,6 +18,16 @@ QByteArray moment_text(const DateTime& moment) {
 
 } // namespace
 
+Status Statement::run_compact(const SqlRow& values, const CompactRowReader& reader) {
+    CompactRow compact;
+    return run(values, [&](SqlRow& row) {
+        compact.clear();
+        for (const Value& value : row)
+            compact.emplace_back(value);
+        return reader(compact);
+    });
+}
+
 QByteArray stored_text(const Value& value) {
     if (value.is_date())
         return moment_text(value.date_time());

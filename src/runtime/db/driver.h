@@ -63,6 +63,8 @@ public:
 
     /// `values` go with `sql.names()`. `reader` may be empty.
     virtual Status run(const SqlRow& values, const SqlRowReader& reader) = 0;
+    /// The same, with the rows as a large store keeps them.
+    virtual Status run_compact(const SqlRow& values, const CompactRowReader& reader);
     virtual Status describe(std::vector<SqlColumn>& columns) = 0;
 
     const ParsedSql sql;

@@ -103,6 +103,20 @@ std::shared_ptr<db::Statement> Transaction::Session::statement(const QString& sq
 
 Status Transaction::Session::run(const QString& sql, const SqlArguments& arguments,
                                  const SqlRowReader& reader) {
+    return run_bound(sql, arguments, [&](db::Statement& prepared, const SqlRow& values) {
+        return prepared.run(values, reader);
+    });
+}
+
+Status Transaction::Session::run(const QString& sql, const SqlArguments& arguments,
+                                 const CompactRowReader& reader) {
+    return run_bound(sql, arguments, [&](db::Statement& prepared, const SqlRow& values) {
+        return prepared.run_compact(values, reader);
+    });
+}
+
+Status Transaction::Session::run_bound(const QString& sql, const SqlArguments& arguments,
+                                       const std::function<Status(db::Statement&, const SqlRow&)>& work) {
     if (Status status = readiness(); !status)
         return noted(status);
     const auto prepared = statement(sql);
@@ -115,7 +129,7 @@ Status Transaction::Session::run(const QString& sql, const SqlArguments& argumen
             return noted(logged(Status::failure("SQL 语句缺少参数 :" + name), sql));
         values.push_back(given->value);
     }
-    return noted(logged(prepared->run(values, reader), sql));
+    return noted(logged(work(*prepared, values), sql));
 }
 
 Status Transaction::Session::write(const QString& sql, const SqlArguments& arguments) {

@@ -18,6 +18,7 @@ public:
     const ConnectionSettings& settings() const { return settings_; }
 
     db::Status run(const QString& sql, const SqlArguments& arguments, const SqlRowReader& reader = {});
+    db::Status run(const QString& sql, const SqlArguments& arguments, const CompactRowReader& reader);
     db::Status write(const QString& sql, const SqlArguments& arguments);
     db::Status run_batch(const SqlBatch& batch, BatchResult& result);
     db::Status run_script(const QString& sql);
@@ -39,6 +40,9 @@ private:
     db::Status readiness() const;
     db::Status atomically(const std::function<db::Status()>& work);
     std::shared_ptr<db::Statement> statement(const QString& sql);
+    /// Has the statement's names filled from the arguments, and runs it so.
+    db::Status run_bound(const QString& sql, const SqlArguments& arguments,
+                         const std::function<db::Status(db::Statement&, const SqlRow&)>& work);
     db::Status begin_outermost();
     void roll_back_outermost();
 

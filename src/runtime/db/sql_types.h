@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/value/value.h"
+#include "runtime/value/compact_value.h"
 
 #include <QStringList>
 
@@ -46,6 +46,9 @@ enum class SqlError {
 using SqlRow = std::vector<Value>;
 /// Is given each row in turn and may move from it. False ends the reading early, which is no error.
 using SqlRowReader = std::function<bool(SqlRow&)>;
+/// A row as a large store keeps it, read without making a `Value` of each cell first.
+using CompactRow = std::vector<CompactValue>;
+using CompactRowReader = std::function<bool(CompactRow&)>;
 
 struct SqlColumn {
     QString name;

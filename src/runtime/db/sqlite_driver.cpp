@@ -57,12 +57,16 @@ public:
         return with_compiled([&](sqlite3_stmt* compiled) { return step_through(compiled, values, reader); });
     }
 
+    Status run_compact(const SqlRow& values, const CompactRowReader& reader) override {
+        return with_compiled([&](sqlite3_stmt* compiled) { return step_through(compiled, values, reader); });
+    }
+
     /// Runs those of the first steps that are this statement's, and notes what each has touched.
     Status run_leading(std::span<const BatchStep> steps, std::vector<std::int64_t>& affected) {
         return with_compiled([&](sqlite3_stmt* compiled) {
             const SqlRow* bound = nullptr;
             for (auto step = steps.begin(); step != steps.end() && step->statement.get() == this; ++step) {
-                const Status status = step_through(compiled, *step->values, {}, bound);
+                const Status status = step_through(compiled, *step->values, SqlRowReader(), bound);
                 if (!status)
                     return status;
                 affected.push_back(status.rows);
@@ -112,7 +116,8 @@ private:
     }
 
     /// `bound` is what the statement still holds from its last run. The rows of a save differ in few values.
-    Status step_through(sqlite3_stmt* compiled, const SqlRow& values, const SqlRowReader& reader,
+    template <class Row>
+    Status step_through(sqlite3_stmt* compiled, const SqlRow& values, const std::function<bool(Row&)>& reader,
                         const SqlRow* bound = nullptr) const {
         for (int index = 0; index < std::ssize(values); ++index)
             if (!bound || (*bound)[index] != values[index])
@@ -125,7 +130,7 @@ private:
         const bool writes = !sqlite3_stmt_readonly(compiled);
         std::vector<ColumnTexts> texts(columns.size());
         bool reading = bool(reader);
-        for (SqlRow row; code == SQLITE_ROW; code = sqlite3_step(compiled)) {
+        for (Row row; code == SQLITE_ROW; code = sqlite3_step(compiled)) {
             ++status.rows;
             if (!reading)
                 continue;

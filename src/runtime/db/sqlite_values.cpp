@@ -132,19 +132,40 @@ Value read(sqlite3_value* stored, const SqlColumn& column) {
     }
 }
 
-void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<ColumnTexts> texts,
-              SqlRow& row) {
+namespace {
+
+template <class Row>
+void read_cells(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<ColumnTexts> texts,
+                Row& row) {
     row.clear();
     row.reserve(columns.size());
     for (int index = 0; index < std::ssize(columns); ++index) {
         sqlite3_value* stored = sqlite3_column_value(statement, index);
-        if (sqlite3_value_type(stored) == SQLITE_TEXT) {
-            const std::string_view text = text_of(stored);
-            row.push_back(texts[index].value_of(text, [&] { return read_text(text, columns[index].kind); }));
-        } else {
-            row.push_back(read(stored, columns[index]));
+        if (sqlite3_value_type(stored) != SQLITE_TEXT) {
+            row.emplace_back(read(stored, columns[index]));
+            continue;
         }
+        const std::string_view text = text_of(stored);
+        if constexpr (std::is_same_v<Row, CompactRow>)
+            if (columns[index].kind == Kind::Text)
+                if (const auto held = CompactValue::short_text(text)) {
+                    row.push_back(*held);
+                    continue;
+                }
+        row.emplace_back(texts[index].value_of(text, [&] { return read_text(text, columns[index].kind); }));
     }
+}
+
+} // namespace
+
+void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<ColumnTexts> texts,
+              SqlRow& row) {
+    read_cells(statement, columns, texts, row);
+}
+
+void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<ColumnTexts> texts,
+              CompactRow& row) {
+    read_cells(statement, columns, texts, row);
 }
 
 } // namespace riri::db::sqlite

@@ -96,6 +96,11 @@ bool Transaction::select_each(const QString& sql, const SqlArguments& arguments,
     return report(session_->run(sql, arguments, reader));
 }
 
+bool Transaction::select_each_compact(const QString& sql, const SqlArguments& arguments,
+                                      const CompactRowReader& reader) {
+    return report(session_->run(sql, arguments, reader));
+}
+
 std::optional<std::vector<SqlColumn>> Transaction::describe(const QString& sql) {
     std::vector<SqlColumn> columns;
     return report(session_->describe(sql, columns)) ? std::optional(std::move(columns)) : std::nullopt;

@@ -112,6 +112,9 @@ public:
     /// user: on SQLite nobody else can commit meanwhile.
     [[nodiscard]] bool select_each(const QString& sql, const SqlArguments& arguments,
                                    const SqlRowReader& reader);
+    /// The same, with the rows as a large store keeps them.
+    [[nodiscard]] bool select_each_compact(const QString& sql, const SqlArguments& arguments,
+                                           const CompactRowReader& reader);
     /// Checks a statement without running it, and tells its columns. Its failure spoils no transaction.
     [[nodiscard]] std::optional<std::vector<SqlColumn>> describe(const QString& sql);
 

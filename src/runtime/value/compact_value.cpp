@@ -113,6 +113,43 @@ CompactValue::CompactValue(const Value& value) {
     set(Form::Other, place_of_word, new Value(value));
 }
 
+std::optional<CompactValue> CompactValue::short_text(std::string_view text) {
+    if (text.size() > longest_short_text)
+        return std::nullopt;
+    CompactValue held;
+    for (size_t index = 0; index < text.size(); ++index) {
+        if (static_cast<unsigned char>(text[index]) >= 0x80)
+            return std::nullopt;
+        held.bytes_[place_of_text + index] = static_cast<unsigned char>(text[index]);
+    }
+    held.bytes_[0] =
+        static_cast<unsigned char>(Form::ShortText) | static_cast<unsigned char>(text.size() << length_shift);
+    return held;
+}
+
+Value::Kind CompactValue::kind() const {
+    switch (form()) {
+    case Form::Null:
+        return Value::Kind::Null;
+    case Form::ShortText:
+    case Form::Text:
+        return Value::Kind::Text;
+    case Form::Integer:
+        return Value::Kind::Integer;
+    case Form::ShortDecimal:
+        return Value::Kind::Decimal;
+    case Form::Date:
+        return Value::Kind::Date;
+    case Form::Time:
+        return Value::Kind::Time;
+    case Form::DateTime:
+        return Value::Kind::DateTime;
+    case Form::Other:
+        break;
+    }
+    return part<const Value*>(place_of_word)->kind();
+}
+
 CompactValue::CompactValue(const CompactValue& other) : bytes_(other.bytes_) {
     if (form() == Form::Text)
         set(Form::Text, place_of_word, new QString(*other.part<const QString*>(place_of_word)));

@@ -3,6 +3,8 @@
 #include "runtime/value/value.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace riri {
 
@@ -21,8 +23,13 @@ public:
     }
     ~CompactValue();
 
+    /// A text of up to 15 ASCII characters, held in place; none for any other text.
+    static std::optional<CompactValue> short_text(std::string_view text);
+
     Value value() const;
     bool is_null() const { return form() == Form::Null; }
+    /// That of `value()`, which this tells without making it for most values.
+    Value::Kind kind() const;
 
 private:
     enum class Form : unsigned char {

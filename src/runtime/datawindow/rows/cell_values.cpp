@@ -18,9 +18,9 @@ bool is_of_kind(ColumnType type, const Value& value) {
     return value.kind() == (type.kind == Kind::Time ? Value::Kind::Time : Value::Kind::Text);
 }
 
-/// True for most of what a database delivers, which is then not even moved.
-bool needs_no_conversion(ColumnType type, const Value& value) {
-    switch (value.kind()) {
+/// Whether a value of this kind can stay as it is; none where that depends on the value.
+std::optional<bool> needs_no_conversion(ColumnType type, Value::Kind kind) {
+    switch (kind) {
     case Value::Kind::Null:
         return true;
     case Value::Kind::Text:
@@ -28,13 +28,20 @@ bool needs_no_conversion(ColumnType type, const Value& value) {
     case Value::Kind::Integer:
         return type.kind == Kind::Long || type.kind == Kind::Number;
     case Value::Kind::Decimal:
-        return type.kind == Kind::Number ||
-               (type.kind == Kind::Decimal && value.get_if<Decimal>()->has_places(type.size));
+        return type.kind == Kind::Decimal ? std::nullopt : std::optional(type.kind == Kind::Number);
     case Value::Kind::DateTime:
         return type.kind == Kind::DateTime;
     default:
         return false;
     }
+}
+
+/// True for most of what a database delivers, which is then not even moved.
+bool needs_no_conversion(ColumnType type, const Value& value) {
+    if (const auto decided = needs_no_conversion(type, value.kind()))
+        return *decided;
+    // A decimal for a decimal column.
+    return value.get_if<Decimal>()->has_places(type.size);
 }
 
 std::optional<Value> unless_null(Value value) {
@@ -114,6 +121,18 @@ void convert_cells(const std::vector<Column>& columns, std::vector<Value>& cells
     for (size_t index = 0; index < cells.size(); ++index)
         if (!needs_no_conversion(columns[index].type, cells[index]))
             cells[index] = converted(columns[index].type, std::move(cells[index]));
+}
+
+void convert_cells(const std::vector<Column>& columns, std::vector<CompactValue>& cells) {
+    for (size_t index = 0; index < cells.size(); ++index) {
+        const ColumnType type = columns[index].type;
+        // Most cells are told to stay by their kind, without being made into values.
+        if (needs_no_conversion(type, cells[index].kind()).value_or(false))
+            continue;
+        Value value = cells[index].value();
+        if (!needs_no_conversion(type, value))
+            cells[index] = CompactValue(converted(type, std::move(value)));
+    }
 }
 
 std::optional<Value> entered(ColumnType type, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "runtime/datawindow/definition.h"
 #include "runtime/expression/expression.h"
+#include "runtime/value/compact_value.h"
 
 /// What a cell of each column type may hold.
 namespace riri::dw {
@@ -17,6 +18,7 @@ std::optional<Value> fitted(ColumnType type, Value value);
 Value converted(ColumnType type, Value value);
 /// Converts a row, which has a value for each column.
 void convert_cells(const std::vector<Column>& columns, std::vector<Value>& cells);
+void convert_cells(const std::vector<Column>& columns, std::vector<CompactValue>& cells);
 /// What the clerk means by a text; nothing if it is no value of that type. A blank number or date is null.
 std::optional<Value> entered(ColumnType type, const QString& text);
 /// The text that `entered` reads back. A date-time at midnight is only its date.

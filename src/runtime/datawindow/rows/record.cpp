@@ -27,6 +27,12 @@ RecordPtr Record::make(std::span<const Value> cells, ItemStatus status) {
     return RecordPtr(record);
 }
 
+RecordPtr Record::make(std::span<CompactValue> cells, ItemStatus status) {
+    Record* record = allocated(static_cast<int>(cells.size()), static_cast<std::uint8_t>(status));
+    std::uninitialized_move(cells.begin(), cells.end(), record->stored());
+    return RecordPtr(record);
+}
+
 RecordPtr Record::copy() const {
     Record* record = allocated(column_count_, status_);
     std::uninitialized_copy_n(stored(), column_count_, record->stored());

@@ -52,6 +52,8 @@ private:
 class Record {
 public:
     static RecordPtr make(std::span<const Value> cells, ItemStatus status);
+    /// Takes the cells over.
+    static RecordPtr make(std::span<CompactValue> cells, ItemStatus status);
     /// A deep copy.
     RecordPtr copy() const;
     Record(const Record&) = delete;

@@ -40,20 +40,18 @@ Row StoreCore::retrieve(std::vector<Value> new_arguments) {
         // connection.
         // Each row is kept compact as soon as it is read, so that a large result is never held twice.
         std::vector<dw::RecordPtr> fetched;
-        const auto keep = [&](SqlRow& row) {
-            fetched.push_back(dw::Record::make(row, ItemStatus::NotModified));
-        };
         if (definition.crosstab) {
             std::vector<SqlRow> source;
-            error = fetch([&](SqlRow& row) { source.push_back(std::move(row)); });
+            error = fetch<SqlRow>([&](SqlRow& row) { source.push_back(std::move(row)); });
             if (error)
                 source.clear();
             clear_rows();
             for (SqlRow& row : dw::build_crosstab(*this, std::move(source)))
-                keep(row);
+                fetched.push_back(dw::Record::make(row, ItemStatus::NotModified));
             definition_changed(true);
         } else {
-            error = fetch(keep);
+            error = fetch<CompactRow>(
+                [&](CompactRow& row) { fetched.push_back(dw::Record::make(row, ItemStatus::NotModified)); });
             if (error)
                 fetched.clear();
         }
@@ -71,7 +69,8 @@ Row StoreCore::retrieve(std::vector<Value> new_arguments) {
     return succeeded ? count : -1;
 }
 
-std::optional<DbError> StoreCore::fetch(const std::function<void(SqlRow&)>& keep) {
+template <class Row>
+std::optional<DbError> StoreCore::fetch(const std::function<void(Row&)>& keep) {
     SqlArguments bound;
     for (size_t index = 0; index < std::min(arguments.size(), definition.arguments.size()); ++index)
         bound.push_back({definition.arguments[index].name, arguments[index]});
@@ -79,14 +78,19 @@ std::optional<DbError> StoreCore::fetch(const std::function<void(SqlRow&)>& keep
     const std::vector<dw::Column>& columns =
         definition.crosstab ? definition.crosstab->source : definition.columns;
     bool fits = true;
-    const bool read = transaction->select_each(definition.select, bound, [&](SqlRow& row) {
+    const auto take = [&](Row& row) {
         fits = row.size() == columns.size();
         if (!fits)
             return false;
         dw::convert_cells(columns, row);
         keep(row);
         return true;
-    });
+    };
+    bool read = false;
+    if constexpr (std::is_same_v<Row, CompactRow>)
+        read = transaction->select_each_compact(definition.select, bound, take);
+    else
+        read = transaction->select_each(definition.select, bound, take);
     if (!read)
         return database_error(definition.select);
     if (!fits)

@@ -75,7 +75,9 @@ private:
     void join(std::shared_ptr<Shared> shared);
     /// For raising events: these stay alive, though a handler may part any of them from the rows.
     std::vector<std::shared_ptr<StoreCore>> held_sharers() const;
-    std::optional<DbError> fetch(const std::function<void(std::vector<Value>&)>& keep);
+    /// With `CompactRow`, as the rows are kept; with `SqlRow`, as values to work on first.
+    template <class Row>
+    std::optional<DbError> fetch(const std::function<void(Row&)>& keep);
     void take_in(std::vector<dw::RecordPtr> fetched);
 
     DataStore* store_;
