@@ -117,10 +117,12 @@ std::optional<CompactValue> CompactValue::short_text(std::string_view text) {
     if (text.size() > longest_short_text)
         return std::nullopt;
     CompactValue held;
-    for (size_t index = 0; index < text.size(); ++index) {
-        if (static_cast<unsigned char>(text[index]) >= 0x80)
-            return std::nullopt;
-        held.bytes_[place_of_text + index] = static_cast<unsigned char>(text[index]);
+    std::memcpy(held.bytes_.data() + place_of_text, text.data(), text.size());
+    // ASCII has no byte with its top bit set.
+    constexpr std::uint64_t top_bits = 0x8080808080808080;
+    if ((held.part<std::uint64_t>(0) | held.part<std::uint64_t>(place_of_word)) & top_bits) {
+        held.bytes_ = {};
+        return std::nullopt;
     }
     held.bytes_[0] =
         static_cast<unsigned char>(Form::ShortText) | static_cast<unsigned char>(text.size() << length_shift);
