@@ -83,15 +83,45 @@ TEST_F(CountSheets, TheClassificationAsksForATypeUntilOneIsPickedOrTheBoxIsOff) 
     EXPECT_EQ(crosstab_rows(report(sheet)), one.rows("01", 2, 4));
 }
 
-TEST_F(CountSheets, TheClassificationPrintsItsSpanningHeadingsUnderTheUnitsName) {
+/// 职工分类统计 of every type for the unit at the tree's path, down to the depth, as printed.
+Printout printed_classification(Clerk& clerk, const QString& unit, int depth) {
     Screen sheet = clerk.open("查询统计", "职工分类统计");
-    sheet.click_item("tv_1", "青禾集团 > 一厂").enter("em_1", "1").click("cbx_1").click("pb_query");
+    sheet.click_item("tv_1", unit).enter("em_1", QString::number(depth)).click("cbx_1").click("pb_query");
     sheet.click("pb_print");
-    const Printout printout = Printout::from_preview(clerk);
+    return Printout::from_preview(clerk);
+}
+
+TEST_F(CountSheets, TheClassificationPrintsItsSpanningHeadingsUnderTheUnitsName) {
+    const Printout printout = printed_classification(clerk, "青禾集团 > 一厂", 1);
     printout.save_pictures("reports/classification");
     const std::string printed = printout.lines().join('\n').toStdString();
     for (const char* text : {"职工分布情况分类统计表", "统计单位: 一厂", "生产工人", "机加工车间"})
         EXPECT_THAT(printed, testing::HasSubstr(text));
+}
+
+TEST_F(CountSheets, AWideClassificationRepeatsEachTypeOverItsStationsOnEverySheetAcross) {
+    const Printout printout = printed_classification(clerk, "青禾集团", 2);
+    printout.save_pictures("reports/classification_wide");
+    ASSERT_GT(printout.page_count(), 1);
+    const std::map<QString, QStringList> types{{"管理人员", {"单位负责人", "行政专员", "人事专员", "会计"}},
+                                               {"生产工人", {"车工", "钳工", "焊工", "电工", "仓库保管员"}},
+                                               {"营销人员", {"销售员", "售后服务员"}}};
+    for (int page = 1; page <= printout.page_count(); ++page) {
+        for (const auto& [type, stations] : types) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " " << type.toStdString());
+            QRectF below;
+            for (const QString& station : stations)
+                if (const QRectF box = printout.box_of(page, station); !box.isNull())
+                    below |= box;
+            if (below.isNull())
+                continue;
+            const QRectF heading = printout.box_of(page, type);
+            ASSERT_FALSE(heading.isNull());
+            EXPECT_LT(heading.bottom(), below.top());
+            EXPECT_GT(heading.center().x(), below.left());
+            EXPECT_LT(heading.center().x(), below.right());
+        }
+    }
 }
 
 TEST_F(CountSheets, AttendanceIsTotalledOverTheMonthsFromTheCheckedSource) {

@@ -105,13 +105,23 @@ bool BandPainter::repeats(const dw::Object& object, const QRect& rect, const Cut
 }
 
 /// A title across several sheets stands on each. What reaches over the paper's edge is narrowed, or moved in;
-/// a grid's cell only narrowed, as moving it would lay it over its neighbours.
+/// a grid's cell only narrowed, as moving it would lay it over its neighbours. A heading over a run of
+/// columns that the sheets part stands over its columns on each of those sheets.
 std::optional<QRect> BandPainter::place_on_paper(const Item& item, const Cutout& cutout) const {
     const QRect& part = cutout.part;
     QRect place = item.rect;
     if (item.object.kind == Kind::Line)
         return place;
     const bool is_wide = place.width() > cutout.paper_width;
+    if (!is_wide && geometry_.is_ruled(item.object) && item.object.band.kind == dw::Band::Kind::Header &&
+        place.top() <= part.bottom() && place.bottom() >= part.top() &&
+        (place.left() < part.left() || place.right() > part.right())) {
+        if (place.left() > part.right() || place.right() < part.left())
+            return std::nullopt;
+        place.setLeft(std::max(place.left(), part.left()));
+        place.setRight(std::min(place.right(), part.right()));
+        return place;
+    }
     if (place.top() > part.bottom() || place.bottom() < part.top() ||
         (is_wide ? place.right() : place.left()) < part.left() ||
         (item.object.kind == Kind::Button && !cutout.with_buttons))
