@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTransform>
 #include <QXmlStreamReader>
 
 namespace riri {
@@ -55,6 +57,33 @@ QRectF Printout::box_of(int page, const QString& word) const {
     const std::vector<Word> all = words(page);
     const auto found = std::ranges::find(all, word, &Word::text);
     return found == all.end() ? QRectF() : found->box;
+}
+
+std::vector<QLineF> Printout::strokes(int page) const {
+    static const QRegularExpression stroke(R"(^M ([-\d.]+) ([-\d.]+) L ([-\d.]+) ([-\d.]+) ?$)");
+    static const QRegularExpression matrix(R"(^matrix\(([^)]*)\)$)");
+    const QString number = QString::number(page);
+    QXmlStreamReader svg(output_of("pdftocairo", {"-svg", "-f", number, "-l", number, path(), "-"}));
+    std::vector<QLineF> strokes;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement || svg.name() != u"path")
+            continue;
+        const QRegularExpressionMatch line = stroke.match(svg.attributes().value("d"));
+        if (!line.hasMatch())
+            continue;
+        QTransform transform;
+        if (const QRegularExpressionMatch placed = matrix.match(svg.attributes().value("transform"));
+            placed.hasMatch()) {
+            const QStringList m = placed.captured(1).split(',');
+            transform = QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble(),
+                                   m[4].toDouble(), m[5].toDouble());
+        }
+        const auto at = [&](int x) {
+            return QPointF(line.captured(x).toDouble(), line.captured(x + 1).toDouble());
+        };
+        strokes.push_back(transform.map(QLineF(at(1), at(3))));
+    }
+    return strokes;
 }
 
 void Printout::save_pictures(const QString& name, int most) const {

@@ -2,6 +2,7 @@
 
 #include "driver/clerk.h"
 
+#include <QLineF>
 #include <QRectF>
 #include <QTemporaryDir>
 
@@ -35,6 +36,8 @@ public:
     std::vector<Word> words(int page) const;
     /// The box of the first such word on the page; a null box if there is none.
     QRectF box_of(int page, const QString& word) const;
+    /// The single straight strokes of a page, such as a corner's slanted line, in the words' points.
+    std::vector<QLineF> strokes(int page) const;
     /// Saves the first pages as "screenshots/<name>-<page>.png" in the build folder.
     void save_pictures(const QString& name, int most = 4) const;
 
