@@ -3,11 +3,31 @@
 #include "catalogue/opening.h"
 #include "driver/printout.h"
 
+#include <QRegularExpression>
+
 namespace riri {
 namespace {
 
 class PrintButtons : public AppTest {
 protected:
+    static QSet<QString> printed_words(const Printout& paper) {
+        QSet<QString> words;
+        for (int page = 1; page <= paper.page_count(); ++page)
+            for (const Printout::Word& word : paper.words(page))
+                words << word.text;
+        return words;
+    }
+
+    /// A heading that wraps is printed as a word for each of its lines.
+    static bool is_made_of(const QString& text, const QSet<QString>& words) {
+        if (text.isEmpty())
+            return true;
+        for (int length = text.size(); length > 0; --length)
+            if (words.contains(text.left(length)) && is_made_of(text.mid(length), words))
+                return true;
+        return false;
+    }
+
     static bool shows(const Screen& sheet, const QString& control) {
         return sheet.window().find_control(control) && sheet.is_visible(control);
     }
@@ -45,8 +65,8 @@ protected:
     }
 };
 
-/// The payroll reports have tests of their own.
-TEST_F(PrintButtons, EverySheetPrintsItsRows) {
+/// The payroll reports have tests of their own. A grid too wide for the paper goes on over further sheets.
+TEST_F(PrintButtons, EverySheetPrintsItsRowsWithEveryColumnThatItsGridShows) {
     for (const QString& name : registered_windows()) {
         if (openings().contains(name) || name.startsWith("w_cm_") || name.startsWith("w_pr_wages_") ||
             name == "w_rt_annuity_stat")
@@ -58,9 +78,14 @@ TEST_F(PrintButtons, EverySheetPrintsItsRows) {
             bring_up_rows(sheet, name);
             sheet.click("pb_print");
             ASSERT_TRUE(clerk.dialog().is_enabled("pb_print")) << "there are no rows";
+            const QStringList headings = clerk.dialog().grid("dw_print").headings();
             const Printout paper = Printout::from_preview(clerk);
             paper.save_pictures("catalogue/paper_" + name, 2);
             EXPECT_GT(paper.lines(1).size(), 1);
+            const QSet<QString> printed = printed_words(paper);
+            for (const QString& heading : headings)
+                EXPECT_TRUE(is_made_of(QString(heading).remove(QRegularExpression(R"(\s)")), printed))
+                    << heading.toStdString();
         }
         sheet.close();
     }
