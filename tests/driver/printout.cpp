@@ -19,6 +19,21 @@ QString output_of(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+void expect_heading_over(const Printout& paper, int page, const QString& heading, const QStringList& words) {
+    SCOPED_TRACE(QString("page %1, %2").arg(page).arg(heading).toStdString());
+    QRectF below;
+    for (const QString& word : words)
+        if (const QRectF box = paper.box_of(page, word); !box.isNull())
+            below |= box;
+    if (below.isNull())
+        return;
+    const QRectF over = paper.box_of(page, heading);
+    ASSERT_FALSE(over.isNull());
+    EXPECT_LT(over.bottom(), below.top());
+    EXPECT_GT(over.center().x(), below.left());
+    EXPECT_LT(over.center().x(), below.right());
+}
+
 void expect_printer_setup(const QStringList& choices) {
     Stage::current().expected_dialogs.push_back({.confirm = true, .choices = choices});
 }

@@ -48,6 +48,10 @@ private:
     mutable QStringList pages_;
 };
 
+/// If any of the words is printed on the page, the heading stands there above them, its middle within the
+/// span of those printed.
+void expect_heading_over(const Printout& paper, int page, const QString& heading, const QStringList& words);
+
 /// The next printer dialog is confirmed with these entries, such as "A3" and "横向", and its picture is
 /// saved.
 void expect_printer_setup(const QStringList& choices);

@@ -138,6 +138,24 @@ TEST_F(PrintedPages, ANestedTableRepeatsItsFirstCellsOnEverySheetAcross) {
     }
 }
 
+TEST_F(PrintedPages, AHeadingOverItemsThatTheSheetsPartStandsOverThemOnEachSheet) {
+    report.SetDataObject("d_test_year_pay_periods");
+    for (Row row = 1; row <= 3; ++row) {
+        report.SetItem(report.InsertRow(), "emp_num", QString("E%1").arg(row));
+        for (int item = 1; item <= 20; ++item)
+            report.SetItem(row, QString("m%1").arg(item), amount(row, item));
+    }
+    const Printout paper = print();
+    paper.save_pictures("year_pay_periods", 2);
+    ASSERT_EQ(paper.page_count(), 2);
+    ASSERT_TRUE(paper.box_of(1, "项15").isNull() && !paper.box_of(1, "项13").isNull());
+    for (int page = 1; page <= 2; ++page)
+        for (int period = 1; period <= 6; ++period)
+            expect_heading_over(paper, page, QString("期%1").arg(period),
+                                {QString("项%1").arg(3 * period - 2), QString("项%1").arg(3 * period - 1),
+                                 QString("项%1").arg(3 * period)});
+}
+
 TEST_F(PrintedPages, SlipsAreNumberedWithinTheirPageAndTheFirstOfThousandsComesAtOnce) {
     report.SetDataObject("d_test_slips");
     add_amounts(9, "name");

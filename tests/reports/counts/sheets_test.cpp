@@ -106,22 +106,9 @@ TEST_F(CountSheets, AWideClassificationRepeatsEachTypeOverItsStationsOnEveryShee
     const std::map<QString, QStringList> types{{"管理人员", {"单位负责人", "行政专员", "人事专员", "会计"}},
                                                {"生产工人", {"车工", "钳工", "焊工", "电工", "仓库保管员"}},
                                                {"营销人员", {"销售员", "售后服务员"}}};
-    for (int page = 1; page <= printout.page_count(); ++page) {
-        for (const auto& [type, stations] : types) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " " << type.toStdString());
-            QRectF below;
-            for (const QString& station : stations)
-                if (const QRectF box = printout.box_of(page, station); !box.isNull())
-                    below |= box;
-            if (below.isNull())
-                continue;
-            const QRectF heading = printout.box_of(page, type);
-            ASSERT_FALSE(heading.isNull());
-            EXPECT_LT(heading.bottom(), below.top());
-            EXPECT_GT(heading.center().x(), below.left());
-            EXPECT_LT(heading.center().x(), below.right());
-        }
-    }
+    for (int page = 1; page <= printout.page_count(); ++page)
+        for (const auto& [type, stations] : types)
+            expect_heading_over(printout, page, type, stations);
 }
 
 TEST_F(CountSheets, AttendanceIsTotalledOverTheMonthsFromTheCheckedSource) {

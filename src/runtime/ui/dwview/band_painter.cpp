@@ -113,9 +113,8 @@ std::optional<QRect> BandPainter::place_on_paper(const Item& item, const Cutout&
     if (item.object.kind == Kind::Line)
         return place;
     const bool is_wide = place.width() > cutout.paper_width;
-    if (!is_wide && geometry_.is_ruled(item.object) && item.object.band.kind == dw::Band::Kind::Header &&
-        place.top() <= part.bottom() && place.bottom() >= part.top() &&
-        (place.left() < part.left() || place.right() > part.right())) {
+    if (!is_wide && place.top() <= part.bottom() && place.bottom() >= part.top() &&
+        (place.left() < part.left() || place.right() > part.right()) && heads_columns(item)) {
         if (place.left() > part.right() || place.right() < part.left())
             return std::nullopt;
         place.setLeft(std::max(place.left(), part.left()));
@@ -139,6 +138,34 @@ std::optional<QRect> BandPainter::place_on_paper(const Item& item, const Cutout&
     place.setWidth(std::min(std::max(place.width(), needed), cutout.paper_width));
     place.moveRight(std::min(place.right(), cutout.paper_end - 1));
     return place;
+}
+
+/// A heading of the grid, or a text that reaches from the left edge of one of the rows' cells to the right
+/// edge of a further one.
+bool BandPainter::heads_columns(const Item& item) const {
+    const dw::Object& heading = item.object;
+    if (heading.band.kind != dw::Band::Kind::Header)
+        return false;
+    if (geometry_.is_ruled(heading))
+        return true;
+    const DataStore& store = geometry_.store();
+    if ((heading.kind != Kind::Text && heading.kind != Kind::Compute) || store.RowCount() == 0)
+        return false;
+    const dw::Band detail{dw::Band::Kind::Detail};
+    const Row row = std::clamp<Row>(item.row, 1, store.RowCount());
+    const QRect& over = item.rect;
+    bool from_edge = false;
+    bool to_edge = false;
+    int cells = 0;
+    geometry_.for_each({detail, row, 0, geometry_.height(detail, row)}, over.left(), over.right(),
+                       [&](const dw::Object& cell, const QRect& rect) {
+                           if (cell.kind != Kind::Column && cell.kind != Kind::Compute)
+                               return;
+                           from_edge |= rect.left() == over.left();
+                           to_edge |= rect.right() == over.right();
+                           cells += rect.left() >= over.left() && rect.right() <= over.right();
+                       });
+    return from_edge && to_edge && cells > 1;
 }
 
 void BandPainter::paint_band_colour(const Strip& strip, int left, int right) {

@@ -75,6 +75,7 @@ private:
                       const std::function<void(BandPainter&, const Strip&)>& draw);
     bool repeats(const dw::Object& object, const QRect& rect, const Cutout& cutout) const;
     std::optional<QRect> place_on_paper(const Item& item, const Cutout& cutout) const;
+    bool heads_columns(const Item& item) const;
     void paint_ground(const Item& item);
     void paint_border(const Item& item);
     void paint_rules(const Item& item);
