@@ -1,5 +1,6 @@
 #include "driver/printout.h"
 #include "reports/rosters/exported.h"
+#include "reports/rosters/title_in_view.h"
 
 namespace riri {
 namespace {
@@ -84,6 +85,31 @@ TEST_F(Roster, TheHeaderKeepsItsUnitWhileTheRowsStay) {
     sheet.click("pb_print");
     EXPECT_EQ(Printout::from_preview(clerk).lines(1).mid(0, 2),
               (QStringList{"员工花名册", "单位部门: 外厂 第1页"}));
+}
+
+// The roster is far wider than the sheet: its title must stand where the clerk looks, over the rows that
+// the first query brings.
+TEST_F(Roster, TheTitleStandsInViewFromTheFirstQuery) {
+    Screen sheet = open_roster().click_item("tv_1", "总厂");
+    query(sheet, 3);
+    EXPECT_TITLE_IN_VIEW(sheet.grid("dw_mgrid").control(), "t_unit_label");
+}
+
+// Printed after columns are hidden, the title is centred over the columns that are left.
+TEST_F(Roster, ThePrintedTitleSpansTheShownColumns) {
+    Screen sheet = open_roster().click_item("tv_1", "总厂");
+    query(sheet, 3);
+    sheet.click("pb_2");
+    Screen chooser = clerk.dialog();
+    for (const QString column : {"编号", "姓名", "性别"})
+        chooser.double_click_item("lv_1", column);
+    chooser.click("pb_ok");
+    sheet.click("pb_print");
+    const Printout paper = Printout::from_preview(clerk);
+    const double title = (paper.box_of(1, "员").left() + paper.box_of(1, "册").right()) / 2;
+    const QRectF first = paper.box_of(1, "序号"), last = paper.box_of(1, "性别");
+    ASSERT_FALSE(first.isNull() || last.isNull());
+    EXPECT_NEAR(title, (first.left() + last.right()) / 2, (last.right() - first.left()) / 8);
 }
 
 TEST_F(Roster, TheExportHoldsTheRowsThatTheSearchLeavesAsShown) {

@@ -1,5 +1,6 @@
 #include "recruitment/staffing_needs/need_units.h"
 #include "reports/rosters/exported.h"
+#include "reports/rosters/title_in_view.h"
 #include "runtime/value/format.h"
 
 namespace riri {
@@ -58,6 +59,8 @@ TEST_F(StaffingNeeds, ThePostListShowsEveryNeedOfEveryUnitAndExportsItAsShown) {
     clerk.dialog().click("pb_ok");
     Grid list = sheet.grid("dw_mgrid");
     EXPECT_THAT(list.texts("dept_id"), UnorderedElementsAreArray({"一车间", "0201", "0201 ", "0202", ""}));
+    // The list is wider than the sheet; its title is not cut at the sheet's edge.
+    EXPECT_TITLE_IN_VIEW(list.control(), "dept_per_t");
     list.control().SetSort("dept_per_num A, dept_per A");
     list.control().Sort();
 
