@@ -26,6 +26,8 @@ protected:
                 ('zhang', '001', '张三', 'M', 'team', 'Y'), ('li', '002', '李四', 'F', 'one', 'N'),
                 ('wang', '003', '王五', 'M', 'other', 'Y'), ('zhao', '004', '赵六', 'M', 'works', 'Y'),
                 ('qian', '005', '钱七', 'F', NULL, 'Y'))");
+        db.execute("UPDATE hr_emp SET birth_dt = :born, polity_dt = :joined WHERE row_id = 'li'",
+                   {{"born", QDate(1984, 6, 12)}, {"joined", DateTime{QDate(2001, 7, 1), QTime(9, 15)}}});
     }
 
     Screen open_roster() { return clerk.open("查询统计", "员工花名册"); }
@@ -123,6 +125,9 @@ TEST_F(Roster, TheExportHoldsTheRowsThatTheSearchLeavesAsShown) {
     fields[1] = "002";
     fields[2] = "李四";
     fields[4] = "女";
+    // A date without a time of day is written without one; a time of day that was stored stays.
+    fields[5] = "1984-06-12";
+    fields[9] = "2001-07-01 09:15:00";
     fields[40] = "离职";
     EXPECT_EQ(exported_text(clerk, sheet, db.folder() + "/roster.txt", No), fields.join('\t') + "\t\r\n");
 }
