@@ -108,6 +108,7 @@ TEST_F(Roster, ThePrintedTitleSpansTheShownColumns) {
     chooser.click("pb_ok");
     sheet.click("pb_print");
     const Printout paper = Printout::from_preview(clerk);
+    paper.save_pictures("reports/roster_of_some_columns", 1);
     const double title = (paper.box_of(1, "员").left() + paper.box_of(1, "册").right()) / 2;
     const QRectF first = paper.box_of(1, "序号"), last = paper.box_of(1, "性别");
     ASSERT_FALSE(first.isNull() || last.isNull());
