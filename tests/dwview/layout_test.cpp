@@ -57,6 +57,17 @@ TEST_F(Layout, AColumnIsNeverNarrowerThanItsAmounts) {
     EXPECT_EQ(view.reveal(0, "wage_t")->right() + 1, view.reveal(1, "paid")->left());
 }
 
+// A number of letters and digits means something else when it is cut short, as an amount does.
+TEST_F(Layout, AColumnIsNeverNarrowerThanTheNumbersItHolds) {
+    grid.enter(1, "code", "A10043");
+    staff.dw_grid.Modify("code.width=40 code_t.text='' name.width=40");
+    grid.enter(2, "name", "王明 先生");
+    dwview::View& view = staff.dw_grid.view();
+    const QFontMetrics metrics(view.font());
+    EXPECT_GT(view.reveal(1, "code")->width(), metrics.horizontalAdvance("A10043"));
+    EXPECT_LT(view.reveal(2, "name")->width(), metrics.horizontalAdvance("王明 先生")) << "a name may be cut";
+}
+
 TEST_F(Layout, AColumnOfCodesHasRoomForItsLongestLabelAndTheArrow) {
     staff.dw_grid.Modify("nation_id.width=60 paid.width=60");
     dwview::View& view = staff.dw_grid.view();

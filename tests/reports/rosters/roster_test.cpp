@@ -1,5 +1,6 @@
 #include "driver/printout.h"
 #include "reports/rosters/exported.h"
+#include "reports/rosters/title_in_view.h"
 
 namespace riri {
 namespace {
@@ -25,6 +26,8 @@ protected:
                 ('zhang', '001', '张三', 'M', 'team', 'Y'), ('li', '002', '李四', 'F', 'one', 'N'),
                 ('wang', '003', '王五', 'M', 'other', 'Y'), ('zhao', '004', '赵六', 'M', 'works', 'Y'),
                 ('qian', '005', '钱七', 'F', NULL, 'Y'))");
+        db.execute("UPDATE hr_emp SET birth_dt = :born, polity_dt = :joined WHERE row_id = 'li'",
+                   {{"born", QDate(1984, 6, 12)}, {"joined", DateTime{QDate(2001, 7, 1), QTime(9, 15)}}});
     }
 
     Screen open_roster() { return clerk.open("查询统计", "员工花名册"); }
@@ -86,6 +89,32 @@ TEST_F(Roster, TheHeaderKeepsItsUnitWhileTheRowsStay) {
               (QStringList{"员工花名册", "单位部门: 外厂 第1页"}));
 }
 
+// The roster is far wider than the sheet: its title must stand where the clerk looks, over the rows that
+// the first query brings.
+TEST_F(Roster, TheTitleStandsInViewFromTheFirstQuery) {
+    Screen sheet = open_roster().click_item("tv_1", "总厂");
+    query(sheet, 3);
+    EXPECT_TITLE_IN_VIEW(sheet.grid("dw_mgrid").control(), "t_unit_label");
+}
+
+// Printed after columns are hidden, the title is centred over the columns that are left.
+TEST_F(Roster, ThePrintedTitleSpansTheShownColumns) {
+    Screen sheet = open_roster().click_item("tv_1", "总厂");
+    query(sheet, 3);
+    sheet.click("pb_2");
+    Screen chooser = clerk.dialog();
+    for (const QString column : {"编号", "姓名", "性别"})
+        chooser.double_click_item("lv_1", column);
+    chooser.click("pb_ok");
+    sheet.click("pb_print");
+    const Printout paper = Printout::from_preview(clerk);
+    paper.save_pictures("reports/roster_of_some_columns", 1);
+    const double title = (paper.box_of(1, "员").left() + paper.box_of(1, "册").right()) / 2;
+    const QRectF first = paper.box_of(1, "序号"), last = paper.box_of(1, "性别");
+    ASSERT_FALSE(first.isNull() || last.isNull());
+    EXPECT_NEAR(title, (first.left() + last.right()) / 2, (last.right() - first.left()) / 8);
+}
+
 TEST_F(Roster, TheExportHoldsTheRowsThatTheSearchLeavesAsShown) {
     Screen sheet = open_roster().click_item("tv_1", "总厂");
     query(sheet, 3);
@@ -97,6 +126,9 @@ TEST_F(Roster, TheExportHoldsTheRowsThatTheSearchLeavesAsShown) {
     fields[1] = "002";
     fields[2] = "李四";
     fields[4] = "女";
+    // A date without a time of day is written without one; a time of day that was stored stays.
+    fields[5] = "1984-06-12";
+    fields[9] = "2001-07-01 09:15:00";
     fields[40] = "离职";
     EXPECT_EQ(exported_text(clerk, sheet, db.folder() + "/roster.txt", No), fields.join('\t') + "\t\r\n");
 }

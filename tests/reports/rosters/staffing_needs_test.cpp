@@ -1,5 +1,6 @@
 #include "recruitment/staffing_needs/need_units.h"
 #include "reports/rosters/exported.h"
+#include "reports/rosters/title_in_view.h"
 #include "runtime/value/format.h"
 
 namespace riri {
@@ -58,6 +59,8 @@ TEST_F(StaffingNeeds, ThePostListShowsEveryNeedOfEveryUnitAndExportsItAsShown) {
     clerk.dialog().click("pb_ok");
     Grid list = sheet.grid("dw_mgrid");
     EXPECT_THAT(list.texts("dept_id"), UnorderedElementsAreArray({"一车间", "0201", "0201 ", "0202", ""}));
+    // The list is wider than the sheet; its title is not cut at the sheet's edge.
+    EXPECT_TITLE_IN_VIEW(list.control(), "dept_per_t");
     list.control().SetSort("dept_per_num A, dept_per A");
     list.control().Sort();
 
@@ -65,10 +68,10 @@ TEST_F(StaffingNeeds, ThePostListShowsEveryNeedOfEveryUnitAndExportsItAsShown) {
         exported_text(clerk, sheet, db.folder() + "/posts.txt", Yes).split("\r\n"),
         (QStringList{
             "申请人\t部门名称\t需求职位\t需求数量\t需求性别\t最低学历\t申请时间\t结束时间\t职位描述\t需求理由\t备注\t",
-            "李华\t0201\t车工\t1\t男\t大专\t2025-02-10 00:00:00\t\t车削\t\t\t",
+            "李华\t0201\t车工\t1\t男\t大专\t2025-02-10\t\t车削\t\t\t",
             "孙丽\t0202\t车工\t1\t不限\t\t\t\t车工\t\t\t",
             "周平\t\t钳工\t1\t不限\t\t\t\t杂工\t\t\t",
-            "王明\t一车间\t钳工\t2\t不限\t大专\t2025-03-01 00:00:00\t2026-03-01 00:00:00\t装配\t扩产\t\t",
+            "王明\t一车间\t钳工\t2\t不限\t大专\t2025-03-01\t2026-03-01\t装配\t扩产\t\t",
             "赵强\t0201 \t钳工\t3\t女\t\t\t\t钳工\t\t\t",
             "",
         }));

@@ -70,10 +70,9 @@ TEST_F(StationList, TheExportWritesEachCertificateAsShown) {
     list.control().SetSort("papers_num A");
     list.control().Sort();
 
-    EXPECT_EQ(
-        exported_text(clerk, sheet, db.folder() + "/certificates.txt", No),
-        "001\t张三\t男\t1980-07-04 00:00:00\t大专\t2013-08-09 00:00:00\t2024-06-30 00:00:00\tA-1\t市劳动局\t初级\t\t\r\n"
-        "001\t张三\t男\t1980-07-04 00:00:00\t大专\t2013-08-09 00:00:00\t\tA-2\t\t中级\t\t\r\n");
+    EXPECT_EQ(exported_text(clerk, sheet, db.folder() + "/certificates.txt", No),
+              "001\t张三\t男\t1980-07-04\t大专\t2013-08-09\t2024-06-30\tA-1\t市劳动局\t初级\t\t\r\n"
+              "001\t张三\t男\t1980-07-04\t大专\t2013-08-09\t\tA-2\t\t中级\t\t\r\n");
 }
 
 } // namespace

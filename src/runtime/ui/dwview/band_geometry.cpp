@@ -26,6 +26,18 @@ bool holds_value(const dw::Object& object) {
 
 } // namespace
 
+bool is_number(QStringView text) {
+    bool has_digit = false;
+    for (const QChar character : text) {
+        if (character.isDigit() && character.unicode() < 0x80)
+            has_digit = true;
+        else if (!(character.unicode() < 0x80 &&
+                   (character.isLetter() || QStringView(u"-+./()").contains(character))))
+            return false;
+    }
+    return has_digit;
+}
+
 QString with_line_breaks(QString text) {
     return text.replace(QString("\r\n"), QString("\n")).replace(QChar('\r'), QChar('\n'));
 }
@@ -156,13 +168,15 @@ bool BandGeometry::is_unseen(const dw::Object& cell) const {
 bool BandGeometry::is_figure(const dw::Object& object, Row row) const {
     if (object.kind == Kind::Compute) {
         const Value value = store_.evaluate(object.expression, row, page_);
-        return value.is_number() || value.is_date();
+        return value.is_number() || value.is_date() || (value.is_text() && is_number(value.text()));
     }
     const auto& columns = store_.definition().columns;
-    if (object.kind != Kind::Column || object.column < 1 || object.column > std::ssize(columns))
+    if (object.kind != Kind::Column || object.column < 1 || object.column > std::ssize(columns) ||
+        has_list(object) || has_marks(object))
         return false;
-    return columns[object.column - 1].type.kind != dw::ColumnType::Kind::Char && !has_list(object) &&
-           !has_marks(object);
+    if (columns[object.column - 1].type.kind != dw::ColumnType::Kind::Char)
+        return true;
+    return row >= 1 && row <= store_.RowCount() && is_number(store_.GetItem(row, object.column).text());
 }
 
 bool BandGeometry::is_cut_off(const dw::Object& caption) const {

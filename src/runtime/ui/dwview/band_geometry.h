@@ -67,7 +67,8 @@ public:
     bool is_ruled(const dw::Object& object) const;
     /// A cell so narrow that it is neither drawn nor widened: it only carries a value.
     bool is_unseen(const dw::Object& cell) const;
-    /// An amount or a date, which means something else when it is cut off.
+    /// An amount, a date, or a text that is a number, such as an employee's: each means something else
+    /// when it is cut off.
     bool is_figure(const dw::Object& object, Row row) const;
     /// A text or button whose caption cannot be shown whole.
     bool is_cut_off(const dw::Object& caption) const;
@@ -102,6 +103,9 @@ private:
     std::vector<const dw::Object*> reports_;
 };
 
+/// A number written as text, such as a code, a telephone number or an identity card's: digits, with
+/// Latin letters and marks that may stand among them, but no blank.
+bool is_number(QStringView text);
 /// A text breaks into lines at CR, CR LF or LF.
 QString with_line_breaks(QString text);
 /// A drop-down of either kind.

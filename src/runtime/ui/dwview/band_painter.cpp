@@ -58,7 +58,7 @@ void BandPainter::paint(const Strip& strip, int left, int right, const Activity&
     geometry_.for_each(strip, left, right, [&](const dw::Object& object, const QRect& rect) {
         const bool open =
             takes_entries && object.kind == Kind::Column && store.can_edit(strip.row, object.name);
-        const Item item{object, rect, strip.row, activity, open};
+        const Item item{object, place_in_view(object, rect), strip.row, activity, open};
         if (object.kind != Kind::Report)
             return paint(item);
         const QRect seen = painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect() : rect;
@@ -168,6 +168,17 @@ bool BandPainter::heads_columns(const Item& item) const {
     return from_edge && to_edge && cells > 1;
 }
 
+QRect BandPainter::place_in_view(const dw::Object& object, const QRect& rect) const {
+    const bool is_title =
+        (object.kind == Kind::Text || object.kind == Kind::Compute) && !geometry_.is_ruled(object);
+    if (!view_ || !is_title || rect.width() <= view_->second - view_->first + 1)
+        return rect;
+    QRect place = rect;
+    place.setLeft(std::max(rect.left(), view_->first));
+    place.setRight(std::min(rect.right(), view_->second));
+    return place.width() > 0 ? place : rect;
+}
+
 void BandPainter::paint_band_colour(const Strip& strip, int left, int right) {
     if (const dw::BandFormat* format = geometry_.store().definition().band(strip.band))
         if (const QColor colour = theme::colour(format->color); !is_plain(colour))
@@ -188,6 +199,7 @@ void BandPainter::paint_report(const Item& item, int top, int bottom, bool start
             report->begin_page_at(first->row);
     }
     BandPainter nested(painter_, report->geometry(), medium_);
+    nested.view_ = view_;
     for (Strip strip : strips) {
         strip.top += item.rect.top();
         draw(nested, strip);

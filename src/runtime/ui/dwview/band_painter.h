@@ -53,6 +53,9 @@ public:
     void print(const Strip& strip, const Cutout& cutout);
     /// Keeps the text of headings clear of these pictures, which lie over them.
     void keep_clear(std::vector<QRect> pictures) { pictures_ = std::move(pictures); }
+    /// The part of the report that the view shows across, in which a title wider than it stands, as a
+    /// title wider than the paper stands on each sheet.
+    void show_titles_within(int left, int right) { view_ = {left, right}; }
 
 private:
     /// One object in the course of being drawn.
@@ -76,6 +79,7 @@ private:
     bool repeats(const dw::Object& object, const QRect& rect, const Cutout& cutout) const;
     std::optional<QRect> place_on_paper(const Item& item, const Cutout& cutout) const;
     bool heads_columns(const Item& item) const;
+    QRect place_in_view(const dw::Object& object, const QRect& rect) const;
     void paint_ground(const Item& item);
     void paint_border(const Item& item);
     void paint_rules(const Item& item);
@@ -97,6 +101,7 @@ private:
     const Scale& scale_;
     Medium medium_;
     std::vector<QRect> pictures_;
+    std::optional<std::pair<int, int>> view_;
 };
 
 Qt::Alignment to_qt(dw::Alignment alignment);

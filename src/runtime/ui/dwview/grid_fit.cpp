@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <map>
+
 namespace riri::dwview {
 namespace {
 
@@ -16,22 +18,39 @@ int width_for(const BandGeometry& geometry, const dw::Object& object, const QStr
            2 * geometry.padding(object) + 2;
 }
 
-/// What may be widened, from left to right and without overlaps.
+/// A tabular report's columns of this type, from left to right.
+std::vector<const dw::Object*> columns_of(const Definition& definition, dw::ColumnType::Kind type) {
+    std::vector<const dw::Object*> columns;
+    for (const dw::Object& object : definition.objects)
+        if (object.visible && object.band.kind == BandKind::Detail &&
+            object.kind == dw::Object::Kind::Column && !has_list(object) && !has_marks(object) &&
+            definition.columns[object.column - 1].type.kind == type)
+            columns.push_back(&object);
+    std::ranges::stable_sort(columns, {}, &dw::Object::x);
+    return columns;
+}
+
+/// What may be widened, from left to right and without overlaps. In a tabular report, its columns of
+/// amounts, and then those of texts, which may hold numbers, where they overlap none of them.
 std::vector<const dw::Object*> cells_of(const BandGeometry& geometry) {
     const Definition& definition = geometry.store().definition();
     if (geometry.is_grid())
         return definition.grid_cells();
-    std::vector<const dw::Object*> amounts, cells;
-    for (const dw::Object& object : definition.objects)
-        if (definition.style == dw::Style::Tabular && object.visible &&
-            object.band.kind == BandKind::Detail && geometry.is_figure(object, 1) &&
-            object.kind == dw::Object::Kind::Column &&
-            definition.columns[object.column - 1].type.kind == dw::ColumnType::Kind::Decimal)
-            amounts.push_back(&object);
-    std::ranges::stable_sort(amounts, {}, &dw::Object::x);
-    for (const dw::Object* amount : amounts)
+    if (definition.style != dw::Style::Tabular)
+        return {};
+    std::vector<const dw::Object*> cells;
+    for (const dw::Object* amount : columns_of(definition, dw::ColumnType::Kind::Decimal))
         if (cells.empty() || amount->x >= cells.back()->x + cells.back()->width)
             cells.push_back(amount);
+    const auto apart = [](const dw::Object* one, const dw::Object* other) {
+        return one->x >= other->x + other->width || other->x >= one->x + one->width;
+    };
+    const std::size_t amounts = cells.size();
+    for (const dw::Object* text : columns_of(definition, dw::ColumnType::Kind::Char))
+        if (std::ranges::all_of(cells, [&](const dw::Object* cell) { return apart(text, cell); }))
+            cells.push_back(text);
+    if (cells.size() > amounts)
+        std::ranges::stable_sort(cells, {}, &dw::Object::x);
     return cells;
 }
 
@@ -47,33 +66,61 @@ QString cell_of(const BandGeometry& geometry, const std::vector<const dw::Object
                                                                                               : QString();
 }
 
-/// Of many rows, only those with the lowest and the highest value are worth formatting.
+/// What decides the length of a number's text under any format: its sign, and how many digits it has
+/// before and after the point.
+struct Shape {
+    bool negative = false;
+    qsizetype whole = 0;
+    qsizetype places = 0;
+
+    explicit Shape(const Value& number) {
+        const QString text = number.text();
+        negative = text.startsWith(u'-');
+        const qsizetype point = text.indexOf(u'.');
+        whole = (point < 0 ? text.size() : point) - (negative ? 1 : 0);
+        places = point < 0 ? 0 : text.size() - point - 1;
+    }
+    friend auto operator<=>(const Shape&, const Shape&) = default;
+};
+
+/// Of many rows, only those worth formatting: of the numbers of each shape the largest, which a format
+/// may round up into a longer text; of dates and times the earliest and the latest. Texts are all looked
+/// at, for the numbers among them.
 std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows) {
     constexpr int screenful = 100;
     std::vector<Row> telling;
-    if (rows.last - rows.first < screenful) {
+    const bool is_column = object.kind == dw::Object::Kind::Column;
+    const bool is_text =
+        is_column && store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
+    if (rows.last - rows.first < screenful || is_text) {
         for (Row row = rows.first; row <= rows.last; ++row)
             telling.push_back(row);
         return telling;
     }
-    const bool is_column = object.kind == dw::Object::Kind::Column;
-    if (is_column ? store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char
-                  : object.kind != dw::Object::Kind::Compute)
+    if (!is_column && object.kind != dw::Object::Kind::Compute)
         return {};
     const Expression formula = is_column ? Expression() : store.compile(object.expression);
+    std::map<Shape, std::pair<Value, Row>> largest;
     Value lowest, highest;
-    telling = {rows.first, rows.first};
+    Row earliest = rows.first, latest = rows.first;
     for (Row row = rows.first; row <= rows.last; ++row) {
         const Value value = is_column ? store.GetItem(row, object.column) : store.evaluate(formula, row);
-        if (lowest.is_null() || value < lowest) {
-            lowest = value;
-            telling.front() = row;
-        }
-        if (highest.is_null() || value > highest) {
-            highest = value;
-            telling.back() = row;
+        if (value.is_number()) {
+            const Value size = Value(value.decimal().abs());
+            auto [kept, added] = largest.try_emplace(Shape(value), size, row);
+            if (!added && size > kept->second.first)
+                kept->second = {size, row};
+        } else if (!value.is_null()) {
+            if (lowest.is_null() || value < lowest)
+                std::tie(lowest, earliest) = std::pair(value, row);
+            if (highest.is_null() || value > highest)
+                std::tie(highest, latest) = std::pair(value, row);
         }
     }
+    for (const auto& [shape, kept] : largest)
+        telling.push_back(kept.second);
+    if (!lowest.is_null())
+        telling.insert(telling.end(), {earliest, latest});
     return telling;
 }
 
@@ -195,6 +242,9 @@ void GridFit::measure_figures(const BandGeometry& geometry, RowRange rows) {
 }
 
 void GridFit::measure_texts(const BandGeometry& geometry, RowRange rows, int widest_cell) {
+    // A tabular report's texts keep their designed cells; only the numbers among them widen these.
+    if (!geometry.is_grid())
+        return;
     widen(geometry, rows, [&](const dw::Object& object, RowRange shown) {
         const int widest = widest_text(geometry, object, shown);
         return widest == 0 ? 0 : std::min(width_for(geometry, object, {}) + widest, widest_cell);

@@ -123,7 +123,8 @@ private:
     Hit hit_at(QPoint point) const;
 
     // view_paint.cpp
-    void paint_pane(QPainter& painter, const QRect& pane, int offset) const;
+    /// `titles` is where titles wider than the view stand, in the report's own places.
+    void paint_pane(QPainter& painter, const QRect& pane, int offset, const QRect& titles) const;
     void paint_ground(QPainter& painter, const Strip& strip, int left, int right) const;
     void paint_drag(QPainter& painter) const;
     Activity activity_in(const Strip& strip) const;

@@ -32,19 +32,24 @@ void View::paintEvent(QPaintEvent*) {
         return;
 
     const int frozen = frozen_width();
-    paint_pane(painter, all.adjusted(frozen, 0, 0, 0), horizontalScrollBar()->value());
+    const QRect scrolled = all.adjusted(frozen, 0, 0, 0);
+    const int offset = horizontalScrollBar()->value();
+    // The frozen columns show no title; it stands in the part that scrolls.
+    const QRect titles = scrolled.translated(offset, 0);
+    paint_pane(painter, scrolled, offset, titles);
     if (frozen > 0) {
-        paint_pane(painter, {0, 0, frozen, all.height()}, 0);
+        paint_pane(painter, {0, 0, frozen, all.height()}, 0, titles);
         painter.fillRect(frozen - 1, 0, 1, all.height(), theme::disabled_text);
     }
     if (gesture_.kind == Gesture::Kind::Dragging)
         paint_drag(painter);
 }
 
-void View::paint_pane(QPainter& painter, const QRect& pane, int offset) const {
+void View::paint_pane(QPainter& painter, const QRect& pane, int offset, const QRect& titles) const {
     const QRect area = pane.translated(offset, 0);
     const BandGeometry bands = geometry();
     BandPainter objects(painter, bands, BandPainter::Medium::Screen);
+    objects.show_titles_within(titles.left(), titles.right());
     const auto paint = [&](const Strip& strip) {
         objects.paint(strip, area.left(), area.right(), activity_in(strip));
     };
