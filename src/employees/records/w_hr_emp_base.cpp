@@ -125,10 +125,11 @@ int w_hr_emp_base::carry_into_employee() {
 
 int w_hr_emp_base::change_employee(const std::function<void()>& change) {
     const Value employee = record_value("emp_id");
+    const QString number = chosen_employee("emp_num").text();
     if (!sqlca.hold_rows("hr_emp", "row_id = :id", {{"id", employee}}) || dw_1.Retrieve(employee) < 0)
-        return -1;
+        return refuse("检索员工信息表(编号：" + number + ")修改次数失败!");
     if (dw_1.RowCount() == 0)
-        return refuse("本系统不存在该员工(编号：" + chosen_employee("emp_num").text() + ")!");
+        return refuse("本系统不存在该员工(编号：" + number + ")!");
     change();
     return dw_1.Update();
 }
