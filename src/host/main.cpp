@@ -2,11 +2,13 @@
 
 #include "runtime/ui/application.h"
 #include "runtime/ui/dialogs.h"
+#include "runtime/ui/window.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QLibrary>
+#include <QTextStream>
 
 namespace {
 
@@ -30,6 +32,20 @@ QStringList load_libraries(const QDir& folder) {
     return faults;
 }
 
+/// For a check of an installation: a line for each library that registered windows or the application,
+/// with their names.
+int list_windows() {
+    std::map<QString, QStringList> by_library;
+    if (const QString library = riri::application_library(); !library.isEmpty())
+        by_library[library] << "application";
+    for (const QString& name : riri::registered_windows())
+        by_library[riri::window_library(name)] << name;
+    QTextStream out(stdout);
+    for (const auto& [library, windows] : by_library)
+        out << library << ": " << windows.join(' ') << '\n';
+    return EXIT_SUCCESS;
+}
+
 int refuse_to_start(const QString& reason) {
     qCritical().noquote() << reason;
     riri::MessageBox("无法启动", reason, riri::Icon::StopSign);
@@ -45,6 +61,8 @@ int main(int argc, char** argv) {
     const QDir folder(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" RIRI_LIBRARY_DIR));
     if (const QStringList faults = load_libraries(folder); !faults.isEmpty())
         return refuse_to_start("无法加载程序库：\n" + faults.join('\n'));
+    if (qEnvironmentVariableIsSet("RIRI_LIST_WINDOWS"))
+        return list_windows();
     const auto application = riri::make_application();
     if (!application)
         return refuse_to_start(QString("在 %1 中找不到应用程序。").arg(folder.path()));

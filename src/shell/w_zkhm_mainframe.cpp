@@ -9,6 +9,10 @@ namespace riri {
 w_zkhm_mainframe::w_zkhm_mainframe() : w_cm_mainframe(std::make_unique<m_zkhm_mainframe>()) {
     SetTitle("人力资源系统");
     declare_module_events(module_groups());
+    // Modules that no entry offers: the penalty types and the outside applicants keep their events, which do
+    // nothing.
+    for (const char* idle : {"ue_cd_penalty_type", "ue_er_rec_exotic"})
+        declare_event(idle, [] {});
 }
 
 void w_zkhm_mainframe::declare_module_events(const std::vector<ModuleEntry>& lines) {

@@ -66,7 +66,7 @@ TEST_F(SearchBar, KeepsTheRowsThatShowTheText) {
     });
     EXPECT_EQ(bar.text(1, "srm"), "");
 
-    sheet.form("uo_unbound.dw_editfilter").type(1, "srm", "明");
+    sheet.form("uo_unbound.dw_0").type(1, "srm", "明");
     sheet.press(Key::Down).press(Key::PageDown, {.control = true});
     EXPECT_EQ(list.row_count(), 6);
 }

@@ -77,6 +77,24 @@ TEST_F(MainFrame, ASheetOpensOnceAndAMissingModuleSaysSo) {
     clerk.expect_box(HasSubstr("w_ei_payroll_glflex")).post("ue_ei_payroll_glflex");
     clerk.expect_system_dialog().choose("系统", "打印机设置");
     EXPECT_EQ(main_frame()->sheets().size(), 1);
+    // Two events of modules without a sheet are there and do nothing.
+    for (const char* idle : {"ue_cd_penalty_type", "ue_er_rec_exotic"}) {
+        clerk.run([idle] { EXPECT_TRUE(main_frame()->TriggerEvent(idle)) << idle; });
+        EXPECT_EQ(main_frame()->sheets().size(), 1) << idle;
+    }
+}
+
+TEST_F(MainFrame, TheHiddenKeyEntriesStandInFourGroupsWithTheirTags) {
+    QStringList entries;
+    for (const MenuItem* item : main_frame()->MenuID()->find_item("m_cm_action")->Item())
+        entries << item->ClassName() + " " + item->Text().section('\t', -1) + " " + item->entry().Tag;
+    EXPECT_EQ(entries,
+              (QStringList{"m_cm_shortcut_f1 F1 帮助", "m_cm_action_1 - ", "m_cm_shortcut_f2 F2 保存",
+                           "m_cm_shortcut_f3 F3 还原", "m_cm_shortcut_f4 F4 保留", "m_cm_action_2 - ",
+                           "m_cm_shortcut_f5 F5 添加", "m_cm_shortcut_f6 F6 修改", "m_cm_shortcut_f7 F7 保留",
+                           "m_cm_action_3 - ", "m_cm_shortcut_f8 F8 主查询", "m_cm_shortcut_f9 F9 辅助查询",
+                           "m_cm_action_4 - ", "m_cm_shortcut_f11 F11 保留", "m_cm_shortcut_f12 F12 保留",
+                           "m_cm_shortcut_ctrl_a Ctrl+A "}));
 }
 
 TEST_F(MainFrame, TheStatusBarShowsTextsAsTheyStand) {

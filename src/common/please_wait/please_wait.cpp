@@ -36,7 +36,7 @@ private:
     Placed<StaticText> outline{this, "outline", {0, 0, 1500, 280}};
     Placed<StaticText> st_process{this, "st_process", {1253, 180, 200, 64}, "100%", Alignment::Right};
     Placed<Picture> p_1{this, "p_1", {82, 76, 146, 128}, "res\\timer_5.bmp"};
-    Placed<StaticText> st_message{this, "st_message", {283, 108, 1170, 64}};
+    Placed<StaticText> st_message{this, "st_message", {283, 108, 1170, 64}, "请稍候·······"};
 };
 
 /// Shows the text that it is opened with.

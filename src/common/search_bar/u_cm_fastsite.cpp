@@ -26,7 +26,10 @@ QStringList uf_getobjects(const Definition& shown, dw::Object::Kind kind, dw::Ba
 
 } // namespace
 
-u_cm_fastsite::u_cm_fastsite() {
+u_cm_fastsite::u_cm_fastsite() : u_cm_fastsite("dw_editfilter", {407, 20, 869, 96}) {}
+
+u_cm_fastsite::u_cm_fastsite(const QString& edit_name, Place edit_place)
+    : dw_editfilter(this, edit_name, edit_place, "d_cm_findedit") {
     Resize(1298, 136);
     dw_editfilter.SetBorder(false);
     dw_editfilter.SetScrollBars(false);
@@ -151,10 +154,9 @@ void u_cm_fastsite::step_column(int step) {
         uf_setcolname(is_columns[(is_columns.indexOf(is_colname) + step + count) % count]);
 }
 
-u_cm_fastsite_small::u_cm_fastsite_small() {
+u_cm_fastsite_small::u_cm_fastsite_small() : u_cm_fastsite("dw_0", {101, 68, 864, 96}) {
     Resize(1015, 200);
     st_1.Hide();
-    dw_editfilter.Move(70, 68);
     dw_editfilter.BringToTop();
 }
 

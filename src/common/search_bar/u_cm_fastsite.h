@@ -41,8 +41,12 @@ public:
     void constructor() override { on_ue_postopen.post(); }
 
 protected:
+    /// For a variant whose edit has a name and a place of its own.
+    u_cm_fastsite(const QString& edit_name, Place edit_place);
+
     Placed<StaticText> st_1{this, "st_1", {0, 24, 400, 84}, "过滤查找(&C)：", Alignment::Right};
-    Placed<DataWindow> dw_editfilter{this, "dw_editfilter", {407, 20, 869, 96}, "d_cm_findedit"};
+    /// "dw_editfilter", or "dw_0" in the small variant.
+    Placed<DataWindow> dw_editfilter;
 
 private:
     void uf_setcolumns();

@@ -31,6 +31,8 @@ void w_hr_emp_base::lay_out() {
     tab_single.SetPlace(
         {896, 904, 2994, 1088, {.move_y = list_share, .grow_x = 1, .grow_y = 1 - list_share}});
     dw_1.Hide();
+    dw_1.Tag = "同步修改职工基本档案";
+    dw_backup.Hide();
     toolbar.set({{&pb_add, &pb_modify, &pb_delete}, {&pb_save, &pb_restore}, {&pb_exit}});
 }
 
@@ -123,10 +125,11 @@ int w_hr_emp_base::carry_into_employee() {
 
 int w_hr_emp_base::change_employee(const std::function<void()>& change) {
     const Value employee = record_value("emp_id");
+    const QString number = chosen_employee("emp_num").text();
     if (!sqlca.hold_rows("hr_emp", "row_id = :id", {{"id", employee}}) || dw_1.Retrieve(employee) < 0)
-        return -1;
+        return refuse("检索员工信息表(编号：" + number + ")修改次数失败!");
     if (dw_1.RowCount() == 0)
-        return refuse("本系统不存在该员工(编号：" + chosen_employee("emp_num").text() + ")!");
+        return refuse("本系统不存在该员工(编号：" + number + ")!");
     change();
     return dw_1.Update();
 }

@@ -61,6 +61,8 @@ protected:
     Placed<u_cm_fastsite> uo_1{this, "uo_1", {}, dw_2, "name"};
     /// The employee as the database has them now. The list may be hours old, or filtered.
     Placed<u_cm_dw> dw_1{this, "dw_1", {}, "d_hr_emp_master_row"};
+    /// Hidden, and filled by no sheet.
+    Placed<u_cm_dw> dw_backup{this, "dw_backup", {}};
 
     /// Empty while the tree's root is selected.
     QString is_unit_id;

@@ -8,30 +8,36 @@
 namespace riri {
 namespace {
 
-/// A hidden entry, whose key posts an event to the active sheet.
+/// A hidden entry, whose key posts an event to the active sheet; one without an event is a separator.
 struct SheetKey {
     const char* name;
     const char* event;
     Shortcut shortcut;
     const char* text;
+    const char* tag;
 };
 
 constexpr SheetKey sheet_keys[] = {
-    {"m_cm_shortcut_f1", "ue_cm_shortcut_f1", {Key::F1}, "在线帮助(&H)\tF1"},
-    {"m_cm_shortcut_f2", "ue_cm_shortcut_f2", {Key::F2}, "保存(&S)\tF2"},
-    {"m_cm_shortcut_f3", "ue_cm_shortcut_f3", {Key::F3}, "还原(&U)\tF3"},
-    {"m_cm_shortcut_f4", "ue_cm_shortcut_f4", {Key::F4}, "cm_shortcut_f4\tF4"},
-    {"m_cm_shortcut_f5", "ue_cm_shortcut_f5", {Key::F5}, "添加(&A)\tF5"},
-    {"m_cm_shortcut_f6", "ue_cm_shortcut_f6", {Key::F6}, "修改&D)\tF6"},
-    {"m_cm_shortcut_f7", "ue_cm_shortcut_f7", {Key::F7}, "cm_shortcut_f7\tF7"},
-    {"m_cm_shortcut_f8", "ue_cm_shortcut_f8", {Key::F8}, "表单查询(&Q)\tF8"},
-    {"m_cm_shortcut_f9", "ue_cm_shortcut_f9", {Key::F9}, "辅助查询(&F)\tF9"},
-    {"m_cm_shortcut_f11", "ue_cm_shortcut_f11", {Key::F11}, "cm_shortcut_f11\tF11"},
-    {"m_cm_shortcut_f12", "ue_cm_shortcut_f12", {Key::F12}, "cm_shortcut_f12\tF12"},
+    {"m_cm_shortcut_f1", "ue_cm_shortcut_f1", {Key::F1}, "在线帮助(&H)\tF1", "帮助"},
+    {"m_cm_action_1", nullptr, {}, "-", ""},
+    {"m_cm_shortcut_f2", "ue_cm_shortcut_f2", {Key::F2}, "保存(&S)\tF2", "保存"},
+    {"m_cm_shortcut_f3", "ue_cm_shortcut_f3", {Key::F3}, "还原(&U)\tF3", "还原"},
+    {"m_cm_shortcut_f4", "ue_cm_shortcut_f4", {Key::F4}, "cm_shortcut_f4\tF4", "保留"},
+    {"m_cm_action_2", nullptr, {}, "-", ""},
+    {"m_cm_shortcut_f5", "ue_cm_shortcut_f5", {Key::F5}, "添加(&A)\tF5", "添加"},
+    {"m_cm_shortcut_f6", "ue_cm_shortcut_f6", {Key::F6}, "修改&D)\tF6", "修改"},
+    {"m_cm_shortcut_f7", "ue_cm_shortcut_f7", {Key::F7}, "cm_shortcut_f7\tF7", "保留"},
+    {"m_cm_action_3", nullptr, {}, "-", ""},
+    {"m_cm_shortcut_f8", "ue_cm_shortcut_f8", {Key::F8}, "表单查询(&Q)\tF8", "主查询"},
+    {"m_cm_shortcut_f9", "ue_cm_shortcut_f9", {Key::F9}, "辅助查询(&F)\tF9", "辅助查询"},
+    {"m_cm_action_4", nullptr, {}, "-", ""},
+    {"m_cm_shortcut_f11", "ue_cm_shortcut_f11", {Key::F11}, "cm_shortcut_f11\tF11", "保留"},
+    {"m_cm_shortcut_f12", "ue_cm_shortcut_f12", {Key::F12}, "cm_shortcut_f12\tF12", "保留"},
     {"m_cm_shortcut_ctrl_a",
      "ue_cm_shortcut_ctrl_a",
      {.key = Key('A'), .control = true},
-     "cm_shortcut_ctrl_a\tCtrl+A"},
+     "cm_shortcut_ctrl_a\tCtrl+A",
+     ""},
 };
 
 bool dialog_open() {
@@ -120,8 +126,11 @@ void m_cm_mainframe::add_system_group() {
 void m_cm_mainframe::add_shortcut_group() {
     MenuItem& group = add({.name = "m_cm_action", .Text = "操作(&A)", .Visible = false});
     for (const SheetKey& key : sheet_keys)
-        group.add({.name = key.name, .Text = key.text, .Shortcut = key.shortcut},
-                  [this, &key] { mf_postshortcut(key.event); });
+        if (!key.event)
+            group.add_separator(key.name);
+        else
+            group.add({.name = key.name, .Text = key.text, .Shortcut = key.shortcut, .Tag = key.tag},
+                      [this, &key] { mf_postshortcut(key.event); });
 }
 
 void m_cm_mainframe::add_window_group() {

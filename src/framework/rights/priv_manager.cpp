@@ -33,6 +33,7 @@ const QStringList frame_groups = {"m_system", "m_cm_action", "m_cm_window"};
 
 /// A right is granted if either grants it.
 st_cm_right uf_merge_right(st_cm_right one, const st_cm_right& other) {
+    debug_assert(one.module_id == other.module_id, "模块数组合并出错");
     for (const Right& right : rights)
         one.*right.flag |= other.*right.flag;
     return one;

@@ -19,6 +19,11 @@ ApplicationFactory& application_factory() {
     return factory;
 }
 
+QString& application_library_file() {
+    static QString file;
+    return file;
+}
+
 class QtApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -68,7 +73,12 @@ void Beep(int times) {
 
 bool register_application(ApplicationFactory make) {
     application_factory() = std::move(make);
+    application_library_file() = library_file(__builtin_return_address(0));
     return true;
+}
+
+QString application_library() {
+    return application_library_file();
 }
 
 std::unique_ptr<Application> make_application() {

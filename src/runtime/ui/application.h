@@ -57,6 +57,8 @@ using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
 bool register_application(ApplicationFactory make);
 /// A new object of the registered class; null if no loaded library has one.
 std::unique_ptr<Application> make_application();
+/// The file of the library that registered the application class, such as "libzk_riri_shell.so"; "" if none.
+QString application_library();
 
 /// The connection to the screen, with the scale and the look. Windows and controls need one to exist.
 class UiSession {

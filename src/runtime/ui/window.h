@@ -139,6 +139,8 @@ Ref<W> OpenWithParm(T parameter) {
 
 bool register_window(const QString& name, WindowFactory make);
 QStringList registered_windows();
+/// The file of the library whose code registered it, such as "libhr_hire.so"; "" for an unknown name.
+QString window_library(const QString& name);
 
 /// In a window's .cpp file: lets it be opened by name.
 #define RIRI_WINDOW(Class)                                                                                   \

@@ -175,6 +175,15 @@ TEST_F(History, ACopyThatFailsTakesTheRecordBackAndIsNotWrittenLater) {
     EXPECT_EQ(stored(number, "*"), before);
 }
 
+TEST_F(History, AnEmployeeRowThatCannotBeReadStopsTheSaveAndNamesTheNumber) {
+    const QString number = open_at("职工学历档案", 2);
+    const auto records = db.count("hr_emp_education");
+    add().pick("education_id", "初中");
+    db.execute("ALTER TABLE hr_emp RENAME TO hr_emp_away");
+    save("检索员工信息表(编号：" + number.toStdString() + ")修改次数失败!");
+    EXPECT_EQ(db.count("hr_emp_education"), records);
+}
+
 TEST_F(History, ARecordNeedsAnEmployeeAndStartsFromTheirFacts) {
     open("职工合同档案");
     clerk.expect_box("请选择职工!");

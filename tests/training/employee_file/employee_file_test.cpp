@@ -30,6 +30,8 @@ TEST_F(TrainingFile, AnEntryBelongsToTheChosenEmployeeAndToNoRecord) {
             "JOIN hr_emp e ON e.row_id = t.emp_id WHERE t.trn_content = '消防演练'"),
         QStringList{number + "||y"});
     EXPECT_EQ(records().texts("trn_content"), QStringList{"消防演练"});
+    EXPECT_FALSE(sheet().is_visible("dw_backup"));
+    EXPECT_EQ(sheet().control<DataWindow>("dw_backup").DataObject(), "");
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "runtime/ui/internal/scheduler.h"
 
 #include <QApplication>
+#include <QFileInfo>
+
+#include <dlfcn.h>
 
 namespace riri {
 namespace {
@@ -14,7 +17,19 @@ std::map<QString, WindowFactory>& registry() {
     return factories;
 }
 
+std::map<QString, QString>& libraries() {
+    static std::map<QString, QString> files;
+    return files;
+}
+
 } // namespace
+
+QString library_file(const void* code) {
+    Dl_info found{};
+    return dladdr(code, &found) != 0 && found.dli_fname
+               ? QFileInfo(QString::fromLocal8Bit(found.dli_fname)).fileName()
+               : QString();
+}
 
 Desktop& Desktop::instance() {
     static Desktop desktop;
@@ -134,7 +149,17 @@ std::vector<Window*> open_windows() {
 }
 
 bool register_window(const QString& name, WindowFactory make) {
-    return registry().emplace(name.toLower(), std::move(make)).second;
+    const QString key = name.toLower();
+    if (!registry().emplace(key, std::move(make)).second)
+        return false;
+    // The caller is the registration that runs when the window's library is loaded.
+    libraries()[key] = library_file(__builtin_return_address(0));
+    return true;
+}
+
+QString window_library(const QString& name) {
+    const auto found = libraries().find(name.toLower());
+    return found == libraries().end() ? QString() : found->second;
 }
 
 QStringList registered_windows() {

@@ -4,6 +4,9 @@
 
 namespace riri {
 
+/// The file name of the loaded library that holds the code at that address, or "".
+QString library_file(const void* code);
+
 /// Owns the open windows, and knows in which order they were last active.
 class Desktop {
 public:
