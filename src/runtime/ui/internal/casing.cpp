@@ -91,7 +91,8 @@ QSize Casing::decoration() const {
 }
 
 void Casing::resize(QSize size) {
-    const QSize fitted = size.boundedTo(room().size() - decoration());
+    // However small the room, the contents keep some size.
+    const QSize fitted = size.boundedTo(room().size() - decoration()).expandedTo({1, 1});
     if (sub_window_) {
         contents_.setMinimumSize(size * smallest_share);
         sub_window_->resize(fitted + decoration());
