@@ -233,25 +233,31 @@ TEST_F(InTheFrame, SheetsAreStackedOrCascadedWithTheActiveOneInFront) {
 class ManySheets : public InTheFrame {
 protected:
     ManySheets() {
-        // More than one title bar apart fit down the work space, and more than fit side by side.
+        // More than one title bar apart fit down the work space, and more than fit side by side. Every other
+        // one cannot be resized by the clerk, which does not keep it from being arranged.
         clerk.run([] {
             for (int number = 1; number <= 61; ++number)
                 Open(QString("w_sheet_%1").arg(number), [number] {
                     auto sheet = std::make_unique<w_sheet>();
                     sheet->SetTitle(QString("第%1张").arg(number));
+                    sheet->SetResizable(number % 2 == 1);
                     return sheet;
                 });
         });
     }
 
+    static const QWidget& outer(const Window& sheet) {
+        const QWidget* outer = sheet.widget();
+        while (!qobject_cast<const QMdiSubWindow*>(outer))
+            outer = outer->parentWidget();
+        return *outer;
+    }
+
     /// Every sheet lies wholly in the work space and is at least that much of it.
     void expect_in_view(double least_share) {
         for (const Window* sheet : main.sheets()) {
-            const QWidget* outer = sheet->widget();
-            while (!qobject_cast<const QMdiSubWindow*>(outer))
-                outer = outer->parentWidget();
-            const QRect room = outer->parentWidget()->rect();
-            const QRect place = outer->geometry();
+            const QRect room = outer(*sheet).parentWidget()->rect();
+            const QRect place = outer(*sheet).geometry();
             SCOPED_TRACE(sheet->Title().toStdString());
             EXPECT_TRUE(room.contains(place))
                 << place.x() << ", " << place.y() << ", " << place.width() << " × " << place.height()
@@ -275,11 +281,16 @@ TEST_F(ManySheets, CascadingStartsAgainAtTheTopLeftSoThatEverySheetKeepsAUsableS
     expect_in_view(0.5);
 }
 
-TEST_F(ManySheets, TilingPutsThemInSeveralLinesOnceOneWouldBeTooThin) {
+TEST_F(ManySheets, TilingPutsThemSideBySideInSeveralLinesOnceOneWouldBeTooThin) {
     for (const QString entry : {"横向排列窗口", "纵向排列窗口"}) {
         SCOPED_TRACE(entry.toStdString());
         clerk.choose("窗口", entry);
         expect_in_view(0.03);
+        const std::vector<Window*> sheets = main.sheets();
+        for (auto one = sheets.begin(); one != sheets.end(); ++one)
+            for (auto other = one + 1; other != sheets.end(); ++other)
+                EXPECT_FALSE(outer(**one).geometry().intersects(outer(**other).geometry()))
+                    << (*one)->Title().toStdString() << " overlaps " << (*other)->Title().toStdString();
     }
     frame.screenshot("many_stacked_sheets");
 }

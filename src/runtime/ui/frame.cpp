@@ -40,12 +40,16 @@ std::pair<int, int> share(int whole, int part, int parts) {
 }
 
 /// Side by side or one above the other while each keeps a usable width or height; beyond that, in several
-/// lines, the last of which its sheets share. Lines that cannot all keep their least size overlap.
+/// lines, the last of which its sheets share. Only lines too thin for their least size overlap.
 QRect tile(const Sharing& sharing, Qt::Orientation direction, int index) {
     const bool across = direction == Qt::Horizontal;
     const QSize room = across ? sharing.room : sharing.room.transposed();
     const QSize least = across ? sharing.least : sharing.least.transposed();
-    const int per_line = std::clamp(room.width() / std::max(1, least.width()), 1, sharing.count);
+    // As many lines as keep their least size, and in them as many sheets as need be.
+    const int most_lines = std::max(1, room.height() / std::max(1, least.height()));
+    const int per_line = std::clamp(
+        std::max(room.width() / std::max(1, least.width()), (sharing.count + most_lines - 1) / most_lines), 1,
+        sharing.count);
     const int lines = (sharing.count + per_line - 1) / per_line;
     const int line = index / per_line;
     const int in_line = line == lines - 1 ? sharing.count - line * per_line : per_line;
@@ -53,7 +57,7 @@ QRect tile(const Sharing& sharing, Qt::Orientation direction, int index) {
     auto [side, thickness] = share(room.height(), line, lines);
     if (lines * least.height() > room.height()) {
         thickness = std::min(least.height(), room.height());
-        side = (room.height() - thickness) * line / (lines - 1);
+        side = lines > 1 ? (room.height() - thickness) * line / (lines - 1) : 0;
     }
     const QRect place(start, side, std::max(1, extent), std::max(1, thickness));
     return across ? place : QRect(place.y(), place.x(), place.height(), place.width());
@@ -75,8 +79,7 @@ Sharing sharing_of(const QList<QMdiSubWindow*>& shown, QSize room) {
     Sharing sharing{room, static_cast<int>(shown.size()), 0, {}};
     for (const QMdiSubWindow* sub_window : shown) {
         sharing.step = std::max(sharing.step, sub_window->contentsMargins().top());
-        sharing.least =
-            sharing.least.expandedTo(sub_window->minimumSizeHint().expandedTo(sub_window->minimumSize()));
+        sharing.least = sharing.least.expandedTo(sub_window->minimumSizeHint());
     }
     sharing.least = sharing.least.expandedTo(usable_in_steps * sharing.step);
     return sharing;
@@ -173,11 +176,14 @@ void Frame::ArrangeSheets(Arrangement arrangement) {
         QMdiSubWindow& sub_window = *shown[index];
         if (sub_window.isMaximized())
             sub_window.showNormal();
-        if (cascade)
-            sub_window.setGeometry(cascaded(sharing, index));
-        else
-            sub_window.setGeometry(
-                tile(sharing, arrangement == Arrangement::SideBySide ? Qt::Horizontal : Qt::Vertical, index));
+        const QRect place =
+            cascade ? cascaded(sharing, index)
+                    : tile(sharing, arrangement == Arrangement::SideBySide ? Qt::Horizontal : Qt::Vertical,
+                           index);
+        // A sheet that the clerk cannot resize is still arranged, and keeps the size that it is given.
+        if (sub_window.minimumSize() == sub_window.maximumSize())
+            sub_window.setFixedSize(place.size());
+        sub_window.setGeometry(place);
     }
 }
 
