@@ -139,8 +139,10 @@ TEST_P(Placement, ControlsStandWhereTheyAreDesigned) {
     const Screen screen = clerk.window(layout.window);
 
     const Window& window = screen.window();
-    EXPECT_EQ(text("window", {.width = window.Width(), .height = window.Height()}),
-              text("window", {.width = layout.size.width, .height = layout.size.height}));
+    // One that can be resized tells the size that it has on the screen, rounded to pixels and back.
+    const int slack = window.Resizable() ? 1 : 0;
+    EXPECT_NEAR(window.Width(), layout.size.width, slack);
+    EXPECT_NEAR(window.Height(), layout.size.height, slack);
     for (const auto& [name, designed] : layout.controls) {
         const Place actual = screen.control(name).place();
         Place expected = designed;

@@ -115,6 +115,13 @@ TEST_F(Fields, AMaskStartsEmptySpinsAndDropsWhatIsNoValue) {
     EXPECT_EQ(heard(), "left, month, month, month, run, run");
 }
 
+TEST_F(Fields, ATypedValueBeyondTheSpinsRangeBecomesItsBound) {
+    screen.type("em_run", "0");
+    EXPECT_EQ(screen.focused(), "mle");
+    EXPECT_EQ(screen.text("em_run"), "1");
+    EXPECT_EQ(window.em_run.GetData(), 1);
+}
+
 TEST_F(Fields, TheLimitRefusesNewTextAndKeepsTheOld) {
     screen.type("mle", "12345").press(Key::Home).type_keys("abc");
     EXPECT_EQ(screen.text("mle"), "a12345");

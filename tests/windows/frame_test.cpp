@@ -1,5 +1,6 @@
 #include "sample_windows.h"
 
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QWidget>
 
@@ -18,14 +19,19 @@ struct m_main : Menu {
                    [this] { ParentWindow()->Close(); });
         add({.name = "m_action", .Text = "操作(&C)", .Visible = false})
             .add({.name = "m_all", .Text = "全部\tCtrl+A", .Shortcut = {Key('A'), true}}, note("ctrl-a"));
-        add({.name = "m_window", .Text = "窗口(W)", .ShiftToRight = true})
-            .add({.name = "m_tile", .Text = "横向排列窗口(&T)", .ToolbarItemName = "Horizontal!"},
-                 [this] { ParentWindow()->ArrangeSheets(Arrangement::SideBySide); });
+        MenuItem& window = add({.name = "m_window", .Text = "窗口(W)", .ShiftToRight = true});
+        window.add({.name = "m_tile", .Text = "横向排列窗口(&T)", .ToolbarItemName = "Horizontal!"},
+                   arrange(Arrangement::SideBySide));
+        window.add({.name = "m_stack", .Text = "纵向排列窗口(&H)"}, arrange(Arrangement::Stacked));
+        window.add({.name = "m_cascade", .Text = "层叠窗口(&C)"}, arrange(Arrangement::Cascade));
         MenuItem& codes = add({"m_codes", "代码(&C)"});
         codes.add({.name = "m_zone", .Text = "地区(&Z)", .Visible = false}, note("zone"));
         codes.add({"m_status", "职工状态(&Z)...", "维护状态"}, [] { Open("w_sheet"); });
         codes.add_separator("m_-13");
         codes.add({"m_title", "职称"}, [] { Open("w_other_sheet"); });
+    }
+    std::function<void()> arrange(Arrangement arrangement) {
+        return [this, arrangement] { ParentWindow()->ArrangeSheets(arrangement); };
     }
 };
 
@@ -222,6 +228,71 @@ TEST_F(InTheFrame, SheetsAreStackedOrCascadedWithTheActiveOneInFront) {
     EXPECT_GT(active.X(), 0);
     EXPECT_NEAR(active.Y() + active.Height(), main.WorkSpaceHeight(), 40);
     frame.inspect("cascaded_sheets");
+}
+
+class ManySheets : public InTheFrame {
+protected:
+    ManySheets() {
+        // More than one title bar apart fit down the work space, and more than fit side by side. Every other
+        // one cannot be resized by the clerk, which does not keep it from being arranged.
+        clerk.run([] {
+            for (int number = 1; number <= 61; ++number)
+                Open(QString("w_sheet_%1").arg(number), [number] {
+                    auto sheet = std::make_unique<w_sheet>();
+                    sheet->SetTitle(QString("第%1张").arg(number));
+                    sheet->SetResizable(number % 2 == 1);
+                    return sheet;
+                });
+        });
+    }
+
+    static const QWidget& outer(const Window& sheet) {
+        const QWidget* outer = sheet.widget();
+        while (!qobject_cast<const QMdiSubWindow*>(outer))
+            outer = outer->parentWidget();
+        return *outer;
+    }
+
+    /// Every sheet lies wholly in the work space and is at least that much of it.
+    void expect_in_view(double least_share) {
+        for (const Window* sheet : main.sheets()) {
+            const QRect room = outer(*sheet).parentWidget()->rect();
+            const QRect place = outer(*sheet).geometry();
+            SCOPED_TRACE(sheet->Title().toStdString());
+            EXPECT_TRUE(room.contains(place))
+                << place.x() << ", " << place.y() << ", " << place.width() << " × " << place.height()
+                << " in " << room.width() << " × " << room.height();
+            EXPECT_GE(place.width(), room.width() * least_share);
+            EXPECT_GE(place.height(), room.height() * least_share);
+        }
+    }
+};
+
+TEST_F(ManySheets, CascadingStartsAgainAtTheTopLeftSoThatEverySheetKeepsAUsableSize) {
+    clerk.choose("窗口", "层叠窗口");
+    expect_in_view(0.5);
+    EXPECT_EQ(main.sheets().front()->X(), 0);
+    EXPECT_EQ(main.GetActiveSheet()->Title(), "第61张");
+    frame.screenshot("many_cascaded_sheets");
+
+    const Window& first = clerk.open("窗口", "第1张").window();
+    EXPECT_EQ(main.GetActiveSheet().get(), &first);
+    EXPECT_TRUE(first.widget()->isVisible());
+    expect_in_view(0.5);
+}
+
+TEST_F(ManySheets, TilingPutsThemSideBySideInSeveralLinesOnceOneWouldBeTooThin) {
+    for (const QString entry : {"横向排列窗口", "纵向排列窗口"}) {
+        SCOPED_TRACE(entry.toStdString());
+        clerk.choose("窗口", entry);
+        expect_in_view(0.03);
+        const std::vector<Window*> sheets = main.sheets();
+        for (auto one = sheets.begin(); one != sheets.end(); ++one)
+            for (auto other = one + 1; other != sheets.end(); ++other)
+                EXPECT_FALSE(outer(**one).geometry().intersects(outer(**other).geometry()))
+                    << (*one)->Title().toStdString() << " overlaps " << (*other)->Title().toStdString();
+    }
+    frame.screenshot("many_stacked_sheets");
 }
 
 struct w_untidy : w_dialog {

@@ -9,6 +9,7 @@ namespace riri {
 class w_cm_queryprogress : public w_cm_popup, public RetrieveProgress {
 public:
     w_cm_queryprogress() : w_cm_popup("状态提示", {1888, 384}) {
+        SetResizable(true);
         pb_cancel.on_clicked.extend([this] { ib_cancel = true; });
     }
 

@@ -7,7 +7,6 @@
 #include "runtime/value/gbk.h"
 
 #include <QRegularExpression>
-#include <QScopedValueRollback>
 
 namespace riri {
 namespace {
@@ -15,9 +14,6 @@ namespace {
 // What `itemerror` answers.
 constexpr int stay_in_cell = 1;
 constexpr int drop_entry = 3;
-
-/// Not a member, because a save also accepts the entries of the controls that share its rows.
-bool accepting_for_save = false;
 
 struct Cell {
     Row row;
@@ -72,8 +68,9 @@ int u_cm_dw::itemerror(Row row, const QString& column, const QString& data) {
     const QString text = definition().columns.at(column_number(column) - 1).validation_message;
     if (!text.isEmpty()) {
         report_after_transaction([text] { MessageBox("提示信息!", text); });
-    } else if (accepting_for_save) {
-        // A caret that stays in its cell is hint enough while typing, but not for a save that does nothing.
+    } else {
+        // Whether the clerk leaves the cell or a button takes the entry, a caret that stays put says too
+        // little.
         const dw::Object* heading = definition().object(QString(column + "_t"));
         const QString name = heading ? "《" + as_name(heading->text) + "》" : QString();
         report_cell(QString("%1输入有误, 请重新输入%1!").arg(name), row, column);
@@ -82,7 +79,7 @@ int u_cm_dw::itemerror(Row row, const QString& column, const QString& data) {
 }
 
 bool u_cm_dw::accept_and_check() {
-    if (const QScopedValueRollback accepting(accepting_for_save, true); AcceptText() != 1)
+    if (AcceptText() != 1)
         return false;
     return on_ue_check_value() == 1;
 }

@@ -8,7 +8,7 @@ namespace riri {
 /// The ancestor of the popups: wait messages, progress bars and previews. It opens centred.
 class w_cm_popup : public Window {
 public:
-    w_cm_popup() : Window(WindowKind::Popup) {}
+    w_cm_popup() : Window(WindowKind::Popup) { SetMinimizeBox(true); }
     w_cm_popup(const QString& title, Size size) : w_cm_popup() {
         SetTitle(title);
         Resize(size.width, size.height);

@@ -20,6 +20,9 @@ void post_for(Control& button, const SheetEvent& event) {
 
 maintenance_sheet::maintenance_sheet(const QString& title) : w_cm_sheet(title) {
     Resize(3634, 1940);
+    // The clerk keeps its minimise box but can neither maximise nor resize it.
+    SetResizable(false);
+    SetMaximizeBox(false);
     toolbar.set(
         {{&pb_add, &pb_delete, &pb_modify}, {&pb_save, &pb_restore}, {&pb_query}, {&pb_print, &pb_exit}});
     pb_add.on_clicked.extend(this, &maintenance_sheet::pb_add_clicked);

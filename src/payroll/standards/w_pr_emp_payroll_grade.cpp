@@ -18,8 +18,6 @@ w_pr_emp_payroll_grade::w_pr_emp_payroll_grade() : w_cm_single("职工工资标�
 
     tv_1.steer(*this, [this] { ue_unit_changed(); });
     pb_import.on_clicked.extend([this] { ue_import(); });
-    // The entry also stops an import or a save, which must not go unexplained.
-    dw_edit.on_itemerror.extend([] { show_notice("金额有误，请重新输入。"); });
     dw_edit.on_ue_post_constructor.extend([this] { dw_edit.uf_setpopmenu(true); });
     dw_edit.on_clicked.extend([this] { choose_import_column(); });
     dw_edit.declare_event("ue_copy_data", [this] { ue_copy_data(); });

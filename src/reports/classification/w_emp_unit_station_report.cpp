@@ -16,8 +16,7 @@ public:
                             .depth_range = "1~9",
                             .conditions_box = "gb_2",
                             .conditions_caption = "统计条件",
-                            .export_rows = Export::WithTotals,
-                            .resizable = false},
+                            .export_rows = Export::WithTotals},
                            3) {
         // The type's line stands between the unit's and the depth's.
         st_depth.SetPlace({776, field_line(2) + label_drop, 290, 72});

@@ -11,7 +11,6 @@ namespace riri {
 statistics_sheet::statistics_sheet(Frame frame, int field_lines)
     : w_cm_single(frame.title), frame_(std::move(frame)), report_control_(make_report_control(this, frame_)),
       dw_report(*report_control_) {
-    SetResizable(frame_.resizable);
     arrange_controls(field_lines);
 
     tv_1.steer(*this, [this] {

@@ -48,8 +48,6 @@ public:
         QString conditions_box = "gb_1";
         QString conditions_caption;
         Export export_rows = Export::None;
-        /// Whether the clerk may resize and maximise the sheet.
-        bool resizable = true;
     };
 
     /// The standard statistics: the report for the unit and the depth, then the unit and the month in its

@@ -9,6 +9,7 @@ namespace riri {
 income_sheet::income_sheet(const QString& title, int fields_height) : w_cm_sheet(title) {
     Resize(3634, 1940);
     SetResizable(false);
+    SetMaximizeBox(false);
     pb_1.SetText("统计 ");
     constexpr int bottom = 1828;
     const int tab_top = 16 + fields_height + 16;

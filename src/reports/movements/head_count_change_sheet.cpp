@@ -7,14 +7,13 @@
 namespace riri {
 
 head_count_change_sheet::head_count_change_sheet(const QString& title, const QString& month_report,
-                                                 const QString& year_counts, bool resizable)
+                                                 const QString& year_counts)
     : statistics_sheet({.title = title,
                         .report = month_report,
                         .plain_report = true,
                         .depth_label = "st_4",
                         .depth_field = "em_2",
-                        .conditions_caption = "统计条件",
-                        .resizable = resizable},
+                        .conditions_caption = "统计条件"},
                        2) {
     st_3.SetEnabled(false);
     em_1.SetSpin();
@@ -51,11 +50,11 @@ void head_count_change_sheet::merge_year_counts(Row year_rows) {
 
 w_emp_swap_report::w_emp_swap_report()
     : head_count_change_sheet("职工人数变动情况──全部统计", "d_hr_emp_swap_report",
-                              "d_hr_emp_swap_report_year", false) {}
+                              "d_hr_emp_swap_report_year") {}
 
 w_emp_swap_report_self::w_emp_swap_report_self()
     : head_count_change_sheet("职工人数变动情况──部分统计", "d_hr_emp_swap_report_self",
-                              "d_hr_emp_swap_report_year_self", true) {}
+                              "d_hr_emp_swap_report_year_self") {}
 
 RIRI_WINDOW(w_emp_swap_report);
 RIRI_WINDOW(w_emp_swap_report_self);

@@ -13,8 +13,7 @@ public:
 
 protected:
     /// The objects of the month's and of the year's counts.
-    head_count_change_sheet(const QString& title, const QString& month_report, const QString& year_counts,
-                            bool resizable);
+    head_count_change_sheet(const QString& title, const QString& month_report, const QString& year_counts);
 
     Placed<StaticText> st_3{this, "st_3", {776, field_line(1) + label_drop, 290, 72}, "统计时间："};
     Placed<EditMask> em_1{this, "em_1", {1066, field_line(1), 420, 92}, "yyyy年mm月"};

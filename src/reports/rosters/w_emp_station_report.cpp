@@ -8,6 +8,7 @@ public:
     w_emp_station_report() : searched_list_sheet("招聘岗位信息查询", "d_hr_report_dept_station") {
         Resize(3634, 2064);
         SetResizable(true);
+        SetMaximizeBox(true);
         tv_1.Hide();
         dw_mgrid.SetPlace({82, 224, 3474, 1552, anchor::fill});
         uo_1.Move(2240, 1820);

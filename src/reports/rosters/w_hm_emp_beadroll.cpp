@@ -12,6 +12,7 @@ public:
     w_hm_emp_beadroll() : searched_list_sheet("", "d_hm_emp_beadrool") {
         Resize(4096, 1936);
         SetResizable(true);
+        SetMaximizeBox(true);
         dw_mgrid.SetPlace({800, 152, 3223, 1524, anchor::fill});
         put_buttons_in_row({&pb_query, &pb_print, &pb_3, &pb_2, &pb_1, &pb_exit}, 1358, 20);
         tv_1.on_selectionchanged.extend(this, &w_hm_emp_beadroll::tv_1_selectionchanged);

@@ -10,8 +10,7 @@ public:
         : statistics_sheet({.title = "主要技术工种素质状况统计",
                             .report = "d_hr_emp_skill_report_composite",
                             .plain_report = true,
-                            .export_rows = Export::WithTotals,
-                            .resizable = false}) {}
+                            .export_rows = Export::WithTotals}) {}
 };
 
 RIRI_WINDOW(w_emp_skill_report);

@@ -9,8 +9,7 @@ public:
         : statistics_sheet({.title = "各类人员分布情况统计",
                             .report = "d_hr_emp_total_composite",
                             .plain_report = true,
-                            .export_rows = Export::WithTotals,
-                            .resizable = false}) {}
+                            .export_rows = Export::WithTotals}) {}
 };
 
 RIRI_WINDOW(w_emp_station_total);

@@ -21,12 +21,68 @@ Window* sheet_in(const QMdiSubWindow& sub_window) {
     return scroller ? dynamic_cast<Window*>(control_of(scroller->widget())) : nullptr;
 }
 
-QRect tile(QSize room, Qt::Orientation direction, int index, int count) {
-    const int length = direction == Qt::Horizontal ? room.width() : room.height();
-    const int start = length * index / count;
-    const int extent = length * (index + 1) / count - start;
-    return direction == Qt::Horizontal ? QRect(start, 0, extent, room.height())
-                                       : QRect(0, start, room.width(), extent);
+/// The least room in which a sheet is still of use, as a number of title bars across and down.
+constexpr QSize usable_in_steps{8, 3};
+
+/// How the shown sheets share the work space.
+struct Sharing {
+    QSize room;
+    int count;
+    /// A title bar's height.
+    int step;
+    /// What no sheet may be made smaller than.
+    QSize least;
+};
+
+/// Parts of a length, the last taking what rounding leaves over: the start and extent of part `part`.
+std::pair<int, int> share(int whole, int part, int parts) {
+    return {whole * part / parts, whole * (part + 1) / parts - whole * part / parts};
+}
+
+/// Side by side or one above the other while each keeps a usable width or height; beyond that, in several
+/// lines, the last of which its sheets share. Only lines too thin for their least size overlap.
+QRect tile(const Sharing& sharing, Qt::Orientation direction, int index) {
+    const bool across = direction == Qt::Horizontal;
+    const QSize room = across ? sharing.room : sharing.room.transposed();
+    const QSize least = across ? sharing.least : sharing.least.transposed();
+    // As many lines as keep their least size, and in them as many sheets as need be.
+    const int most_lines = std::max(1, room.height() / std::max(1, least.height()));
+    const int per_line = std::clamp(
+        std::max(room.width() / std::max(1, least.width()), (sharing.count + most_lines - 1) / most_lines), 1,
+        sharing.count);
+    const int lines = (sharing.count + per_line - 1) / per_line;
+    const int line = index / per_line;
+    const int in_line = line == lines - 1 ? sharing.count - line * per_line : per_line;
+    const auto [start, extent] = share(room.width(), index % per_line, in_line);
+    auto [side, thickness] = share(room.height(), line, lines);
+    if (lines * least.height() > room.height()) {
+        thickness = std::min(least.height(), room.height());
+        side = lines > 1 ? (room.height() - thickness) * line / (lines - 1) : 0;
+    }
+    const QRect place(start, side, std::max(1, extent), std::max(1, thickness));
+    return across ? place : QRect(place.y(), place.x(), place.height(), place.width());
+}
+
+/// Each sheet one title bar lower and further right than the one behind it. When the next title bar would
+/// take a sheet below a usable size, the next sheet starts again at the top left.
+QRect cascaded(const Sharing& sharing, int index) {
+    const QSize spare = sharing.room - sharing.least;
+    const int reach =
+        std::min({spare.width(), spare.height(), std::min(sharing.room.width(), sharing.room.height()) / 3});
+    const int per_round = std::clamp(reach / std::max(1, sharing.step) + 1, 1, sharing.count);
+    const QSize offset = QSize(sharing.step, sharing.step) * (per_round - 1);
+    return {QPoint(sharing.step, sharing.step) * (index % per_round),
+            (sharing.room - offset).expandedTo({1, 1})};
+}
+
+Sharing sharing_of(const QList<QMdiSubWindow*>& shown, QSize room) {
+    Sharing sharing{room, static_cast<int>(shown.size()), 0, {}};
+    for (const QMdiSubWindow* sub_window : shown) {
+        sharing.step = std::max(sharing.step, sub_window->contentsMargins().top());
+        sharing.least = sharing.least.expandedTo(sub_window->minimumSizeHint());
+    }
+    sharing.least = sharing.least.expandedTo(usable_in_steps * sharing.step);
+    return sharing;
 }
 
 QStringList toolbar_pictures(const MenuItem& item) {
@@ -115,18 +171,19 @@ void Frame::ArrangeSheets(Arrangement arrangement) {
         parts_->work_space->subWindowList(cascade ? QMdiArea::StackingOrder : QMdiArea::CreationOrder);
     shown.removeIf(
         [](const QMdiSubWindow* sub_window) { return sub_window->isHidden() || sub_window->isMinimized(); });
-    const QSize room = parts_->work_space->viewport()->size();
-    const int count = static_cast<int>(shown.size());
-    for (int index = 0; index < count; ++index) {
+    const Sharing sharing = sharing_of(shown, parts_->work_space->viewport()->size());
+    for (int index = 0; index < sharing.count; ++index) {
         QMdiSubWindow& sub_window = *shown[index];
         if (sub_window.isMaximized())
             sub_window.showNormal();
-        const int step = sub_window.contentsMargins().top();
-        if (cascade)
-            sub_window.setGeometry({QPoint(step, step) * index, room - QSize(step, step) * (count - 1)});
-        else
-            sub_window.setGeometry(tile(
-                room, arrangement == Arrangement::SideBySide ? Qt::Horizontal : Qt::Vertical, index, count));
+        const QRect place =
+            cascade ? cascaded(sharing, index)
+                    : tile(sharing, arrangement == Arrangement::SideBySide ? Qt::Horizontal : Qt::Vertical,
+                           index);
+        // A sheet that the clerk cannot resize is still arranged, and keeps the size that it is given.
+        if (sub_window.minimumSize() == sub_window.maximumSize())
+            sub_window.setFixedSize(place.size());
+        sub_window.setGeometry(place);
     }
 }
 

@@ -90,6 +90,8 @@ void Window::SetKind(WindowKind kind) {
     shell_->style.modal = kind == WindowKind::Response;
     shell_->style.owned = kind == WindowKind::Response || kind == WindowKind::Popup;
     shell_->style.resizable = !shell_->style.owned;
+    shell_->style.minimize_box = shell_->style.resizable;
+    shell_->style.maximize_box = shell_->style.resizable;
 }
 
 void Window::SetTitleBar(bool shown) {
@@ -110,6 +112,10 @@ bool Window::Resizable() const {
 
 void Window::SetMinimizeBox(bool shown) {
     shell_->style.minimize_box = shown;
+}
+
+void Window::SetMaximizeBox(bool shown) {
+    shell_->style.maximize_box = shown;
 }
 
 QString Window::Title() const {

@@ -31,15 +31,16 @@ public:
     ~Window() override;
 
     WindowKind kind() const;
-    /// These five are for the constructor.
+    /// These six are for the constructor.
     void SetKind(WindowKind kind);
     void SetTitleBar(bool shown);
     /// Without it, the title bar has no close, minimise or maximise box.
     void SetControlMenu(bool shown);
+    /// A sheet has both boxes and can be resized unless it says otherwise; other kinds have neither.
     void SetResizable(bool resizable);
     bool Resizable() const;
-    /// For a window that cannot be resized; one that can has it anyway.
     void SetMinimizeBox(bool shown);
+    void SetMaximizeBox(bool shown);
 
     QString Title() const;
     void SetTitle(const QString& title);

@@ -157,8 +157,9 @@ TEST_F(DwSaving, AWrongEntryHoldsTheCaretAndAnEmptiedRequiredOneKeepsItsValue) {
     EXPECT_FALSE(save());
 }
 
-TEST_F(DwSaving, AWrongEntryWithoutAMessageKeepsTheCaretAndASaveSaysWhy) {
+TEST_F(DwSaving, AWrongEntryWithoutAMessageKeepsTheCaretAndIsNamedWhenLeftOrSaved) {
     list.modify([&](Definition& members) { members.columns.back().validation_message.clear(); });
+    clerk.expect_box("《工资》输入有误, 请重新输入《工资》!");
     grid.type(3, "pay", "-1").click(1, "code");
     EXPECT_EQ(grid.current_row(), 3);
     clerk.expect_box("《工资》输入有误, 请重新输入《工资》!");

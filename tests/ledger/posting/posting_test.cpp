@@ -240,6 +240,22 @@ TEST_F(LedgerPosting, TheDateBeingTypedIsPostedAndAMissingHeaderValueIsNamed) {
               QStringList{"2011-03-31 00:00:00"});
 }
 
+TEST_F(LedgerPosting, ARefusedDateIsNamedWhetherItIsExportedOrLeftWithTab) {
+    Screen sheet = open_march();
+    fill_header(sheet);
+    Grid header = sheet.form("dw_mform");
+    const std::string refused = "《会计日期》输入有误, 请重新输入《会计日期》!";
+    header.type("accounting_date", "2005.02.30");
+    clerk.expect_box("确定要导出数据到ERP总帐接口表中吗？", Yes).expect_box(refused);
+    sheet.click("pb_1");
+    EXPECT_EQ(db.count("ei_gl_interface"), 0);
+
+    clerk.expect_box(refused);
+    header.enter("accounting_date", "2005.02.30");
+    EXPECT_EQ(sheet.focused(), "dw_mform");
+    EXPECT_EQ(header.text("accounting_date"), "2005.02.30");
+}
+
 TEST_F(LedgerPosting, WithoutAGroupIdTheDatabasesErrorIsShownAndNothingIsWritten) {
     Screen sheet = open_march();
     fill_header(sheet);

@@ -71,7 +71,7 @@ TEST_F(Standards, ARejectedEntryStopsTheSaveAndARestoreForgetsEverything) {
     Grid grid = sheet.grid("dw_edit");
     const QStringList before = grid.texts("P0101");
     grid.enter(1, "P0101", "1").type(2, "P0101", "1.2.3");
-    save(sheet, "金额有误");
+    save(sheet, "《岗位工资》输入有误");
     EXPECT_TRUE(sheet.is_enabled("pb_save"));
 
     clerk.expect_box("确定要放弃所作的修改吗?", Yes);

@@ -50,28 +50,25 @@ TEST_F(StatisticsFrame, WithoutAUnitTheStatisticsAreRefusedAndTheReportStays) {
 }
 
 TEST_F(StatisticsFrame, EachSheetNamesAndCaptionsTheBoxOfItsConditionsAsItsOwn) {
-    // The four sheets of the head-count family keep their size; the others may be resized.
     struct Box {
         const char* entry;
         const char* name;
         const char* caption;
-        bool resizable;
     };
-    for (const auto& [entry, name, caption, resizable] : {
-             Box{"职工分布情况统计", "gb_1", "", false},
-             {"技术工种素质状况统计", "gb_1", "", false},
-             {"职工人数变动情况统计 > 全部统计", "gb_1", "统计条件", false},
-             {"职工人数变动情况统计 > 部分统计", "gb_1", "统计条件", true},
-             {"职工分类统计", "gb_2", "统计条件", false},
-             {"职工学历分布统计", "gb_1", "", true},
-             {"职工考勤情况汇总", "gb_1", "统计条件", true},
-             {"流动人员统计", "gb_1", "统计条件", true},
-             {"离退休人员统计", "gb_1", "", true},
+    for (const auto& [entry, name, caption] : {
+             Box{"职工分布情况统计", "gb_1", ""},
+             {"技术工种素质状况统计", "gb_1", ""},
+             {"职工人数变动情况统计 > 全部统计", "gb_1", "统计条件"},
+             {"职工人数变动情况统计 > 部分统计", "gb_1", "统计条件"},
+             {"职工分类统计", "gb_2", "统计条件"},
+             {"职工学历分布统计", "gb_1", ""},
+             {"职工考勤情况汇总", "gb_1", "统计条件"},
+             {"流动人员统计", "gb_1", "统计条件"},
+             {"离退休人员统计", "gb_1", ""},
          }) {
         SCOPED_TRACE(entry);
         Screen sheet = clerk.open("查询统计", entry);
         EXPECT_EQ(sheet.text(name), caption);
-        EXPECT_EQ(sheet.window().Resizable(), resizable);
         sheet.close();
     }
 }

@@ -128,5 +128,16 @@ TEST_F(PensionSummary, AFailedReadLeavesTheSummaryWithoutRowsOrTitle) {
     }
 }
 
+TEST_F(PensionSummary, ATypedDepthKeepsToItsRange) {
+    Screen sheet = open_summary("2011年01月", "2011年03月");
+    for (const auto& [typed, kept] : {std::pair("9", "5"), std::pair("0", "1")}) {
+        sheet.enter("em_level", typed);
+        EXPECT_EQ(sheet.text("em_level"), kept);
+    }
+    sheet.click("pb_query");
+    EXPECT_EQ(lines(sheet),
+              (QStringList{"总厂|4|7301.11|20.12", "  一车间|2|5000.53|0.10", "  二车间|1|1500.25|20.02"}));
+}
+
 } // namespace
 } // namespace riri

@@ -286,12 +286,9 @@ Value Mask::spun_date(const Entry& entry, int steps) const {
 Mask::Entry Mask::spun(Entry entry, int steps, const Range& range) const {
     if (kind_ == Kind::Text)
         return entry;
-    Value next = kind_ == Kind::Date ? spun_date(entry, steps)
-                                     : Value(read(entry.text).value_or(Value()).decimal() + steps);
-    if (next < range.low)
-        next = range.low;
-    if (next > range.high)
-        next = range.high;
+    const Value next =
+        range.kept(kind_ == Kind::Date ? spun_date(entry, steps)
+                                       : Value(read(entry.text).value_or(Value()).decimal() + steps));
     const QString text = editable(next);
     if (kind_ == Kind::Number && !fits_number(text))
         return entry;

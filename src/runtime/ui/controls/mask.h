@@ -24,6 +24,15 @@ public:
     struct Range {
         Value low;
         Value high;
+
+        /// The nearest bound for a value beyond one; a null value or bound keeps it as it is.
+        Value kept(Value value) const {
+            if (value.is_null())
+                return value;
+            if (!low.is_null() && value < low)
+                return low;
+            return !high.is_null() && value > high ? high : value;
+        }
     };
 
     Mask() = default;

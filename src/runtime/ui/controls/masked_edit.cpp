@@ -47,7 +47,11 @@ void MaskedEdit::set_value(const Value& value) {
 }
 
 std::optional<Value> MaskedEdit::value() const {
-    return text() == given_text_ ? std::optional(given_) : mask_.read(text());
+    if (text() == given_text_)
+        return given_;
+    // What is typed keeps to the range as the arrows do, so that a typed 9 does not pass a limit of 5.
+    const std::optional<Value> typed = mask_.read(text());
+    return typed ? std::optional(range_.kept(*typed)) : typed;
 }
 
 Mask::Entry MaskedEdit::entry() const {

@@ -23,7 +23,7 @@ public:
     /// Text is read as a date or a number where the mask is one's.
     void set_value(const Value& value);
     /// Until the user changes the text, exactly what was set, with whatever the mask does not show.
-    /// Null when blank; nothing when the text is no value.
+    /// Null when blank; nothing when the text is no value. A typed value beyond the range gives its bound.
     std::optional<Value> value() const;
 
     /// Called when typing has filled the last place.

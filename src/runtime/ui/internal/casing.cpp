@@ -20,10 +20,10 @@ Qt::WindowFlags decoration_flags(const Casing::Style& style) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (style.control_menu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style.control_menu && style.resizable)
-        flags |= Qt::WindowMinMaxButtonsHint;
-    else if (style.control_menu && style.minimize_box)
+    if (style.control_menu && style.minimize_box)
         flags |= Qt::WindowMinimizeButtonHint;
+    if (style.control_menu && style.maximize_box)
+        flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
 
@@ -91,10 +91,14 @@ QSize Casing::decoration() const {
 }
 
 void Casing::resize(QSize size) {
-    const QSize fitted = size.boundedTo(room().size() - decoration());
+    // However small the room, the contents keep some size.
+    const QSize fitted = size.boundedTo(room().size() - decoration()).expandedTo({1, 1});
     if (sub_window_) {
         contents_.setMinimumSize(size * smallest_share);
-        sub_window_->resize(fitted + decoration());
+        if (style_.resizable)
+            sub_window_->resize(fitted + decoration());
+        else
+            sub_window_->setFixedSize(fitted + decoration());
     } else if (style_.resizable) {
         contents_.setMinimumSize(fitted * smallest_share);
         contents_.resize(fitted);

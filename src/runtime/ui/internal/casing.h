@@ -19,8 +19,8 @@ public:
         bool title_bar = true;
         bool control_menu = true;
         bool resizable = false;
-        /// A window that cannot be resized may still be set aside. One that can has the box anyway.
         bool minimize_box = false;
+        bool maximize_box = false;
         bool modal = false;
         /// Stays in front of the window that was there before it.
         bool owned = false;
