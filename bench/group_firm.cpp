@@ -1,5 +1,7 @@
 #include "group_firm.h"
 
+#include "base/payroll/payroll_figures.h"
+
 namespace riri {
 namespace {
 
@@ -32,6 +34,7 @@ GroupFirm::GroupFirm() {
                       station_id = CASE CAST(emp_num AS INTEGER) % 3 WHEN 0 THEN 'fitter' WHEN 1 THEN 'turner'
                                    ELSE 'welder' END)");
     add_runs();
+    EXPECT_TRUE(refresh_all_payroll_months(db.connection()));
     let_database_settle();
 }
 

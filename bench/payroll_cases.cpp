@@ -1,4 +1,5 @@
 #include "bare_driver.h"
+#include "base/payroll/payroll_figures.h"
 #include "payroll_firm.h"
 #include "runtime/db/sql_text.h"
 
@@ -177,6 +178,7 @@ protected:
                 copy_run(run, copy, unit, copy);
                 copy_run_rows(run, copy, copy, 0);
             }
+        EXPECT_TRUE(refresh_all_payroll_months(db.connection()));
         let_database_settle();
     }
 
