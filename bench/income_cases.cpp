@@ -120,10 +120,7 @@ TEST_F(GroupIncome, income_20000) {
         return time;
     };
     const auto bare = BareDriver::connect(db.settings());
-    const std::string amounts =
-        "SELECT sum(item_value) FROM hr_org_payroll run JOIN hr_emp_payroll_item cell ON "
-        "cell.org_payroll_id = run.row_id WHERE run.year = 2025";
-    const auto read = [&] { return time_of([&] { EXPECT_EQ(bare->read(amounts), 1); }); };
+    const auto read = [&] { return time_of([&] { EXPECT_EQ(bare->read(year_amounts(year)), 1); }); };
     compare({.work = all_tabs, .floor = read, .limit = 0.5, .rounds = 3});
 }
 
