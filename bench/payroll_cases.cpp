@@ -1,4 +1,5 @@
 #include "bare_driver.h"
+#include "base/payroll/payroll_figures.h"
 #include "payroll_firm.h"
 #include "runtime/db/sql_text.h"
 
@@ -177,6 +178,7 @@ protected:
                 copy_run(run, copy, unit, copy);
                 copy_run_rows(run, copy, copy, 0);
             }
+        EXPECT_TRUE(refresh_all_payroll_months(db.connection()));
         let_database_settle();
     }
 
@@ -222,25 +224,7 @@ TEST_F(YearOfRuns, income_year) {
         return time;
     };
     const auto bare = BareDriver::connect(db.settings());
-    const auto of_year = [&](int year) {
-        return std::map<QString, Value>{{"as_unit_id", id_of(unit)}, {"ai_year", year}};
-    };
-    std::vector<std::string> selects{select_of("d_pr_report_year_stat_org", of_year(2024))};
-    for (const char* object :
-         {"d_pr_report_year_stat_header", "d_pr_report_year_stat_emp", "d_pr_report_year_stat_org",
-          "d_pr_report_year_stat_emptype_header", "d_pr_report_year_stat_emptype_detail",
-          "d_pr_report_year_stat_org_type_header", "d_pr_report_year_stat_org_type_detail"})
-        selects.push_back(select_of(object, of_year(2025)));
-    const auto read = [&] {
-        return time_of([&] {
-            std::int64_t rows = 0;
-            for (const std::string& select : selects)
-                rows += bare->read(select);
-            // The unit in three headers and in this year's summary, its employees, and each month and the
-            // unit with their type and in total.
-            EXPECT_EQ(rows, 3 + 1 + unit.employees + 12 * 2 + 2);
-        });
-    };
+    const auto read = [&] { return time_of([&] { EXPECT_EQ(bare->read(year_amounts(2025)), 1); }); };
     compare({.work = all_tabs, .floor = read, .limit = 2, .rounds = 3});
 }
 

@@ -170,6 +170,12 @@ void PayrollFirm::copy_run_rows(const QString& run_id, int copy, int rows_copy, 
                    {{"run", run_id}});
 }
 
+std::string PayrollFirm::year_amounts(int year) {
+    return "SELECT sum(item_value) FROM hr_org_payroll run JOIN hr_emp_payroll_item cell ON "
+           "cell.org_payroll_id = run.row_id WHERE run.year = " +
+           std::to_string(year);
+}
+
 Decimal PayrollFirm::total_standards(const Unit& unit) {
     std::int64_t cents = 0;
     for (int employee = unit.first; employee < unit.first + unit.employees; ++employee)

@@ -38,6 +38,9 @@ protected:
     /// so the amounts need not be those of the employees' own standards.
     void copy_run_rows(const QString& run_id, int copy, int rows_copy, int shift);
 
+    /// The SELECT that sums every amount of the year's runs.
+    static std::string year_amounts(int year);
+
     /// Worked out without the application.
     static Decimal total_net_pay(const Unit& unit);
     /// The sum of the items that have a standard, for all employees of the unit.

@@ -7,8 +7,9 @@ namespace riri {
 namespace {
 
 /// Each refers only to those before it.
-constexpr const char* areas[] = {"system",     "codes",    "rights",      "employees", "history", "payroll",
-                                 "assessment", "training", "recruitment", "ledger",    "views"};
+constexpr const char* areas[] = {"version",     "system",  "codes",  "rights",     "employees",
+                                 "history",     "payroll", "income", "assessment", "training",
+                                 "recruitment", "ledger",  "views"};
 
 QString source(const QString& name) {
     QFile file(":/schema/" + name + ".sql");
@@ -39,12 +40,7 @@ void enforce_widths(QString& script) {
     }
 }
 
-} // namespace
-
-QString schema_script(Dbms dbms) {
-    QString script;
-    for (const char* area : areas)
-        script += source(area);
+QString for_database(QString script, Dbms dbms) {
     expand_column_groups(script);
 
     // Texts sort by byte whatever the server's locale, as they do on SQLite.
@@ -53,6 +49,19 @@ QString schema_script(Dbms dbms) {
     else
         enforce_widths(script);
     return script;
+}
+
+} // namespace
+
+QString schema_script(Dbms dbms) {
+    QString script;
+    for (const char* area : areas)
+        script += source(area);
+    return for_database(script, dbms);
+}
+
+QString schema_script(Dbms dbms, const QString& area) {
+    return for_database(source(area), dbms);
 }
 
 } // namespace riri

@@ -6,6 +6,8 @@
 #include "lookups/column_picker/u_cm_select_treeview.h"
 #include "lookups/lists/shared_lists.h"
 #include "runtime/ui/application.h"
+#include "runtime/ui/dialogs.h"
+#include "setup/upgrade.h"
 #include "shell/w_zkhm_mainframe.h"
 
 namespace riri {
@@ -23,7 +25,8 @@ protected:
         gu_select_tree = std::make_unique<u_cm_select_treeview>();
 
         // It tells the user of a failure itself. An outdated client may go on working.
-        gu_app_manager->uf_connect_database();
+        if (gu_app_manager->uf_connect_database() == 1 && !upgrade_schema(sqlca))
+            MessageBox("连接", "数据库升级失败!\r数据库服务器提示信息：\r" + sqlca.SQLErrText);
         gf_cd_add_datastore();
         gu_share_datastore->uf_add_datastore("dddw_cd_lov_emp_pro");
 

@@ -1,4 +1,5 @@
 #include "app/app_test.h"
+#include "company/income_recount.h"
 #include "runtime/value/gbk.h"
 
 #include <QFile>
@@ -188,6 +189,27 @@ TEST_F(Codes, APayrollItemsCodeBeginsWithALetter) {
     remove(sheet, list.text(1, "name"), "第一位必须为英文字母");
     remove(sheet, "甲");
     EXPECT_EQ(db.count("cd_payroll_item WHERE name = '甲'"), 0);
+}
+
+TEST_F(Codes, WhetherAPayrollItemCountsAsIncomeChangesTheIncomeFiguresInTheSameSave) {
+    const QString counted = db.value("SELECT min(item_cd) FROM cd_payroll_item item WHERE type_cd = 'A1' AND "
+                                     "flg_4 = 'Y' AND EXISTS (SELECT 1 FROM hr_emp_payroll_item cell "
+                                     "WHERE cell.payroll_item_id = item.row_id AND item_value <> 0)")
+                                .text();
+    const std::vector<SqlRow> before = income_view_rows(db);
+    auto sheet = open("职工薪资项目", "[A1]");
+    Grid list = sheet.grid("dw_grid");
+    sheet.click("pb_modify");
+    list.click(list.row_of("item_cd", counted), "flg_4");
+    save(sheet);
+    EXPECT_EQ(db.value("SELECT flg_4 FROM cd_payroll_item WHERE item_cd = :code", {{"code", counted}}), "N");
+    EXPECT_NE(income_view_rows(db), before);
+    EXPECT_EQ(income_view_rows(db), income_recount(db));
+
+    sheet.click("pb_modify");
+    list.click(list.row_of("item_cd", counted), "flg_4");
+    save(sheet);
+    EXPECT_EQ(income_view_rows(db), before);
 }
 
 TEST_F(Codes, APayrollItemWithoutATypeIsListedAtTheRoot) {

@@ -1,3 +1,4 @@
+#include "base/payroll/payroll_figures.h"
 #include "company/company.h"
 
 namespace riri {
@@ -177,6 +178,7 @@ TEST_F(IncomeViews, CountIncomeItemsOnlyAndAnEmployeeOncePerUnitAndMonth) {
     pay("wang", {}, {}, {{"pension", 900}});
     add_run("works", 2012, 3);
     pay("li", "worker", "welder", {{"wage", {}}});
+    ASSERT_TRUE(refresh_all_payroll_months(db.connection()));
 
     EXPECT_EQ(
         db.rows("SELECT org_unit_id, payroll_year, payroll_month, emp_type_cd, station_rowid, emp_count, "
@@ -196,6 +198,7 @@ TEST_F(IncomeViews, CountIncomeItemsOnlyAndAnEmployeeOncePerUnitAndMonth) {
 TEST_F(IncomeViews, AddUpExactly) {
     add_run("works", 2011, 1);
     pay("li", {}, {}, std::vector<std::pair<QString, Value>>(8000, {"wage", 1234.57_dec}));
+    ASSERT_TRUE(refresh_all_payroll_months(db.connection()));
 
     EXPECT_EQ(db.value("SELECT sum(payroll_sum) FROM hr_payroll_year_stat_v"), 9876560);
     EXPECT_EQ(db.rows("SELECT m1_a1, sum_value FROM hr_emp_payroll_year_stat_v"),

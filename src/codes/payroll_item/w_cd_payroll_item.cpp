@@ -1,3 +1,4 @@
+#include "base/payroll/payroll_figures.h"
 #include "codes/sheets/code_tree_sheet.h"
 
 #include <QRegularExpression>
@@ -21,6 +22,18 @@ public:
     }
 
 protected:
+    [[nodiscard]] int before_updates() override {
+        counts_change_ = changes_what_counts();
+        return code_tree_sheet::before_updates();
+    }
+
+    /// The summed income of every run may change with what counts as income.
+    [[nodiscard]] int after_updates() override {
+        if (counts_change_ && !refresh_all_payroll_months())
+            return -1;
+        return code_tree_sheet::after_updates();
+    }
+
     void ue_type_changed() override {
         is_payroll_type = tv_1.is_item_code;
         dw_grid.Retrieve(is_payroll_type);
@@ -42,7 +55,21 @@ private:
         return true;
     }
 
+    /// An item's type or whether it counts as income. New items have no amounts yet, and items with
+    /// amounts cannot go.
+    bool changes_what_counts() {
+        const DataStore& items = master();
+        for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
+            for (Row row = 0; (row = items.GetNextModified(row, buffer)) > 0;)
+                for (const char* column : {"type_cd", "flg_4"})
+                    if (items.GetItemStatus(row, 0, buffer) == ItemStatus::DataModified &&
+                        items.GetItem(row, column, buffer) != items.original_item(row, column, buffer))
+                        return true;
+        return false;
+    }
+
     QString is_payroll_type;
+    bool counts_change_ = false;
 };
 
 RIRI_WINDOW(w_cd_payroll_item);

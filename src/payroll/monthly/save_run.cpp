@@ -69,6 +69,7 @@ int w_pr_month_payroll::check_before_save() {
 }
 
 int w_pr_month_payroll::before_updates() {
+    changed_months_.clear();
     if (is_window_status == isinsert)
         return take_free_number();
     // The header's version stands for the whole run, so it is raised even if only an amount has changed.
@@ -100,6 +101,10 @@ int w_pr_month_payroll::hold_open_run() {
         return -1;
     if (state.value == run_state::passed)
         return refuse(passed_refusal(is_deleting() ? Change::Delete : Change::Modify));
+    const auto stored = month_of_run(master_key());
+    if (!stored)
+        return -1;
+    changed_months_ = *stored;
     return 1;
 }
 
@@ -153,11 +158,21 @@ int w_pr_month_payroll::check_unit_budget() {
 
 /// Whatever it was before, a run that has been changed waits for its audit.
 int w_pr_month_payroll::after_updates() {
-    if (is_deleting() || sqlca.execute("UPDATE hr_org_payroll SET closed_flg = :state WHERE row_id = :run",
-                                       {{"state", run_state::saved}, {"run", master_key()}}))
+    if ((is_deleting() || sqlca.execute("UPDATE hr_org_payroll SET closed_flg = :state WHERE row_id = :run",
+                                        {{"state", run_state::saved}, {"run", master_key()}})) &&
+        refresh_income() == 1)
         return 1;
     report_after_transaction([] { MessageBox("提示", "保存失败"); });
     return -1;
+}
+
+/// The reports read the income summed by month, which must never differ from the stored amounts.
+int w_pr_month_payroll::refresh_income() {
+    const auto saved = month_of_run(master_key());
+    if (!saved)
+        return -1;
+    changed_months_.insert(changed_months_.end(), saved->begin(), saved->end());
+    return refresh_payroll_months(changed_months_) ? 1 : -1;
 }
 
 void w_pr_month_payroll::after_commit(Change change) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/payroll/payroll_figures.h"
 #include "common/search_bar/u_cm_fastsite.h"
 #include "framework/sheets/w_cm_master_detail_tab.h"
 #include "lookups/organisation/u_cm_org_unit_treeview.h"
@@ -108,6 +109,7 @@ private:
     [[nodiscard]] bool show_whole_run();
     [[nodiscard]] int take_free_number();
     [[nodiscard]] int hold_open_run();
+    [[nodiscard]] int refresh_income();
     [[nodiscard]] int check_station_wages();
     [[nodiscard]] int check_unit_budget();
 
@@ -116,6 +118,8 @@ private:
     bool grid_is_built_ = true;
     /// A save has found runs of the month that the list lacks.
     bool list_is_stale_ = false;
+    /// The months whose summed income the save changes: that of the run as it was stored, and as it is.
+    std::vector<PayrollMonth> changed_months_;
 
     QString is_unit_id;
     /// 0 while no month is chosen.

@@ -1,3 +1,5 @@
+#include "base/payroll/payroll_figures.h"
+#include "company/income_recount.h"
 #include "faults/saving/office.h"
 
 #include <deque>
@@ -89,6 +91,22 @@ TEST_F(ClerksAtOnce, EachNewRunIsStoredWholeUnderANumberOfItsOwn) {
     EXPECT_THAT(db.lines("SELECT count(DISTINCT quarter), max(quarter) FROM hr_org_payroll WHERE month = 3 "
                          "GROUP BY org_unit_id"),
                 testing::Each(on_sqlite() ? "4|4" : "8|8"));
+    EXPECT_EQ(income_view_rows(db), income_recount(db));
+}
+
+TEST_F(ClerksAtOnce, TheFirstRunsOfAYearAreEachCountedOnceInTheIncomeFigures) {
+    for (const char* table : {"hr_emp_payroll_item", "hr_emp_payroll"})
+        db.execute(
+            QString(
+                "DELETE FROM %1 WHERE org_payroll_id IN (SELECT row_id FROM hr_org_payroll WHERE year = 2025)")
+                .arg(table));
+    db.execute("DELETE FROM hr_org_payroll WHERE year = 2025");
+    ASSERT_TRUE(refresh_all_payroll_months(db.connection()));
+    start(2);
+    for (Client& client : clients)
+        client.open_march(machine_shop).create_run();
+    EXPECT_THAT(overlap("save", "save"), testing::Each(saved.toStdString()));
+    EXPECT_EQ(income_view_rows(db), income_recount(db));
 }
 
 TEST_F(ClerksAtOnce, OfThoseWhoChangeOneRunTheFirstWinsAndTheOthersCanTryAgain) {
@@ -108,6 +126,7 @@ TEST_F(ClerksAtOnce, OfThoseWhoChangeOneRunTheFirstWinsAndTheOthersCanTryAgain) 
         EXPECT_EQ(clients[index].ask({"save"}), saved);
     }
     EXPECT_EQ(marks(), typed);
+    EXPECT_EQ(income_view_rows(db), income_recount(db));
 }
 
 TEST_F(ClerksAtOnce, WhatIsPassedIsWhatTheAuditorSawAndStaysSo) {

@@ -1,4 +1,5 @@
 #include "app/app_test.h"
+#include "base/payroll/payroll_figures.h"
 #include "payroll/standards/w_pr_emp_payroll_grade.h"
 
 namespace riri {
@@ -110,6 +111,7 @@ TEST_F(Standards, AUnitThatCannotBeShownCannotBeSaved) {
 TEST_F(Standards, LastYearsAverageIsImportedIntoTheClickedColumn) {
     const int year = QDate::currentDate().year() - 1;
     db.execute("UPDATE hr_org_payroll SET year = 1990");
+    ASSERT_TRUE(refresh_all_payroll_months(db.connection()));
     Screen sheet = modify_workshop();
     Grid grid = sheet.grid("dw_edit");
     clerk.expect_box("当前单位没有历史数据!");
@@ -119,6 +121,7 @@ TEST_F(Standards, LastYearsAverageIsImportedIntoTheClickedColumn) {
     db.execute("UPDATE hr_org_payroll SET year = :year WHERE month = 1", {{"year", year}});
     db.execute("UPDATE hr_emp_payroll_item SET item_value = 12000.06 WHERE emp_id = :id", {{"id", id(1)}});
     db.execute("DELETE FROM hr_emp_payroll_item WHERE emp_id = :id", {{"id", id(2)}});
+    ASSERT_TRUE(refresh_all_payroll_months(db.connection()));
     clerk.expect_box("请在导入数据前选择对应的列!");
     sheet.click("pb_import");
 

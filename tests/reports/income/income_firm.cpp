@@ -1,5 +1,6 @@
 #include "reports/income/income_firm.h"
 
+#include "base/payroll/payroll_figures.h"
 #include "driver/grid.h"
 
 namespace riri {
@@ -36,6 +37,7 @@ IncomeFirm::IncomeFirm() : AppTest(empty_company()) {
                CASE WHEN emp_id IN ('e1', 'e3', 'e7') THEN '11' WHEN emp_id = 'e6' THEN NULL ELSE '12' END,
                CASE WHEN emp_id IN ('e1', 'e2', 'e7') THEN '21' WHEN emp_id = 'e6' THEN NULL ELSE '22' END
         FROM hr_emp_payroll_item GROUP BY org_payroll_id, emp_id)");
+    EXPECT_TRUE(refresh_all_payroll_months(db.connection()));
 }
 
 IncomeFirm::Paid IncomeFirm::paid(const QString& unit_id, int year, int first_month, int last_month) {

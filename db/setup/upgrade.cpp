@@ -1,0 +1,63 @@
+#include "setup/upgrade.h"
+
+#include "base/payroll/payroll_figures.h"
+#include "setup/schema.h"
+
+namespace riri {
+namespace {
+
+/// Each takes a database from the version before its number to its number.
+const std::vector<std::function<bool(Transaction&)>> upgrades{
+    // The income reports read income summed as each save of a run leaves it.
+    [](Transaction& database) {
+        return database.execute_script(
+                   "DROP VIEW hr_emp_payroll_year_stat_v; DROP VIEW hr_payroll_year_stat_v;") &&
+               database.execute_script(schema_script(*database.dbms(), "income")) &&
+               refresh_all_payroll_months(database);
+    },
+};
+
+/// 0 for a database made before versions were recorded, which gets the table.
+std::optional<int> stored_version(Transaction& database) {
+    const auto tables = database.table_names();
+    if (!tables)
+        return std::nullopt;
+    if (!tables->contains("sys_schema_version"))
+        return database.execute_script(schema_script(*database.dbms(), "version")) &&
+                       database.execute("INSERT INTO sys_schema_version (version) VALUES (0)")
+                   ? std::optional(0)
+                   : std::nullopt;
+    // Held, so that a second program that starts meanwhile waits and then finds the work done.
+    if (!database.hold_rows("sys_schema_version", "1 = 1"))
+        return std::nullopt;
+    const Lookup version = database.look_up("SELECT version FROM sys_schema_version");
+    return version.found() ? std::optional(int(version.value.integer())) : std::nullopt;
+}
+
+} // namespace
+
+int current_schema_version() {
+    return int(upgrades.size());
+}
+
+bool upgrade_schema(Transaction& database) {
+    TransactionGuard work(database);
+    const std::optional<int> version = stored_version(database);
+    if (!version)
+        return false;
+    if (*version >= current_schema_version())
+        return work.commit();
+    for (auto upgrade = upgrades.begin() + *version; upgrade != upgrades.end(); ++upgrade)
+        if (!(*upgrade)(database))
+            return false;
+    return database.execute("UPDATE sys_schema_version SET version = :version",
+                            {{"version", current_schema_version()}}) &&
+           work.commit();
+}
+
+bool record_schema_version(Transaction& database) {
+    return database.execute("INSERT INTO sys_schema_version (version) VALUES (:version)",
+                            {{"version", current_schema_version()}});
+}
+
+} // namespace riri

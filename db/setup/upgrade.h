@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/db/transaction.h"
+
+namespace riri {
+
+/// The version that a new database has: the number of the last upgrade.
+int current_schema_version();
+
+/// Brings a database made by an earlier version of the program to this one's schema and figures, every
+/// upgrade that it lacks in one transaction; a database that is up to date stays untouched. Joins the open
+/// guard, and answers false after a database error, which `SQLErrText` explains.
+[[nodiscard]] bool upgrade_schema(Transaction& database);
+
+/// Records the current version in a new database. Joins the open guard.
+[[nodiscard]] bool record_schema_version(Transaction& database);
+
+} // namespace riri

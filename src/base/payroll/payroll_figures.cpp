@@ -1,0 +1,130 @@
+#include "base/payroll/payroll_figures.h"
+
+namespace riri {
+namespace {
+
+/// Of the runs `run` that the condition chooses, by unit, month and employee.
+const QString paid_employees = R"(
+    INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
+                                      a1_value, a2_value, sum_value)
+    SELECT paid.org_unit_id, paid.year, paid.month, paid.emp_id, latest.org_payroll_id, latest.attrib_01,
+           latest.attrib_02, paid.a1_value, paid.a2_value, paid.sum_value
+    FROM (SELECT run.org_unit_id, run.year, run.month, cell.emp_id,
+                 sum(CASE WHEN item.type_cd = 'A1' THEN cell.item_value END) AS a1_value,
+                 sum(CASE WHEN item.type_cd = 'A2' THEN cell.item_value END) AS a2_value,
+                 sum(cell.item_value) AS sum_value
+          FROM hr_org_payroll run
+          CROSS JOIN hr_emp_payroll_item cell
+          CROSS JOIN cd_payroll_item item
+          WHERE %1 AND cell.org_payroll_id = run.row_id AND item.row_id = cell.payroll_item_id
+            AND item.type_cd IN ('A1', 'A2') AND item.flg_4 = 'Y'
+          GROUP BY run.org_unit_id, run.year, run.month, cell.emp_id) paid
+    LEFT JOIN (SELECT run.org_unit_id, run.year, run.month, payee.emp_id, payee.org_payroll_id, payee.attrib_01,
+                      payee.attrib_02,
+                      row_number() OVER (PARTITION BY run.org_unit_id, run.year, run.month, payee.emp_id
+                                         ORDER BY payee.org_payroll_id DESC) AS place
+               FROM hr_org_payroll run
+               CROSS JOIN hr_emp_payroll payee
+               WHERE %1 AND payee.org_payroll_id = run.row_id) latest
+      ON latest.org_unit_id = paid.org_unit_id AND latest.year = paid.year AND latest.month = paid.month
+     AND latest.emp_id = paid.emp_id AND latest.place = 1)";
+
+/// Of the employees that `stat` chooses.
+const QString month_stat = R"(
+    INSERT INTO hr_payroll_month_stat (org_unit_id, year, month, emp_type_id, station_id, emp_count, payroll_sum)
+    SELECT org_unit_id, year, month, emp_type_id, station_id, count(*), coalesce(sum(sum_value), 0)
+    FROM hr_emp_payroll_month stat
+    WHERE %1 AND org_payroll_id IS NOT NULL
+    GROUP BY org_unit_id, year, month, emp_type_id, station_id)";
+
+/// Of the employees and years that `paid` chooses among the rows above.
+QString paid_years(const QString& condition) {
+    QString months;
+    for (int month = 1; month <= 12; ++month)
+        for (const char* type : {"a1", "a2"})
+            months += QString("coalesce(sum(paid.%2_value) FILTER (WHERE paid.month = %1), 0), ")
+                          .arg(month)
+                          .arg(type);
+    QString columns;
+    for (int month = 1; month <= 12; ++month)
+        columns += QString("m%1_a1, m%1_a2, ").arg(month);
+    return QString(R"(
+        INSERT INTO hr_emp_payroll_year (emp_id, year, %1sum_value)
+        SELECT paid.emp_id, paid.year, %2coalesce(sum(paid.sum_value), 0)
+        FROM hr_emp_payroll_month paid
+        WHERE %3
+        GROUP BY paid.emp_id, paid.year)")
+        .arg(columns, months, condition);
+}
+
+const QString of_month = "%1.org_unit_id = :unit AND %1.year = :year AND %1.month = :month";
+
+/// The employees of the month lose their years, which are then summed anew.
+const QString years_of_month = "DELETE FROM hr_emp_payroll_year WHERE year = :year AND emp_id IN "
+                               "(SELECT emp_id FROM hr_emp_payroll_month WHERE " +
+                               QString(of_month).arg("hr_emp_payroll_month") + ")";
+
+bool refresh_month(const PayrollMonth& paid, Transaction& transaction) {
+    const SqlArguments month{{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
+    const auto remove = [&](const char* table) {
+        return transaction.execute(QString("DELETE FROM %1 WHERE ").arg(table) + QString(of_month).arg(table),
+                                   month);
+    };
+    return transaction.execute(years_of_month, month) && remove("hr_payroll_month_stat") &&
+           remove("hr_emp_payroll_month") &&
+           transaction.execute(paid_employees.arg(QString(of_month).arg("run")), month) &&
+           transaction.execute(month_stat.arg(QString(of_month).arg("stat")), month) &&
+           transaction.execute(years_of_month, month);
+}
+
+/// Each year is held while its months are worked out, and its employees who have lost their sums get them
+/// anew.
+bool refresh_year(int year, const std::vector<PayrollMonth>& months, Transaction& transaction) {
+    const SqlArguments of_year{{"year", year}};
+    if (!transaction.execute("INSERT INTO hr_payroll_stat_year (year) VALUES (:year) ON CONFLICT DO NOTHING",
+                             of_year) ||
+        !transaction.hold_rows("hr_payroll_stat_year", "year = :year", of_year))
+        return false;
+    for (const PayrollMonth& month : months)
+        if (month.year == year && !refresh_month(month, transaction))
+            return false;
+    return transaction.execute(
+        paid_years("paid.year = :year AND NOT EXISTS (SELECT 1 FROM hr_emp_payroll_year had "
+                   "WHERE had.emp_id = paid.emp_id AND had.year = paid.year)"),
+        of_year);
+}
+
+} // namespace
+
+std::optional<std::vector<PayrollMonth>> month_of_run(const Value& run_id, Transaction& transaction) {
+    const auto rows = transaction.select_all(
+        "SELECT org_unit_id, year, month FROM hr_org_payroll WHERE row_id = :run", {{"run", run_id}});
+    if (!rows)
+        return std::nullopt;
+    std::vector<PayrollMonth> months;
+    for (const SqlRow& row : *rows)
+        months.push_back({row[0].text(), int(row[1].integer()), int(row[2].integer())});
+    return months;
+}
+
+bool refresh_payroll_months(std::vector<PayrollMonth> months, Transaction& transaction) {
+    std::sort(months.begin(), months.end());
+    months.erase(std::unique(months.begin(), months.end()), months.end());
+    TransactionGuard work(transaction);
+    for (auto month = months.begin(); month != months.end(); ++month)
+        if ((month == months.begin() || month->year != std::prev(month)->year) &&
+            !refresh_year(month->year, months, transaction))
+            return false;
+    return work.commit();
+}
+
+bool refresh_all_payroll_months(Transaction& transaction) {
+    TransactionGuard work(transaction);
+    return transaction.execute("DELETE FROM hr_emp_payroll_year") &&
+           transaction.execute("DELETE FROM hr_payroll_month_stat") &&
+           transaction.execute("DELETE FROM hr_emp_payroll_month") &&
+           transaction.execute(paid_employees.arg("1 = 1")) && transaction.execute(month_stat.arg("1 = 1")) &&
+           transaction.execute(paid_years("1 = 1")) && work.commit();
+}
+
+} // namespace riri
