@@ -9,6 +9,7 @@
 #include "runtime/ui/internal/scheduler.h"
 #include "runtime/ui/printer_setup.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -67,6 +68,9 @@ Frame& the_frame() {
 
 QMenu& the_popup() {
     auto* menu = qobject_cast<QMenu*>(Stage::current().modal());
+    // A sheet's control menu opens without waiting for a choice, so the stage does not hold it.
+    if (!menu)
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
         give_up("no pop-up menu is open");
     return *menu;

@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QStyleOptionTitleBar>
 
 namespace riri {
 namespace {
@@ -87,6 +89,33 @@ Screen& Screen::minimize() {
     if (!outer->windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
         give_up(name_ + " has no minimise box");
     hands::perform([outer] { outer->showMinimized(); });
+    return *this;
+}
+
+Screen& Screen::open_control_menu() {
+    hands::reach(window());
+    auto* sub_window = qobject_cast<QMdiSubWindow*>(&outer_widget(window()));
+    if (!sub_window || !sub_window->windowFlags().testFlag(Qt::WindowSystemMenuHint))
+        give_up(name_ + " has no control menu");
+    if (sub_window->isMaximized()) {
+        QWidget* icon = sub_window->window()->findChild<QMenuBar*>()->cornerWidget(Qt::TopLeftCorner);
+        hands::click(*icon, icon->rect().center());
+        return *this;
+    }
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub_window);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = sub_window->windowFlags();
+    bar.titleBarState = sub_window->windowState();
+    const int height = sub_window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub_window);
+    bar.rect = QRect(0, 0, sub_window->width(), height);
+    const QPoint icon =
+        sub_window->style()
+            ->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarSysMenu, sub_window)
+            .center();
+    // Qt finds the part of the title bar under the pointer as it moves.
+    hands::move_mouse(*sub_window, icon);
+    hands::click(*sub_window, icon);
     return *this;
 }
 

@@ -32,6 +32,9 @@ public:
     Screen& close();
     /// Uses the minimise box of the title bar; gives up if there is none.
     Screen& minimize();
+    /// Clicks the icon of a sheet's title bar, or of the menu bar while the sheet is maximised, which opens
+    /// its control menu. The clerk's pop-up verbs then work on that menu.
+    Screen& open_control_menu();
 
     bool is_enabled(const QString& control) const;
     bool is_visible(const QString& control) const;

@@ -44,6 +44,7 @@ struct w_frame : Frame {
         if (item)
             st_status.SetText(item->MicroHelp());
     }
+    void control_menu_selected(std::uint16_t itemid) override { journal << QString::number(itemid, 16); }
     Placed<StaticText> st_status{this, "st_status", {0, 0, 100, 80}};
 };
 
@@ -293,6 +294,40 @@ TEST_F(ManySheets, TilingPutsThemSideBySideInSeveralLinesOnceOneWouldBeTooThin) 
                     << (*one)->Title().toStdString() << " overlaps " << (*other)->Title().toStdString();
     }
     frame.screenshot("many_stacked_sheets");
+}
+
+struct w_third_sheet : w_sheet {
+    w_third_sheet() { SetTitle("第三"); }
+};
+
+TEST_F(InTheFrame, ASheetsControlMenuNumbersItsCommandsAndItsNextEntryVisitsEverySheetInTurn) {
+    clerk.run([this] { main.SetTitle("人事"); });
+    Window& status = clerk.open("代码", "职工状态").window();
+    Window& title = clerk.open("代码", "职称").window();
+    auto third = open<w_third_sheet>([](w_third_sheet&) {});
+    third.open_control_menu();
+    for (int step = 0; step < 7; ++step)
+        third.press(Key::Down);
+    third.press(Key::Escape);
+    EXPECT_EQ(noted(), "f010 f000 f020 f030 0 f060 f040 0");
+
+    // The sheet that was in front goes to the back, so the one behind comes next. The entry is chosen with
+    // the mouse or by its access key, which no other entry has.
+    const Window* visited[] = {&title, &status, &third.window(), &title};
+    for (const Window* expected : visited) {
+        Screen sheet = clerk.window(main.GetActiveSheet()->ClassName());
+        sheet.open_control_menu();
+        if (expected == &status)
+            sheet.press(Key('W'));
+        else
+            clerk.choose_popup("下一个");
+        EXPECT_EQ(main.GetActiveSheet().get(), expected) << expected->Title().toStdString();
+    }
+
+    // Qt shows a maximised sheet's title in the frame's caption, which is not the frame's title.
+    clerk.run([&] { title.SetState(WindowState::Maximized); });
+    EXPECT_EQ(main.Title(), "人事");
+    EXPECT_THAT(main.widget()->windowTitle().toStdString(), HasSubstr("职称维护"));
 }
 
 struct w_untidy : w_dialog {

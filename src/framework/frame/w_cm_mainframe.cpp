@@ -7,6 +7,8 @@
 #include "framework/login/login.h"
 #include "runtime/ui/application.h"
 
+#include <map>
+
 namespace riri {
 
 w_cm_mainframe::w_cm_mainframe(std::unique_ptr<m_cm_mainframe> menu) {
@@ -26,9 +28,23 @@ int w_cm_mainframe::closequery() {
     return wf_cm_closesheet();
 }
 
+QString w_cm_mainframe::welcome() const {
+    return "欢迎使用 " + Title() + "系统";
+}
+
 void w_cm_mainframe::ue_cm_menu_selected(const MenuItem* item) {
-    const bool welcome = !item || item == MenuID()->Item().front();
-    setmicrohelp(welcome ? "欢迎使用 " + Title() + "系统" : item->MicroHelp());
+    setmicrohelp(!item || item == MenuID()->Item().front() ? welcome() : item->MicroHelp());
+}
+
+void w_cm_mainframe::ue_cm_menu_selected(std::uint16_t itemid) {
+    static const std::map<SystemCommand, QString> commands{
+        {SystemCommand::Restore, "恢复"},      {SystemCommand::Move, "移动"},
+        {SystemCommand::Size, "大小"},         {SystemCommand::Minimize, "最小化"},
+        {SystemCommand::Maximize, "最大化"},   {SystemCommand::Close, "关闭"},
+        {SystemCommand::NextWindow, "下一个"},
+    };
+    const auto command = commands.find(SystemCommand(itemid));
+    setmicrohelp(command != commands.end() ? command->second : welcome());
 }
 
 void w_cm_mainframe::ue_cm_postopen() {

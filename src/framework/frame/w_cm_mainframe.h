@@ -19,6 +19,7 @@ protected:
     int closequery() override;
     void resize(int newwidth, int /*newheight*/) override { dw_frame_status_bar.stretch_to(newwidth); }
     void menu_selected(MenuItem* item) override { ue_cm_menu_selected(item); }
+    void control_menu_selected(std::uint16_t itemid) override { ue_cm_menu_selected(itemid); }
 
     /// The first login; without one the application ends.
     virtual void ue_cm_postopen();
@@ -26,6 +27,9 @@ protected:
     virtual void ue_cm_show_username();
     /// Shows the help of the highlighted entry; without one, the welcome.
     virtual void ue_cm_menu_selected(const MenuItem* item);
+    /// The same for a command of a sheet's control menu, named by its `SystemCommand` number; any other
+    /// number shows the welcome.
+    virtual void ue_cm_menu_selected(std::uint16_t itemid);
     /// The text is in `message`.
     virtual void ue_cm_setmicrohelp() { setmicrohelp(message.text); }
     /// The percentage is in `message`, and is taken as a 16-bit number.
@@ -47,6 +51,9 @@ protected:
     RIRI_EVENT(w_cm_mainframe, ue_cm_relogin_success);
 
     Placed<StatusBar> dw_frame_status_bar{this, "dw_frame_status_bar"};
+
+private:
+    QString welcome() const;
 };
 
 /// Fills that share of the progress bar in the frame's status bar; 0 hides it.

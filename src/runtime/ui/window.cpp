@@ -3,12 +3,14 @@
 #include "runtime/ui/frame.h"
 #include "runtime/ui/internal/bridge.h"
 #include "runtime/ui/internal/casing.h"
+#include "runtime/ui/internal/control_menu.h"
 #include "runtime/ui/internal/desktop.h"
 #include "runtime/ui/internal/scheduler.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
@@ -52,6 +54,8 @@ struct Window::Shell {
     WindowState first_state = WindowState::Normal;
     bool moved = false;
     bool in_closequery = false;
+    /// Qt adds a maximised sheet's title to the caption of the frame.
+    QString title;
     Ref<Control> focused;
     /// `message` as it was when the window closed.
     Message result;
@@ -119,10 +123,11 @@ void Window::SetMaximizeBox(bool shown) {
 }
 
 QString Window::Title() const {
-    return widget()->windowTitle();
+    return shell_->title;
 }
 
 void Window::SetTitle(const QString& title) {
+    shell_->title = title;
     widget()->setWindowTitle(title);
     if (shell_->is_on_screen())
         shell_->casing->outer().setWindowTitle(title);
@@ -249,6 +254,8 @@ void Window::appear() {
             Close();
         });
     });
+    if (work_space)
+        fit_control_menu(static_cast<QMdiSubWindow&>(shell_->casing->outer()), *frame);
     shell_->casing->resize({pixels_x(size.width), pixels_y(size.height)});
     shell_->casing->move(shell_->moved ? std::optional(QPoint(pixels_x(designed.x), pixels_y(designed.y)))
                                        : std::nullopt);
