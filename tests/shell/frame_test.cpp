@@ -123,22 +123,21 @@ TEST_F(MainFrame, TheStatusBarShowsTextsAsTheyStand) {
     EXPECT_EQ(about.text("st_user"), gu_app_manager->is_unit_name);
 }
 
-// Qt's entry that keeps a sheet in front has no command of the system's, so it shows the welcome.
+// Qt's entry that keeps a sheet in front has no command of the system's, so it shows the welcome. The code
+// sheets have no maximise box, so their menus have no 最大化.
 TEST_F(MainFrame, ASheetsControlMenuNamesItsCommandsInTheStatusBarAndGoesOnToTheNextSheet) {
     const auto bar = clerk.frame().form("dw_frame_status_bar");
     const QString welcome = "欢迎使用 RIRI 人力资源系统";
     auto units = clerk.open("公用资料", "组织机构");
     auto contracts = clerk.open("公用资料", "合同类型");
-
     contracts.open_control_menu();
-    EXPECT_EQ(clerk.popup_entries(),
-              (QStringList{"移动", "大小", "最小化", "最大化", "置顶", "关闭", "下一个"}));
+    EXPECT_EQ(clerk.popup_entries(), (QStringList{"移动", "大小", "最小化", "置顶", "关闭", "下一个"}));
     QStringList shown;
-    for (int step = 0; step < 8; ++step) {
+    for (int step = 0; step < 7; ++step) {
         contracts.press(Key::Down);
         shown << bar.text(1, "st_mess");
     }
-    EXPECT_EQ(shown, (QStringList{"移动", "大小", "最小化", "最大化", welcome, "关闭", "下一个", "移动"}));
+    EXPECT_EQ(shown, (QStringList{"移动", "大小", "最小化", welcome, "关闭", "下一个", "移动"}));
     contracts.press(Key::Escape);
     EXPECT_EQ(bar.text(1, "st_mess"), welcome);
     EXPECT_TRUE(contracts.is_open());
