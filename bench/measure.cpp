@@ -32,19 +32,29 @@ Milliseconds time_of(const std::function<void()>& work) {
     return std::chrono::steady_clock::now() - start;
 }
 
-void compare(const Comparison& comparison) {
+Medians medians_of(const Comparison& comparison) {
     std::vector<Milliseconds> works, floors;
     for (int round = 0; round < comparison.rounds; ++round) {
         works.push_back(comparison.work());
         floors.push_back(comparison.floor());
         if (testing::Test::HasFailure())
-            return;
+            return {};
     }
-    const double work = median(works);
-    const double floor = median(floors);
-    print_label(comparison.suffix);
-    std::printf("%9.1f %9.1f %6.2f %5g", work, floor, work / floor, comparison.limit);
-    print_verdict(work <= floor * comparison.limit);
+    return {median(works), median(floors)};
+}
+
+void print_line(const std::string& suffix, const Medians& medians, double limit, const std::string& note) {
+    if (testing::Test::HasFailure())
+        return;
+    print_label(suffix);
+    std::printf("%9.1f %9.1f %6.2f %5g", medians.work, medians.floor, medians.ratio(), limit);
+    any_over |= medians.ratio() > limit;
+    std::printf("%s%s\n", medians.ratio() <= limit ? " ok" : " over",
+                note.empty() ? "" : ("  " + note).c_str());
+}
+
+void compare(const Comparison& comparison) {
+    print_line(comparison.suffix, medians_of(comparison), comparison.limit);
 }
 
 void report_peak_memory(int limit_in_megabytes) {

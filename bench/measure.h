@@ -22,6 +22,20 @@ struct Comparison {
     std::string suffix;
 };
 
+struct Medians {
+    double work = 0;
+    double floor = 0;
+    double ratio() const { return work / floor; }
+};
+
+/// Runs the two in turns, so that a busy spell of the machine slows both, and answers their medians; nothing
+/// once a check of the case's work has failed.
+Medians medians_of(const Comparison& comparison);
+/// Prints the line of the case, with the suffix after its name and a note after the verdict, unless a check
+/// of the case's work has failed.
+void print_line(const std::string& suffix, const Medians& medians, double limit,
+                const std::string& note = {});
+
 /// Runs the two in turns, so that a busy spell of the machine slows both, and prints the line of their
 /// medians. A case that has failed a check of its work gets no line.
 void compare(const Comparison& comparison);

@@ -2,6 +2,8 @@
 #include "runtime/value/format.h"
 #include "runtime/value/gbk.h"
 
+#include <QStringConverter>
+
 #include <stdexcept>
 
 namespace riri {
@@ -310,6 +312,18 @@ TEST(CompactValues, GiveBackEveryValueWithItsKindAndPlaces) {
         }
     }
     static_assert(sizeof(CompactValue) == 16);
+}
+
+TEST(Gbk, EncodesAsTheConverterDoes) {
+    const QChar lone_high(0xD842);
+    const QChar lone_low(0xDFB7);
+    for (const QString& text :
+         {QString("工资𠮷b"), QString(QChar(0)) + "a€", QString(lone_high) + "工" + lone_low,
+          QString("工") + lone_high, QString::fromUtf16(u"\uFFFF\u00E9")}) {
+        QStringEncoder converter("GB18030", QStringConverter::Flag::Stateless);
+        EXPECT_EQ(gbk::encode(text).toHex(), QByteArray(converter.encode(text)).toHex())
+            << text.toStdString();
+    }
 }
 
 TEST(Gbk, CountsBytesAndNeverSplitsACharacter) {

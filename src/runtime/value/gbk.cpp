@@ -2,6 +2,7 @@
 
 #include <QStringConverter>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -21,9 +22,17 @@ struct Character {
     qsizetype bytes() const { return code < 0x80000000 ? 1 : (code & 0xFFFF) == 0 ? 2 : 4; }
 };
 
+QByteArray converted(QStringView text) {
+    // The converter's own estimate of the room it needs is too small for four-byte characters.
+    QStringEncoder encoder(encoding, QStringConverter::Flag::Stateless);
+    QByteArray bytes(4 * text.size() + 16, Qt::Uninitialized);
+    bytes.truncate(encoder.appendToBuffer(bytes.data(), text) - bytes.constData());
+    return bytes;
+}
+
 std::uint32_t code_of(QStringView character) {
     std::uint32_t code = 0;
-    for (const char byte : encode(character).leftJustified(4, '\0', true))
+    for (const char byte : converted(character).leftJustified(4, '\0', true))
         code = code << 8 | static_cast<unsigned char>(byte);
     return code;
 }
@@ -58,11 +67,21 @@ qsizetype units_in(QStringView text, qsizetype bytes, Split split) {
 
 } // namespace
 
+/// From the characters' codes, which are known after their first use: opening a converter costs more than
+/// encoding a short text, and sorting encodes every text of its keys. A text with characters beyond the first
+/// 65,536 takes the converter.
 QByteArray encode(QStringView text) {
-    // The converter's own estimate of the room it needs is too small for four-byte characters.
-    QStringEncoder encoder(encoding, QStringConverter::Flag::Stateless);
-    QByteArray bytes(4 * text.size() + 16, Qt::Uninitialized);
-    bytes.truncate(encoder.appendToBuffer(bytes.data(), text) - bytes.constData());
+    // What a broken pair gives depends on its neighbours.
+    if (std::ranges::any_of(text, [](QChar unit) { return unit.isSurrogate(); }))
+        return converted(text);
+    QByteArray bytes;
+    bytes.reserve(2 * text.size());
+    for (qsizetype index = 0; index < text.size();) {
+        const Character character = character_at(text, index);
+        for (qsizetype byte = 0; byte < character.bytes(); ++byte)
+            bytes.append(static_cast<char>(character.code >> (24 - 8 * byte)));
+        index += character.units;
+    }
     return bytes;
 }
 

@@ -1,0 +1,230 @@
+#include "bare_driver.h"
+#include "group_records.h"
+
+namespace riri {
+namespace {
+
+constexpr double limit = 5;
+
+/// A sheet of 查询统计 as the clerk runs it for the group: its conditions, the check of its figures against
+/// those worked out here, and the floor that reads the rows it counts.
+struct Sheet {
+    std::string key;
+    QString entry;
+    /// The report that the check reads, or its nested cross-tab `rep`.
+    QString grid = "dw_report";
+    std::function<void(Screen&)> conditions;
+    /// What the clerk does to query, where the button alone does not.
+    std::function<void(Clerk&, Screen&)> query = [](Clerk&, Screen& sheet) { sheet.click("pb_query"); };
+    std::function<void(const DataStore&)> check;
+    std::string floor;
+    std::int64_t floor_rows = 0;
+};
+
+class GroupStatistics : public GroupRecords {
+protected:
+    static bool serving(int employee) { return !is_retired(employee); }
+
+    static std::int64_t count_of(const std::function<bool(int)>& counted) {
+        std::int64_t count = 0;
+        for (int employee = 1; employee <= employees; ++employee)
+            count += counted(employee) ? 1 : 0;
+        return count;
+    }
+
+    /// A row for each unit, which counts its whole subtree.
+    Sheet unit_counts(std::string key, QString entry, std::function<bool(int)> counted, std::string floor) {
+        std::map<QString, std::int64_t> expected;
+        for (int employee = 1; employee <= employees; ++employee)
+            for (int unit = unit_of(employee); unit >= 0 && counted(employee);
+                 unit = units[std::size_t(unit)].parent)
+                ++expected[id_of(units[std::size_t(unit)])];
+        return {.key = std::move(key),
+                .entry = std::move(entry),
+                .conditions = [](Screen& sheet) { sheet.enter("em_1", "4"); },
+                .check =
+                    [expected](const DataStore& rep) {
+                        ASSERT_EQ(rep.RowCount(), int(expected.size()));
+                        for (Row row = 1; row <= rep.RowCount(); ++row)
+                            EXPECT_EQ(rep.GetItem(row, "c_sum").integer(),
+                                      expected.at(rep.GetItem(row, 1).text()))
+                                << row;
+                    },
+                .floor = std::move(floor),
+                .floor_rows = count_of(counted)};
+    }
+
+    /// Of all types, which the sheet's own check box chooses.
+    Sheet classification() {
+        Sheet sheet = unit_counts("classification", "职工分类统计", serving, serving_floor);
+        sheet.conditions = [](Screen& screen) { screen.click("cbx_1").enter("em_1", "4"); };
+        return sheet;
+    }
+
+    Sheet skills() {
+        const std::int64_t expected = in_service();
+        return {.key = "skill",
+                .entry = "技术工种素质状况统计",
+                .conditions = [](Screen& sheet) { sheet.enter("em_1", "4"); },
+                .check =
+                    [expected](const DataStore& rep) {
+                        EXPECT_EQ(rep.RowCount(), 3);
+                        std::int64_t total = 0;
+                        for (Row row = 1; row <= rep.RowCount(); ++row)
+                            total += rep.GetItem(row, "c_sum").integer();
+                        EXPECT_EQ(total, expected);
+                    },
+                .floor = serving_floor,
+                .floor_rows = expected};
+    }
+
+    /// The counts of the year's movements, and of December's, by kind, as the group's sheets give them.
+    Sheet head_counts(bool all) {
+        std::map<QString, std::pair<std::int64_t, std::int64_t>> expected;
+        for (int employee = 1; employee <= employees; ++employee) {
+            if (!moves(employee) || (!all && movement_of(employee) == Movement::Transfer))
+                continue;
+            const Movement kind = movement_of(employee);
+            // A transfer counts at both ends, unless it stays in the group's own unit.
+            const int times = kind == Movement::Transfer && unit_of(employee) != 0 ? 2 : 1;
+            auto& [year_count, december_count] = expected[kind == Movement::Arrival     ? "调入"
+                                                          : kind == Movement::Departure ? "调出"
+                                                                                        : "内部调动"];
+            year_count += times;
+            december_count += month_moved(employee) == 12 ? times : 0;
+        }
+        return {.key = all ? "head_count_all" : "head_count_self",
+                .entry = all ? "职工人数变动情况统计 > 全部统计" : "职工人数变动情况统计 > 部分统计",
+                .conditions = [](Screen& sheet) { sheet.enter("em_1", "2025年12月").enter("em_2", "4"); },
+                .check =
+                    [expected](const DataStore& report) {
+                        ASSERT_EQ(report.RowCount(), int(expected.size()));
+                        for (Row row = 1; row <= report.RowCount(); ++row) {
+                            const auto& [year_count, december_count] =
+                                expected.at(report.GetItem(row, "cd_swap_type_name").text());
+                            EXPECT_EQ(report.GetItem(row, "year_sum").integer(), year_count) << row;
+                            EXPECT_EQ(report.GetItem(row, "compute_0003").integer(), december_count) << row;
+                        }
+                    },
+                .floor = movements_floor,
+                .floor_rows = count_of(moves)};
+    }
+
+    Sheet movement_list() {
+        const std::int64_t expected = count_of(moves);
+        return {
+            .key = "movement_list",
+            .entry = "流动人员统计",
+            .conditions =
+                [](Screen& sheet) {
+                    sheet.enter("em_start", "2025年01月").enter("em_end", "2025年12月").enter("em_1", "4");
+                },
+            .check = [expected](const DataStore& report) { EXPECT_EQ(report.RowCount(), expected); },
+            .floor = movements_floor,
+            .floor_rows = expected};
+    }
+
+    Sheet attendance() {
+        std::int64_t halves = 0;
+        for (int employee = 1; employee <= employees; ++employee)
+            for (int day = 0; day < days && !is_retired(employee); ++day)
+                halves += 3 * (overtime_halves(employee, day) + leave_halves(employee, day));
+        return {
+            .key = "attendance",
+            .entry = "职工考勤情况汇总",
+            .conditions =
+                [](Screen& sheet) {
+                    sheet.enter("em_1", "4").enter("em_start", "2025年01月").enter("em_end", "2025年03月");
+                },
+            .check =
+                [this, halves](const DataStore& rep) {
+                    EXPECT_EQ(rep.RowCount(), in_service());
+                    Decimal::Result total = Decimal();
+                    for (Row row = 1; row <= rep.RowCount(); ++row)
+                        total += rep.GetItem(row, 5).decimal() + rep.GetItem(row, 6).decimal();
+                    EXPECT_EQ(*total, Decimal::scaled(halves * 5, 1));
+                },
+            .floor = "SELECT emp_id, assess_item_id, mark_dt, assess_sum FROM aa_day_assess "
+                     "WHERE mark_dt >= '2025-01-01' AND mark_dt < '2025-04-01'",
+            .floor_rows = std::int64_t(employees) * 3 * days * 2};
+    }
+
+    /// Every employee of the group, with his whole record.
+    Sheet roster() {
+        return {.key = "roster",
+                .entry = "员工花名册",
+                .grid = "dw_mgrid",
+                .conditions = [](Screen&) {},
+                .query =
+                    [](Clerk& clerk, Screen& sheet) {
+                        sheet.click("pb_query");
+                        clerk.expect_box(testing::HasSubstr("尚未选择任何查询条件"), Yes);
+                        clerk.expect_box(QString("共有%1条记录满足条件，是否继续查询？").arg(employees), Yes);
+                        clerk.dialog().click("pb_ok");
+                    },
+                .check = [](const DataStore& rows) { EXPECT_EQ(rows.RowCount(), employees); },
+                .floor = "SELECT * FROM hr_emp",
+                .floor_rows = employees};
+    }
+
+    std::vector<Sheet> sheets() {
+        return {
+            unit_counts("retirees", "离退休人员统计", is_retired, retirees_floor),
+            movement_list(),
+            head_counts(true),
+            head_counts(false),
+            unit_counts("station_total", "职工分布情况统计", serving, serving_floor),
+            skills(),
+            classification(),
+            unit_counts("education", "职工学历分布统计", serving, serving_floor),
+            attendance(),
+            roster(),
+        };
+    }
+
+    const std::string serving_floor =
+        "SELECT hr_emp.org_unit_id, emp_type_id, station_id, education_id, skill_id, "
+        "age FROM hr_emp JOIN cd_emp_lov s ON s.row_id = emp_status_id "
+        "WHERE s.lov_flg = 'A'";
+    const std::string retirees_floor = "SELECT hr_emp.org_unit_id, emp_status_id FROM hr_emp "
+                                       "JOIN cd_emp_lov s ON s.row_id = emp_status_id WHERE s.lov_flg = 'B'";
+    const std::string movements_floor = "SELECT * FROM hr_emp_swap WHERE swap_dt >= '2025-01-01' "
+                                        "AND swap_dt < '2026-01-01'";
+};
+
+TEST_F(GroupStatistics, statistics_20000) {
+    const auto bare = BareDriver::connect(db.settings());
+    std::string worst;
+    Medians worst_medians;
+    for (const Sheet& each : sheets()) {
+        const auto query_and_preview = [&] {
+            Screen sheet = clerk.open("查询统计", each.entry).click_item("tv_1", root().name);
+            each.conditions(sheet);
+            const Milliseconds time = time_of([&] {
+                each.query(clerk, sheet);
+                sheet.click("pb_print");
+            });
+            Screen preview = clerk.dialog();
+            EXPECT_THAT(preview.text("em_page").toStdString(), testing::MatchesRegex("1/[0-9]+"));
+            preview.close();
+            DataWindow& report = sheet.grid(each.grid).control();
+            each.check(report.GetChild("rep") ? *report.GetChild("rep") : report);
+            sheet.close();
+            return time;
+        };
+        const auto read = [&] {
+            return time_of([&] { EXPECT_EQ(bare->read(each.floor), each.floor_rows); });
+        };
+        const Medians medians =
+            medians_of({.work = query_and_preview, .floor = read, .limit = limit, .rounds = 3});
+        print_line("_" + each.key, medians, limit);
+        if (worst.empty() || medians.ratio() > worst_medians.ratio()) {
+            worst = each.key;
+            worst_medians = medians;
+        }
+    }
+    print_line("", worst_medians, limit, worst);
+}
+
+} // namespace
+} // namespace riri
