@@ -58,6 +58,8 @@ public:
     bool uf_getchinesemode() const { return ib_ischinesemode; }
     /// Switches that on, with these as the only columns that are typed in Chinese.
     void uf_addchinesemodecolumn(const QStringList& columns);
+    /// Records whether the control shows one record at a time; a grid says no. Nothing reads it.
+    void uf_setisform(bool form) { ib_isform = form; }
     /// The right-button menu that pastes a cell down its column; it brings multi-row selection with it.
     void uf_setpopmenu(bool on);
 
@@ -138,6 +140,9 @@ public:
     virtual void ue_addrow();
     /// Deletes the current row, and moves to the first.
     virtual void ue_delrow();
+    /// Hooks for descendants, which none uses: both answer 0.
+    virtual long ue_retrieve() { return 0; }
+    virtual long ue_findid(const QString& /*as_idvalue*/) { return 0; }
     /// Appends a copy of the current row.
     virtual void ue_pasterow();
     /// Accepts, checks, raises `ue_presave` and updates, keeping the update flags.
@@ -162,6 +167,8 @@ public:
     RIRI_EVENT(u_cm_dw, ue_preadd);
     RIRI_EVENT(u_cm_dw, ue_addrow);
     RIRI_EVENT(u_cm_dw, ue_delrow);
+    RIRI_EVENT(u_cm_dw, ue_retrieve);
+    RIRI_EVENT(u_cm_dw, ue_findid);
     RIRI_EVENT(u_cm_dw, ue_pasterow);
     RIRI_EVENT(u_cm_dw, ue_save);
     RIRI_EVENT(u_cm_dw, ue_check_value);
@@ -196,6 +203,7 @@ private:
     bool ib_issortarrow = false;
     bool ib_ischinesemode = false;
     bool ib_ispopmenu = false;
+    bool ib_isform = true;
     QStringList is_col;
     QString is_old_column;
     QString is_ordercol;

@@ -4,6 +4,7 @@ namespace riri {
 
 void u_cm_dw_grid::ue_post_constructor() {
     u_cm_dw::ue_post_constructor();
+    uf_setisform(false);
     uf_setselectedcurrentrow(true);
 }
 

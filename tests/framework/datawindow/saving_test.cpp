@@ -94,6 +94,10 @@ TEST_F(DwSaving, AFailedStatementOrIdRefusesTheWholeSave) {
 
 TEST_F(DwSaving, ACopiedRowGetsAKeyOfItsOwn) {
     grid.click_row(2);
+    // The hooks that no control has taken up copy nothing.
+    for (const char* hook : {"ue_retrieve", "ue_findid"})
+        clerk.run([&] { EXPECT_TRUE(list.TriggerEvent(hook)) << hook; });
+    EXPECT_EQ(list.RowCount(), 4);
     clerk.run([&] { list.on_ue_pasterow(); });
     grid.type("code", "06");
     ASSERT_TRUE(save());
