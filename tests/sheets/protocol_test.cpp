@@ -148,7 +148,12 @@ TEST_F(Courses, ShortcutsWorkOnlyTheButtonsThatTheClerkCouldClick) {
     shortcut(sheet, "f3");
     sheet.control("pb_modify").Hide();
     shortcut(sheet, "f6");
+    // Neither do the hooks that no sheet has taken up.
+    const Row rows = list.row_count();
+    for (const char* hook : {"ue_query_detail", "ue_paste"})
+        clerk.run([&] { EXPECT_TRUE(sheet.window().TriggerEvent(hook)) << hook; });
     EXPECT_EQ(usable_buttons(sheet), browsing);
+    EXPECT_EQ(list.row_count(), rows);
 
     clerk.run([&] {
         sheet.window().PostEvent("ue_cm_shortcut_f5");

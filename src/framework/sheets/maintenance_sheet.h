@@ -38,11 +38,16 @@ public:
     [[nodiscard]] virtual int ue_master_save();
     [[nodiscard]] virtual int ue_detail_save() { return 1; }
     [[nodiscard]] virtual int ue_delete_all_detail() { return 1; }
+    /// Hooks for descendants, which none uses.
+    virtual void ue_query_detail() {}
+    virtual void ue_paste() {}
     RIRI_EVENT(maintenance_sheet, ue_preopen);
     RIRI_EVENT(maintenance_sheet, ue_postopen);
     RIRI_CHECKED_EVENT(maintenance_sheet, ue_master_save);
     RIRI_CHECKED_EVENT(maintenance_sheet, ue_detail_save);
     RIRI_CHECKED_EVENT(maintenance_sheet, ue_delete_all_detail);
+    RIRI_EVENT(maintenance_sheet, ue_query_detail);
+    RIRI_EVENT(maintenance_sheet, ue_paste);
 
     /// This and `ue_modify` may be called off: an extension tests `is_editing()` before it goes on.
     void ue_add() override;
