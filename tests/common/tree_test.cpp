@@ -30,6 +30,9 @@ TEST_F(Tree, TakesItsShapeFromItsSources) {
         show(parent_columns);
         EXPECT_EQ(all_items(), items);
     }
+    // Only `uf_init_tree` names the root.
+    EXPECT_FALSE(tree.uf_set_tree_name("别的"));
+    EXPECT_EQ(sheet.items("tv_1").front(), "根");
 }
 
 TEST_F(Tree, AnItemShowsItsArrowUntilItsFirstExpansionFindsNoChildren) {

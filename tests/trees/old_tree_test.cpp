@@ -23,6 +23,7 @@ TEST_F(OldTree, HasTheRootSelectedAndItsChildrenShownWhenItsInitReturns) {
         EXPECT_EQ(tree.FindItem(TreeNavigation::Current), root);
         EXPECT_TRUE(tree.GetItem(root)->Expanded);
         EXPECT_EQ(tree.is_row_id, QString());
+        EXPECT_FALSE(tree.uf_set_tree_name("别的"));
     });
     // Rows without a code give no label; a row whose parent is "" is nobody's child.
     EXPECT_EQ(sheet.items("tv_1"), (QStringList{"根", "一厂 [01]", "", ""}));

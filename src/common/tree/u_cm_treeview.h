@@ -35,6 +35,8 @@ public:
     ///     tv_1.steer(*this, [this] { dw_grid.Retrieve(tv_1.is_row_id); });
     void steer(const maintenance_sheet& sheet, std::function<void()> selected);
 
+    /// The root's caption is given only by `uf_init_tree`: this changes nothing and answers false.
+    bool uf_set_tree_name(const QString& /*as_tree_name*/) { return false; }
     /// A single source serves every level; of several, the n-th gives the children of the items at level n.
     void uf_init_tree(std::vector<st_cm_treeview_parm> sources, const QString& root_caption);
     /// Reads the stores again, for all who share them. The selected item shows its new children at once, and

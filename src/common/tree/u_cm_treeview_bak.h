@@ -16,6 +16,8 @@ public:
     QString is_item_code;
     QString is_item_name;
 
+    /// The root's caption is given only by `uf_init_tree`: this changes nothing and answers false.
+    bool uf_set_tree_name(const QString& /*as_tree_name*/) { return false; }
     /// A single source serves every level; of several, the n-th gives the children of the items at level n,
     /// and the items below the last have none. In the parent-column branch the top rows are those whose
     /// parent is null.
