@@ -20,6 +20,8 @@ bool is_photograph(const Value& stored) {
 } // namespace
 
 void w_hr_emp_information::ue_modify() {
+    // Before the ancestor's part, which shows the edit page: that must not read the photograph as well.
+    wf_findpicture(false);
     w_cm_single_tab::ue_modify();
     if (is_editing())
         show_stored_photograph_or_tell();
@@ -27,7 +29,7 @@ void w_hr_emp_information::ue_modify() {
 
 void w_hr_emp_information::ue_viewpage() {
     w_cm_single_tab::ue_viewpage();
-    if (!is_editing())
+    if (wf_isfindpicture())
         show_stored_photograph_or_tell();
 }
 

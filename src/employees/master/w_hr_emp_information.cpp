@@ -67,8 +67,10 @@ void w_hr_emp_information::ue_unit_changed() {
 void w_hr_emp_information::pb_add_clicked() {
     if (is_unit_rowid.isEmpty())
         show_notice("请选择好相应的组织后再添加职工档案!");
-    else if (unit_has_vacancy())
+    else if (unit_has_vacancy()) {
+        ib_findpicture = false;
         w_cm_single_tab::pb_add_clicked();
+    }
 }
 
 /// Tells the clerk if it has not. Everybody in the unit counts, retired or not.
@@ -110,6 +112,7 @@ int w_hr_emp_information::ue_detail_save() {
 }
 
 void w_hr_emp_information::after_commit(Change change) {
+    wf_findpicture(true);
     // The form cannot leave its row during an edit, so this is the one the picture was loaded for.
     if (const Row row = dw_mform->GetRow(); change != Change::Delete && row > 0) {
         store_photograph(dw_mform->GetItem(row, "row_id"));
@@ -120,6 +123,7 @@ void w_hr_emp_information::after_commit(Change change) {
 void w_hr_emp_information::discard_changes() {
     w_cm_single_tab::discard_changes();
     i_pic.clear();
+    wf_findpicture(true);
 }
 
 RIRI_WINDOW(w_hr_emp_information);

@@ -16,6 +16,10 @@ public:
     /// Each asks for a picture file, which is shown at once and stored by the next save.
     virtual void ue_photo_insert() { load_photograph("添加照片"); }
     virtual void ue_photo_update() { load_photograph("更换照片"); }
+    /// Whether showing the edit page reads the current employee's stored photograph: not from the start of an
+    /// add or a modification until it is saved or given up.
+    void wf_findpicture(bool ab_isfindpicture) { ib_findpicture = ab_isfindpicture; }
+    bool wf_isfindpicture() const { return ib_findpicture; }
     RIRI_EVENT(w_hr_emp_information, ue_unit_changed);
     RIRI_EVENT(w_hr_emp_information, ue_photo_insert);
     RIRI_EVENT(w_hr_emp_information, ue_photo_update);
@@ -69,6 +73,7 @@ private:
 
     /// A file's bytes that wait for the save.
     QByteArray i_pic;
+    bool ib_findpicture = true;
 };
 
 } // namespace riri
