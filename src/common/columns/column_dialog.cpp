@@ -14,9 +14,17 @@ void column_dialog::open() {
     w_cm_response::open();
     if (const auto* control = message.get<u_cm_dw*>())
         idw_dw = *control;
-    if (idw_dw)
-        columns_ = idw_dw->istr_colinfo;
-    Post([this] { ue_postopen(); });
+    Post([this] {
+        std::ignore = wf_setcolumns();
+        ue_postopen();
+    });
+}
+
+int column_dialog::wf_setcolumns() {
+    if (!idw_dw)
+        return -1;
+    columns_ = idw_dw->istr_colinfo;
+    return 1;
 }
 
 void column_dialog::finish(const QString& result) {

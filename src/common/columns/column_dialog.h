@@ -33,6 +33,8 @@ protected:
 
     /// Fills the lists from `columns()`.
     virtual void ue_postopen() = 0;
+    /// Takes the control's columns as they are now, for `columns()`; -1 without a control.
+    [[nodiscard]] int wf_setcolumns();
     void finish(const QString& result);
     /// None if it was opened without a control.
     const std::vector<st_cm_dw_colinfo>& columns() const { return columns_; }

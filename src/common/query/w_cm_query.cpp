@@ -1,6 +1,5 @@
 #include "common/query/w_cm_query.h"
 
-#include "base/datawindow/add_where.h"
 #include "base/messages/messages.h"
 
 namespace riri {
@@ -148,7 +147,7 @@ std::optional<QString> w_cm_query::wf_buildselect() {
     if (where.isEmpty() &&
         !confirm(notice_title, "尚未选择任何查询条件，如果继续查询将查询所有数据，\r是否继续？"))
         return std::nullopt;
-    return gf_cm_addwhere(idw_dw->is_sqlselect, where).trimmed();
+    return wf_addwhere(idw_dw->is_sqlselect, where).trimmed();
 }
 
 QString w_cm_query::wf_buildfilter() {

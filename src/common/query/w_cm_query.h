@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/datawindow/add_where.h"
 #include "common/columns/column_dialog.h"
 #include "common/query/conditions.h"
 
@@ -32,6 +33,10 @@ private:
 
     /// Nothing if the clerk has yet to correct a value, or to give a condition.
     std::optional<QString> wf_buildselect();
+    /// The SELECT narrowed by the condition, in the way a control narrows its own.
+    static QString wf_addwhere(const QString& as_select, const QString& as_where) {
+        return gf_cm_addwhere(as_select, as_where);
+    }
     std::vector<query::Condition> conditions() const;
     QString cell(Row row, const QString& name) const { return dw_filter.GetItem(row, name).text(); }
     dw::ColumnType::Kind type_of(const QString& column) const;
