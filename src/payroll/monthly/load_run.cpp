@@ -30,7 +30,7 @@ void w_pr_month_payroll::reload_list() {
 
 void w_pr_month_payroll::load_details(Row row) {
     is_org_payroll_id = dw_mgrid->GetItem(row, is_id_field).text();
-    ue_org_payroll_changed();
+    wf_org_payroll_changed();
 }
 
 void w_pr_month_payroll::ue_org_payroll_changed() {

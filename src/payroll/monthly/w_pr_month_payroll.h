@@ -44,6 +44,7 @@ protected:
     /// Reads the employees, amounts and items of `is_org_payroll_id`, or empties them for none, and shows
     /// them.
     virtual void ue_org_payroll_changed();
+    void wf_org_payroll_changed() { ue_org_payroll_changed(); }
     void discard_changes() override;
     void fill_new_row(Row row) override;
 
