@@ -10,11 +10,16 @@ std::unique_ptr<u_cm_select_treeview> gu_select_tree;
 
 QString u_cm_select_treeview::uf_ver_column(const QString& dwo_name) const {
     const QString configuration = "d_emp_column";
+    const Row count = gu_share_datastore->uf_retrieve_count(configuration);
     const DataStore* lists = gu_share_datastore->uf_find_datastore(configuration);
-    for (Row row = gu_share_datastore->uf_retrieve_count(configuration); row > 0; --row)
-        if (lists->GetItem(row, "col_code").text() == dwo_name)
-            return lists->GetItem(row, "dataobject").text();
-    return {};
+    st_emp_tree configured;
+    QString list;
+    for (Row row = 1; row <= count; ++row) {
+        configured.column << lists->GetItem(row, "col_code").text();
+        if (configured.column.back() == dwo_name)
+            list = lists->GetItem(row, "dataobject").text();
+    }
+    return list;
 }
 
 int u_cm_select_treeview::uf_open_window(const QString& dwo_name, DataWindow& dw_object) const {

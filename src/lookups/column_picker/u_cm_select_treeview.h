@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 namespace riri {
 
 class DataWindow;
+
+/// The configured column names, as a look-up reads them; nothing uses `title`.
+struct st_emp_tree {
+    QStringList column;
+    QString title;
+};
 
 /// Lets the clerk choose a column's value from the shared list that `sys_list_cfg` names for that column.
 class u_cm_select_treeview {
