@@ -13,7 +13,13 @@ w_hr_emp_swap::w_hr_emp_swap() : w_hr_emp_base("职工流动档案", "d_hr_emp_s
     dw_3.SetRowFocusIndicator(row_arrow);
     // Rows that are there before the grid starts marking its current one would show no mark.
     dw_3.on_ue_post_constructor.extend([this] { dw_3.Retrieve(); });
+    dw_emp_type_status.Hide();
+    dw_emp_type_status.Title = "职工流动类型、流动后状态、增减标志";
+    dw_unit.Hide();
+    dw_unit.SetEnabled(false);
+    dw_unit.Title = "单位";
     dw_4.Hide();
+    dw_4.Title = "仅在集团内增员状态使用";
     join_save(dw_4);
 
     dw_form.uf_addchinesemodecolumn({"comments", "reason_desc"});

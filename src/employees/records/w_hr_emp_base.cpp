@@ -32,6 +32,7 @@ void w_hr_emp_base::lay_out() {
         {896, 904, 2994, 1088, {.move_y = list_share, .grow_x = 1, .grow_y = 1 - list_share}});
     dw_1.Hide();
     dw_1.Tag = "同步修改职工基本档案";
+    dw_1.Title = "dw_1(同步修改职工基本档案)";
     dw_backup.Hide();
     toolbar.set({{&pb_add, &pb_modify, &pb_delete}, {&pb_save, &pb_restore}, {&pb_exit}});
 }

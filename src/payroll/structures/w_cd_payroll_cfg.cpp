@@ -36,7 +36,9 @@ public:
         mle_formula.SetTextColor(navy);
         mle_formula.SetBackColor(cream);
         dw_unit.Hide();
+        dw_unit.Title = "单位";
         dw_item.Hide();
+        dw_item.Title = "可选项目";
         pb_query.Hide();
         pb_formula.SetText("编辑公式");
         toolbar.insert_after(pb_deldetail, pb_formula);
