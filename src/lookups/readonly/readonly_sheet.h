@@ -16,9 +16,10 @@ namespace riri {
 ///     class w_station_roster : public readonly_sheet {
 ///     public:
 ///         w_station_roster()
-///             : readonly_sheet({.title = "岗位花名册", .grid_object = "d_station_roster",
-///                               .tree = {32, 16, 750, 1784, anchor::tall}, .buttons =
-///                               Buttons::OptionsAndExport}) {
+///             : readonly_sheet({.title = "岗位花名册",
+///                               .grid_object = "d_station_roster",
+///                               .tree = {32, 16, 750, 1784, anchor::tall},
+///                               .buttons = Buttons::OptionsAndExport}) {
 ///             dw_mgrid.SetPlace({800, 152, 2800, 1600, anchor::fill});
 ///         }
 ///
