@@ -2,9 +2,9 @@
 #include "base/messages/messages.h"
 #include "common/calendar/u_cm_calendar.h"
 #include "common/search_bar/u_cm_fastsite.h"
+#include "framework/datawindow/unseen_rows.h"
 #include "framework/sheets/w_cm_single_tab.h"
 #include "lookups/organisation/u_cm_org_unit_treeview.h"
-#include "payroll/saving/unseen_rows.h"
 #include "runtime/ui/controls/statics.h"
 
 namespace riri {

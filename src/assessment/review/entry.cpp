@@ -3,7 +3,7 @@
 #include "assessment/review/w_aa_review.h"
 #include "base/datawindow/retrieving.h"
 #include "base/messages/messages.h"
-#include "payroll/saving/unseen_rows.h"
+#include "framework/datawindow/unseen_rows.h"
 
 namespace riri {
 

@@ -3,7 +3,7 @@
 #include "base/datawindow/dialog_parameters.h"
 #include "base/messages/messages.h"
 #include "framework/datawindow/trimmed_codes.h"
-#include "payroll/saving/unseen_rows.h"
+#include "framework/datawindow/unseen_rows.h"
 
 namespace riri {
 

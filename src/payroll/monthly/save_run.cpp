@@ -2,8 +2,8 @@
 
 #include "base/messages/messages.h"
 #include "framework/datawindow/save_transaction.h"
+#include "framework/datawindow/unseen_rows.h"
 #include "payroll/monthly/w_pr_month_payroll.h"
-#include "payroll/saving/unseen_rows.h"
 
 namespace riri {
 namespace {

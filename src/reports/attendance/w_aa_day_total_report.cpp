@@ -68,7 +68,7 @@ public:
         else
             return;
         dw_report.SetTransObject(sqlca);
-        dw_report.Retrieve(is_unit_rowid, ldt_start, ldt_end, li_level);
+        dw_report.Retrieve(is_unit_id, ldt_start, ldt_end, li_level);
         set_header("统计单位: " + is_unit_name, "统计时间: " + format_value(ldt_start, u"yyyy年mm月") + "—" +
                                                     format_value(ldt_end, u"yyyy年mm月"));
     }

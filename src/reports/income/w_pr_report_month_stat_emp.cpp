@@ -80,7 +80,6 @@ private:
     static constexpr int fields_height = 252;
     static constexpr int line_0 = 84;
     static constexpr int line_1 = 176;
-    static constexpr int label_drop = 14;
 
     int ii_month = 0;
     int ii_year = 0;

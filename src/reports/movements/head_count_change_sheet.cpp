@@ -35,8 +35,8 @@ void head_count_change_sheet::ue_query() {
     }
     set_header(is_unit_name, format_value(month, u"yyyy年mm月"));
     const Value first_day = DateTime{month.date()};
-    const Row year_rows = dw_mgrid.Retrieve(first_day, is_unit_rowid, level);
-    dw_report.Retrieve(first_day, is_unit_rowid, level);
+    const Row year_rows = dw_mgrid.Retrieve(first_day, is_unit_id, level);
+    dw_report.Retrieve(first_day, is_unit_id, level);
     merge_year_counts(year_rows);
 }
 
