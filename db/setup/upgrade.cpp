@@ -40,13 +40,15 @@ int current_schema_version() {
     return int(upgrades.size());
 }
 
-bool upgrade_schema(Transaction& database) {
+bool upgrade_schema(Transaction& database, const std::function<void()>& before_work) {
     TransactionGuard work(database);
     const std::optional<int> version = stored_version(database);
     if (!version)
         return false;
     if (*version >= current_schema_version())
         return work.commit();
+    if (before_work)
+        before_work();
     for (auto upgrade = upgrades.begin() + *version; upgrade != upgrades.end(); ++upgrade)
         if (!(*upgrade)(database))
             return false;
