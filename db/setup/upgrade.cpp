@@ -13,7 +13,8 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
         return database.execute_script(
                    "DROP VIEW hr_emp_payroll_year_stat_v; DROP VIEW hr_payroll_year_stat_v;") &&
                database.execute_script(schema_script(*database.dbms(), "income")) &&
-               refresh_all_payroll_months(database);
+               refresh_all_payroll_months(database) &&
+               database.execute_script(schema_script(*database.dbms(), "income_indexes"));
     },
 };
 
