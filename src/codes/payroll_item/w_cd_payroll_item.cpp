@@ -1,3 +1,4 @@
+#include "base/messages/wait_message.h"
 #include "base/payroll/payroll_figures.h"
 #include "codes/sheets/code_tree_sheet.h"
 
@@ -27,10 +28,16 @@ protected:
         return code_tree_sheet::before_updates();
     }
 
-    /// The summed income of the runs that pay these items changes with what counts as income.
+    /// The summed income of the runs that pay these items changes with what counts as income. For a group
+    /// that takes seconds, so the clerk is told; nobody waits for that text.
     [[nodiscard]] int after_updates() override {
-        if (!refresh_payroll_items(recounted_items_))
-            return -1;
+        if (!recounted_items_.isEmpty()) {
+            gf_cm_openmessage("系统正在重新统计工资收入，请稍候...");
+            const bool recounted = refresh_payroll_items(recounted_items_);
+            gf_cm_closemessage();
+            if (!recounted)
+                return -1;
+        }
         return code_tree_sheet::after_updates();
     }
 
