@@ -28,6 +28,10 @@ public:
         st_1.SetTextColor(maroon);
         st_1.SetBackColor(dw::color::button_face);
         uo_date.SetEnabled(false);
+        dw_emp.Title = "某单位在职人员";
+        dw_emp.Hide();
+        // The add tells of a failed read itself.
+        dw_emp.on_dberror.extend([] { return 1; });
         ib_allowlineedit = true;
 
         tv_unit.steer(*this, [this] { on_ue_parm_changed(); });
@@ -136,7 +140,7 @@ private:
     Placed<u_cm_fastsite> uo_1{&tabpage_line, "uo_1", {1202, 1376}, dw_grid, "hr_emp_name"};
     Placed<pb_cm_adddetail> pb_adddetail{this, "pb_adddetail"};
     /// The unit's employees who are paid and in service.
-    DataStore dw_emp{"d_pr_emp_list_unit_a"};
+    Placed<DataWindow> dw_emp{this, "dw_emp", {2098, 12, 567, 96}, "d_pr_emp_list_unit_a"};
 
     /// The unit chosen in the tree; empty for its root.
     QString is_unit_id;

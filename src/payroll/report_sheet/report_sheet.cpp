@@ -25,6 +25,7 @@ void report_sheet::arrange_controls_of_report(int field_lines) {
     place_conditions(gb_1, dw_edit, conditions, field_lines);
     dw_edit.SetBorder(true);
     dw_edit.SetTabOrder(200);
+    dw_mgrid.Title = "薪资汇总";
     dw_mgrid.Hide();
     em_1.SetSpin();
     em_2.SetSpin("1~9");
