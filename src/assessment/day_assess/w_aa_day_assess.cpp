@@ -92,14 +92,14 @@ public:
             dw_mgrid->SetItem(row, "hr_emp_name", dw_emp.GetItem(employee, "name"));
             dw_mgrid->SetItem(row, "mark_dt", idt_ass_date);
         }
-        wf_set_button_status(isinsert);
+        wf_set_button_status(SheetStatus::Add);
         dw_mgrid->SetRedraw(true);
         dw_mform->SetRedraw(true);
     }
 
     void ue_set_button_status(const QString& status) override {
         w_cm_single_tab::ue_set_button_status(status);
-        if (status != islist && !is_editing())
+        if (status_of(status) != SheetStatus::Browse && !is_editing())
             return;
         uo_date.SetEnabled(!is_editing());
         wf_set_object_status(pb_adddetail, is_editing());
@@ -109,7 +109,7 @@ protected:
     /// The day's list may lack records that another clerk has saved since it was read, or that a failed
     /// read left out; the payroll would then sum the day twice.
     [[nodiscard]] int before_updates() override {
-        if (is_window_status != isinsert)
+        if (status() != SheetStatus::Add)
             return 1;
         const std::optional<bool> stored = UnseenRows::exist(*dw_mgrid, is_unit_id);
         return !stored ? -1 : *stored ? refuse("当日考勤记录已存在。") : 1;

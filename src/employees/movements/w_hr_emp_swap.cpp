@@ -50,11 +50,11 @@ void w_hr_emp_swap::ue_unit_changed() {
 
 void w_hr_emp_swap::ue_set_button_status(const QString& status) {
     w_hr_emp_base::ue_set_button_status(status);
-    dw_3.SetEnabled(status != isinsert);
-    uo_2.SetEnabled(status != isinsert);
-    if (status == ismodify)
+    dw_3.SetEnabled(status_of(status) != SheetStatus::Add);
+    uo_2.SetEnabled(status_of(status) != SheetStatus::Add);
+    if (status_of(status) == SheetStatus::Modify)
         start_modification();
-    else if (status == islist)
+    else if (status_of(status) == SheetStatus::Browse)
         end_movement();
 }
 

@@ -87,8 +87,8 @@ void w_hr_emp_base::show_records_of_chosen_employee() {
 
 void w_hr_emp_base::ue_set_button_status(const QString& status) {
     w_cm_single_tab::ue_set_button_status(status);
-    dw_2.SetEnabled(status != isinsert);
-    uo_1.SetEnabled(status != isinsert);
+    dw_2.SetEnabled(status_of(status) != SheetStatus::Add);
+    uo_1.SetEnabled(status_of(status) != SheetStatus::Add);
 }
 
 Value w_hr_emp_base::chosen_employee(const QString& column) const {

@@ -107,7 +107,7 @@ void w_pr_month_payroll::start_typing() {
 }
 
 bool w_pr_month_payroll::is_passed() const {
-    return dw_mform->GetItem(dw_mform->GetRow(), "closed_flg") == run_state::passed;
+    return run_state::of(dw_mform->GetItem(dw_mform->GetRow(), "closed_flg")) == RunState::Passed;
 }
 
 QString w_pr_month_payroll::passed_refusal(Change change) const {
@@ -154,7 +154,7 @@ void w_pr_month_payroll::ue_audit() {
         return;
     const bool passes = MessageBox("提示", "审核是否通过", Icon::Information, Buttons::YesNo) == Answer::Yes;
 
-    dw_mform->SetItem(run, "closed_flg", passes ? run_state::passed : run_state::rejected);
+    dw_mform->SetItem(run, "closed_flg", run_state::letter(passes ? RunState::Passed : RunState::Rejected));
     if (!save_in_transaction({dw_mform}, [this] { return dw_mform->on_ue_save() == 1; }))
         return dw_mform->uf_restore();
     dw_mform->ResetUpdate();

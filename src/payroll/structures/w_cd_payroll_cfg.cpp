@@ -101,7 +101,7 @@ protected:
         if (is_deleting())
             return refuse_if_paid_by();
         // The structure's version stands for its items and units, or two clerks could each add the same one.
-        if (is_window_status == ismodify)
+        if (status() == SheetStatus::Modify)
             dw_form.SetItemStatus(dw_form.GetRow(), 0, Buffer::Primary, ItemStatus::DataModified);
         return 1;
     }
