@@ -46,6 +46,32 @@ TEST(Decimals, EveryWayOfMakingOneGivesTheNumberMeant) {
         EXPECT_EQ(Decimal::from_double(nothing), std::nullopt) << nothing;
 }
 
+// The digits are counted without writing them, so a column of thousands of amounts is measured quickly.
+TEST(Decimals, CountTheDigitsThatTheirTextHasBeforeAndAfterThePoint) {
+    const Decimal cases[] = {
+        Decimal(),
+        0.000_dec,
+        -7,
+        Decimal::scaled(7, -2),
+        Decimal::scaled(0, -2),
+        Decimal::scaled(-5, 3),
+        0.5_dec,
+        99.99_dec,
+        1500.20_dec,
+        Decimal(UINT64_MAX),
+        *parsed("12345678901234567890123456789.01234"),
+        *parsed("-1e-30"),
+        largest(),
+    };
+    for (const Decimal number : cases) {
+        const std::string text = number.to_std_string();
+        const std::size_t point = std::min(text.find('.'), text.size());
+        const int whole = int(point) - (number.is_negative() ? 1 : 0);
+        const int places = point == text.size() ? 0 : int(text.size() - point - 1);
+        EXPECT_EQ(number.digits(), (Decimal::Digits{whole, places})) << text;
+    }
+}
+
 TEST(Decimals, ReadTextWithinTheExponentsThatTheyHold) {
     const std::pair<const char*, std::string> cases[] = {
         {" -12.5 ", "-12.5"},

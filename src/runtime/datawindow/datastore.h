@@ -130,6 +130,10 @@ public:
     /// Rows that `Update` would change or insert, filtered ones too.
     Row ModifiedCount() const;
     Row row_count(Buffer buffer) const;
+    /// Another number after any change to the rows, their cells, order or selection, the object, the
+    /// current cell or the pending entry, and one that no other store has: what is worked out from them
+    /// holds while it stays.
+    std::uint64_t change_stamp() const;
 
     /// A New row with the initial values, before `before` or, with 0, at the end. Answers its number or -1.
     Row InsertRow(Row before = 0);

@@ -230,6 +230,16 @@ std::string Decimal::to_std_string() const {
     return text;
 }
 
+Decimal::Digits Decimal::digits() const {
+    const DecimalBits bits = DecimalBits::of(*this);
+    int count = 1;
+    for (Coefficient power = 10; bits.coefficient >= power; power *= 10)
+        ++count;
+    if (bits.exponent < 0)
+        return {.whole = std::max(count + bits.exponent, 1), .places = -bits.exponent};
+    return {.whole = bits.coefficient == 0 ? 1 : count + bits.exponent, .places = 0};
+}
+
 Decimal Decimal::operator-() const {
     Decimal negated = *this;
     negated.high_ ^= sign_bit;

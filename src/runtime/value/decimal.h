@@ -57,6 +57,13 @@ public:
     /// Plain digits with the places that the number has: "1500.20", never an exponent, nor "-0".
     QString to_string() const;
     std::string to_std_string() const;
+    /// How many digits `to_string` writes before the point and after it, without writing them.
+    struct Digits {
+        int whole = 0;
+        int places = 0;
+        friend auto operator<=>(const Digits&, const Digits&) = default;
+    };
+    Digits digits() const;
 
     Decimal operator-() const;
     friend Result operator+(Decimal left, Decimal right);

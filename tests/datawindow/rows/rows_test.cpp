@@ -183,6 +183,40 @@ TEST_F(Rows, TotalsAndGroupsFollowEveryChange) {
     EXPECT_EQ(staff.Evaluate("wage * 2", 1), "!");
 }
 
+// What is worked out from a store, such as the widths of a nested report's cells, is kept by its stamp.
+TEST_F(Rows, TheChangeStampMovesWithEveryChangeAndWithNoRead) {
+    DataStore other{"D_Staff"};
+    EXPECT_NE(other.change_stamp(), staff.change_stamp());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"SetItem", [&] { staff.SetItem(1, "pay", 1); }},
+        {"SetRow", [&] { staff.SetRow(2); }},
+        {"SetText", [&] { staff.SetText("9"); }},
+        {"InsertRow", [&] { staff.InsertRow(); }},
+        {"DeleteRow", [&] { staff.DeleteRow(2); }},
+        {"Sort", [&] { sort("name D"); }},
+        {"Filter", [&] { filter("pay > 100"); }},
+        {"SelectRow", [&] { staff.SelectRow(1, true); }},
+        {"Modify", [&] { staff.Modify("pay.format='0.00'"); }},
+        {"a shared list", [&] { staff.GetChild("unit")->SetItem(1, "name", "总厂"); }},
+        {"ShareData", [&] { other.ShareData(staff); }},
+        {"a sharer's SetItem", [&] { other.SetItem(1, "pay", 2); }},
+        {"Reset", [&] { staff.Reset(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const std::uint64_t before = staff.change_stamp();
+        make();
+        EXPECT_NE(staff.change_stamp(), before) << change;
+    }
+
+    staff.SetItem(staff.InsertRow(), "pay", 5);
+    const std::uint64_t unchanged = staff.change_stamp();
+    EXPECT_EQ(staff.GetItem(1, "pay"), 5);
+    EXPECT_EQ(staff.display_text(1, "unit"), "总厂");
+    EXPECT_EQ(staff.Find("pay > 1", 1, 9), 1);
+    EXPECT_EQ(staff.Describe("pay.format"), "0.00");
+    EXPECT_EQ(staff.change_stamp(), unchanged);
+}
+
 TEST_F(Rows, ComputedFieldsThatNeedEachOtherComeToAnEnd) {
     add_computed("one", "1");
     add_computed("two", "one + 1");

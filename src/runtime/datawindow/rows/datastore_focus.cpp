@@ -28,7 +28,7 @@ int DataStore::SelectRow(Row row, bool select) {
     } else {
         core_->selected.erase(GetRowIdFromRow(row));
     }
-    rows_changed();
+    core_->show_rows();
     return 1;
 }
 

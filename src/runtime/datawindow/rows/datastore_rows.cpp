@@ -44,6 +44,10 @@ Row DataStore::row_count(Buffer buffer) const {
     return has_object() ? core_->rows().count(buffer) : 0;
 }
 
+std::uint64_t DataStore::change_stamp() const {
+    return core_->stamp();
+}
+
 Row DataStore::RowCount() const {
     return row_count(Buffer::Primary);
 }

@@ -3,11 +3,19 @@
 #include "runtime/datawindow/rows/cell_values.h"
 #include "runtime/db/transaction.h"
 
+#include <atomic>
+
 namespace riri {
 
 StoreCore::StoreCore(DataStore& store)
     : store_(&store), shared_(std::make_shared<Shared>()), transaction(&sqlca) {
     shared_->sharers.push_back(this);
+    restamp();
+}
+
+void StoreCore::restamp() {
+    static std::atomic<std::uint64_t> last_stamp = 0;
+    stamp_ = ++last_stamp;
 }
 
 DataStore& StoreCore::store() const {
@@ -54,6 +62,7 @@ void StoreCore::definition_changed(bool bindings_stale) {
         sharer->definition.sort = definition.sort;
         sharer->definition.filter = definition.filter;
     }
+    restamp();
     store().definition_changed();
     focus.follow_definition();
 }

@@ -61,10 +61,22 @@ public:
     /// What the transaction says of its last statement.
     DbError database_error(QString sql) const;
 
-    void show_rows() { store().rows_changed(); }
-    void show_focus() { store().focus_changed(); }
-    void show_entry() { store().entry_changed(); }
+    void show_rows() {
+        restamp();
+        store().rows_changed();
+    }
+    void show_focus() {
+        restamp();
+        store().focus_changed();
+    }
+    void show_entry() {
+        restamp();
+        store().entry_changed();
+    }
     void show_message(const QString& text) { store().show_message("系统提示", text); }
+
+    /// Drawn afresh at every change that the store is told of, from a count that all stores share.
+    std::uint64_t stamp() const { return stamp_; }
 
 private:
     struct Shared {
@@ -79,11 +91,13 @@ private:
     template <class Row>
     std::optional<DbError> fetch(const std::function<void(Row&)>& keep);
     void take_in(std::vector<dw::RecordPtr> fetched);
+    void restamp();
 
     DataStore* store_;
     std::shared_ptr<Shared> shared_;
     /// By the name as it was asked for, so that it need not be put in lower case each time.
     mutable QHash<QString, int> column_numbers_;
+    std::uint64_t stamp_ = 0;
 
 public:
     QString data_object;

@@ -24,9 +24,17 @@ struct Spot {
     QRect rect;
 };
 
-/// How nested reports widen their cells, by their stores: measured once for as long as their rows and
-/// definitions stay as they are, which the holder sees to.
-using NestedFits = std::unordered_map<const DataStore*, std::vector<Scale::Stretch>>;
+/// How a nested report widens its cells, as measured in that scale when its store had that change stamp.
+struct NestedFit {
+    std::uint64_t stamp = 0;
+    Scale scale;
+    std::vector<Scale::Stretch> stretches;
+    /// Since the holder last looked for fits that nobody uses.
+    bool used = false;
+};
+/// How nested reports widen their cells, by their stores: each is measured again only once its store or
+/// the scale has changed.
+using NestedFits = std::unordered_map<const DataStore*, NestedFit>;
 
 /// Where the objects of a band lie, and what kind of thing each is to the eye. It knows no widget.
 class BandGeometry {

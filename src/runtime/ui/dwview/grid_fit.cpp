@@ -70,16 +70,9 @@ QString cell_of(const BandGeometry& geometry, const std::vector<const dw::Object
 /// before and after the point.
 struct Shape {
     bool negative = false;
-    qsizetype whole = 0;
-    qsizetype places = 0;
+    Decimal::Digits digits;
 
-    explicit Shape(const Value& number) {
-        const QString text = number.text();
-        negative = text.startsWith(u'-');
-        const qsizetype point = text.indexOf(u'.');
-        whole = (point < 0 ? text.size() : point) - (negative ? 1 : 0);
-        places = point < 0 ? 0 : text.size() - point - 1;
-    }
+    explicit Shape(Decimal number) : negative(number.is_negative()), digits(number.digits()) {}
     friend auto operator<=>(const Shape&, const Shape&) = default;
 };
 
@@ -100,14 +93,15 @@ std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, 
     if (!is_column && object.kind != dw::Object::Kind::Compute)
         return {};
     const Expression formula = is_column ? Expression() : store.compile(object.expression);
-    std::map<Shape, std::pair<Value, Row>> largest;
+    std::map<Shape, std::pair<Decimal, Row>> largest;
     Value lowest, highest;
     Row earliest = rows.first, latest = rows.first;
     for (Row row = rows.first; row <= rows.last; ++row) {
         const Value value = is_column ? store.GetItem(row, object.column) : store.evaluate(formula, row);
         if (value.is_number()) {
-            const Value size = Value(value.decimal().abs());
-            auto [kept, added] = largest.try_emplace(Shape(value), size, row);
+            const Decimal number = value.decimal();
+            const Decimal size = number.abs();
+            auto [kept, added] = largest.try_emplace(Shape(number), size, row);
             if (!added && size > kept->second.first)
                 kept->second = {size, row};
         } else if (!value.is_null()) {

@@ -27,17 +27,25 @@ NestedReport::NestedReport(const BandGeometry& parent, const DataStore& store, i
     scale_.set_margin(left);
     scale_.set_stretches({});
     geometry_.keep_nested_fits(parent.nested_fits());
-    if (NestedFits* fits = parent.nested_fits()) {
-        const auto [known, added] = fits->try_emplace(&store);
-        if (added)
-            known->second = GridFit::for_all_rows(geometry_);
-        scale_.set_stretches(known->second);
-    } else {
-        scale_.set_stretches(GridFit::for_all_rows(geometry_));
-    }
+    scale_.set_stretches(fit(store, parent.nested_fits()));
     stack_ = BandStack(geometry_);
     header_height_ = geometry_.height({BandKind::Header}, 1);
     footer_height_ = geometry_.height({BandKind::Footer}, page_.rows.last);
+}
+
+std::vector<Scale::Stretch> NestedReport::fit(const DataStore& store, NestedFits* fits) const {
+    if (!fits)
+        return GridFit::for_all_rows(geometry_);
+    if (const auto known = fits->find(&store); known != fits->end() &&
+                                               known->second.stamp == store.change_stamp() &&
+                                               known->second.scale.sizes_as(scale_)) {
+        known->second.used = true;
+        return known->second.stretches;
+    }
+    // Measuring may fill a drop-down's list, which changes the stamp and tells the holder of new rows.
+    std::vector<Scale::Stretch> stretches = GridFit::for_all_rows(geometry_);
+    (*fits)[&store] = {.stamp = store.change_stamp(), .scale = scale_, .stretches = stretches, .used = true};
+    return stretches;
 }
 
 std::vector<Strip> NestedReport::strips(int top, int bottom) const {

@@ -22,6 +22,9 @@ public:
     void begin_page_at(Row row) { page_.rows.first = row; }
 
 private:
+    /// How its cells widen: as the holder of fits knows them, or measured anew.
+    std::vector<Scale::Stretch> fit(const DataStore& store, NestedFits* fits) const;
+
     Scale scale_;
     PagePlace page_;
     BandGeometry geometry_;

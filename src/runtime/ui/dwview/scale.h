@@ -42,6 +42,11 @@ public:
     QFont font(const dw::Font& wanted) const;
     /// A length given in pixels at magnification 1; never less than a pixel.
     int dots(double count) const;
+    /// Whether objects and texts come out as large in both, whatever their margins and stretches.
+    bool sizes_as(const Scale& other) const {
+        return magnification_ == other.magnification_ && per_x_ == other.per_x_ && per_y_ == other.per_y_ &&
+               per_point_ == other.per_point_;
+    }
 
 private:
     double magnification_ = 1;

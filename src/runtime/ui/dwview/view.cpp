@@ -47,7 +47,6 @@ BandGeometry View::geometry() const {
 
 void View::note_change() {
     stale_ = true;
-    nested_fits_.clear();
     if (settle_queued_ || !redraw_ || !isVisible())
         return;
     settle_queued_ = true;
@@ -61,6 +60,9 @@ void View::note_change() {
 
 void View::note_new_rows() {
     rows_stale_ = true;
+    // Nested reports that are not shown any more may have left with the rows.
+    for (auto fit = nested_fits_.begin(); fit != nested_fits_.end();)
+        fit = std::exchange(fit->second.used, false) ? std::next(fit) : nested_fits_.erase(fit);
     note_change();
 }
 

@@ -173,7 +173,7 @@ private:
     GridFit fit_;
     BandStack stack_;
     CellEditor editor_;
-    /// Until the next change or painting; a nested report's rows may change without a word to this view.
+    /// A nested report's rows may change without a word to this view; their stores' stamps tell.
     mutable NestedFits nested_fits_;
     QPointer<QWidget> list_;
     QWidget* grip_ = nullptr;

@@ -20,7 +20,6 @@ bool scrolls(const Strip& strip) {
 } // namespace
 
 void View::paintEvent(QPaintEvent*) {
-    nested_fits_.clear();
     settle();
     if (preview_)
         return;
