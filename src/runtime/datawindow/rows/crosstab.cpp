@@ -56,14 +56,15 @@ ColumnType column_type(ExpressionType type) {
 
 /// Compares runs of keys that stand side by side, `width` to a row.
 struct KeyOrder {
-    const std::vector<SortValue>& keys;
+    const std::vector<Value>& keys;
     size_t width;
     /// The first keys of each row that count.
     size_t count = width;
 
     std::weak_ordering operator()(size_t left, size_t right) const {
         for (size_t key = 0; key < count; ++key)
-            if (const auto order = keys[left * width + key].compare(keys[right * width + key]); order != 0)
+            if (const auto order = sort_order(keys[left * width + key], keys[right * width + key]);
+                order != 0)
                 return order;
         return std::weak_ordering::equivalent;
     }
@@ -279,7 +280,7 @@ std::vector<SqlRow> build_crosstab(StoreCore& core, std::vector<SqlRow> source) 
 
     // Each source row's row keys, then its levels; the rows in that order make each cell one run.
     const size_t key_count = key_columns.size() + levels.size();
-    std::vector<SortValue> keys;
+    std::vector<Value> keys;
     keys.reserve(source.size() * key_count);
     {
         const SourceRows rows(source, core.arguments);
@@ -297,7 +298,7 @@ std::vector<SqlRow> build_crosstab(StoreCore& core, std::vector<SqlRow> source) 
 
     std::vector<SqlRow> sorted;
     sorted.reserve(source.size());
-    std::vector<SortValue> sorted_levels;
+    std::vector<Value> sorted_levels;
     sorted_levels.reserve(source.size() * levels.size());
     for (const size_t index : order) {
         sorted.push_back(std::move(source[index]));
