@@ -109,6 +109,27 @@ TEST_F(Rows, SortIsStableAndHiddenRowsComeBackInOrder) {
     EXPECT_EQ(staff.SetFilter("pay"), -1);
 }
 
+TEST_F(Rows, ASortIsDoneAgainAfterAChangedValueAnInsertedRowOrAnUndo) {
+    sort("name A");
+    staff.SetItem(1, "name", "赵七");
+    ASSERT_EQ(staff.Sort(), 1);
+    EXPECT_EQ(texts(staff, "name"), "李四 王五 张三 赵七");
+
+    staff.SetItem(staff.InsertRow(0), "name", "阿九");
+    ASSERT_EQ(staff.Sort(), 1);
+    EXPECT_EQ(texts(staff, "name"), "阿九 李四 王五 张三 赵七");
+
+    DataStore copy("D_Staff");
+    copy.SetFullState(staff.GetFullState());
+    copy.SetItem(2, "name", "周八");
+    ASSERT_EQ(copy.Sort(), 1);
+    EXPECT_EQ(texts(copy, "name"), "阿九 王五 张三 赵七 周八");
+
+    staff.undo_changes();
+    ASSERT_EQ(staff.Sort(), 1);
+    EXPECT_EQ(texts(staff, "name"), "阿六 李四 王五 张三");
+}
+
 TEST_F(Rows, ManyRowsInsertedAtOneSpotKeepTheirOrderThroughAFilter) {
     for (Row row = 2; row < 200; ++row)
         staff.SetItem(staff.InsertRow(row), "pay", row % 7);

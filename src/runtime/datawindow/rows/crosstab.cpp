@@ -65,14 +65,15 @@ ColumnType column_type(ExpressionType type) {
 
 /// Compares runs of keys that stand side by side, `width` to a row.
 struct KeyOrder {
-    const std::vector<SortValue>& keys;
+    const std::vector<Value>& keys;
     size_t width;
     /// The first keys of each row that count.
     size_t count = width;
 
     std::weak_ordering operator()(size_t left, size_t right) const {
         for (size_t key = 0; key < count; ++key)
-            if (const auto order = keys[left * width + key].compare(keys[right * width + key]); order != 0)
+            if (const auto order = sort_order(keys[left * width + key], keys[right * width + key]);
+                order != 0)
                 return order;
         return std::weak_ordering::equivalent;
     }
@@ -419,12 +420,12 @@ private:
     std::vector<Expression> values_;
     size_t key_count_ = 0;
     /// The flat key array, `key_count_` to a source row.
-    std::vector<SortValue> keys_;
+    std::vector<Value> keys_;
     /// For each sorted row, where it stood in the source.
     std::vector<size_t> order_;
     std::vector<SqlRow> sorted_;
     /// The levels of each sorted row, `levels_.size()` to a row.
-    std::vector<SortValue> sorted_levels_;
+    std::vector<Value> sorted_levels_;
     /// The first sorted row of each group.
     std::vector<size_t> groups_;
     SourceRows rows_{sorted_, core_.arguments};

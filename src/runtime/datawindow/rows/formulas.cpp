@@ -7,9 +7,6 @@ namespace riri::dw {
 
 namespace {
 
-// A column's slot is its number, argument n has the slot -n, and computed fields start here.
-constexpr int first_computed_slot = 1 << 24;
-
 constexpr qsizetype most_remembered = 1000;
 
 } // namespace
@@ -140,7 +137,7 @@ AggregateCache& RowsView::aggregates() const {
 
 QString RowsView::display(int slot, int row) const {
     const Value stored = value(slot, row);
-    const bool is_column = slot > 0 && slot < first_computed_slot;
+    const bool is_column = is_column_slot(slot);
     const Object* object = is_column ? core_.definition.object_of_column(slot) : nullptr;
     auto label = object ? core_.children.label(*object, stored) : std::nullopt;
     return label ? *std::move(label) : stored.text();

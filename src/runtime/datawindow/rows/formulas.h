@@ -7,6 +7,12 @@
 
 namespace riri::dw {
 
+// A column's slot is its number, argument n has the slot -n, and computed fields start here.
+constexpr int first_computed_slot = 1 << 24;
+constexpr bool is_column_slot(int slot) {
+    return slot > 0 && slot < first_computed_slot;
+}
+
 /// A store's expressions: binds their names, and keeps what is worth working out only once.
 class Formulas {
 public:

@@ -2,7 +2,6 @@
 
 #include "runtime/datawindow/rows/store_core.h"
 #include "runtime/db/sql_text.h"
-#include "runtime/value/gbk.h"
 
 #include <QRegularExpression>
 
@@ -15,6 +14,8 @@ namespace {
 struct SortKey {
     Expression expression;
     bool descending = false;
+    /// Read straight from the rows when the key is a column alone.
+    int column = 0;
 };
 
 bool is_blank(QStringView text) {
@@ -29,10 +30,13 @@ std::optional<std::vector<SortKey>> parse_sort(StoreCore& core, const QString& t
         if (item.isEmpty())
             continue;
         const auto match = direction.match(item);
-        SortKey key{core.formulas.remembered(match.hasMatch() ? item.left(match.capturedStart()) : item),
+        const QString text = (match.hasMatch() ? item.left(match.capturedStart()) : item).trimmed();
+        SortKey key{core.formulas.remembered(text),
                     match.capturedView(1).startsWith(u'd', Qt::CaseInsensitive)};
         if (!key.expression.is_valid())
             return std::nullopt;
+        if (const auto slot = core.formulas.slot(text.toLower()); slot && is_column_slot(slot->id))
+            key.column = slot->id;
         keys.push_back(std::move(key));
     }
     return keys;
@@ -77,16 +81,18 @@ std::vector<size_t> failing_with_entry(StoreCore& core, const Records& records,
     return indexes;
 }
 
-} // namespace
-
-SortValue::SortValue(Value value)
-    : value_(value.is_text() ? Value::blob(gbk::encode(value.text())) : std::move(value)) {}
-
-std::weak_ordering SortValue::compare(const SortValue& other) const {
-    const auto* mine = value_.get_if<QByteArray>();
-    const auto* theirs = other.value_.get_if<QByteArray>();
-    return mine && theirs ? mine->compare(*theirs) <=> 0 : sort_order(value_, other.value_);
+/// The columns of the keys, when every key is a column alone, whose order the rows can keep.
+std::vector<SortColumn> sort_columns(const std::vector<SortKey>& keys) {
+    std::vector<SortColumn> columns;
+    for (const SortKey& key : keys) {
+        if (key.column == 0)
+            return {};
+        columns.push_back({key.column, key.descending});
+    }
+    return columns;
 }
+
+} // namespace
 
 bool is_valid_filter(StoreCore& core, const QString& condition) {
     return is_blank(condition) || core.formulas.condition(condition).is_valid();
@@ -124,23 +130,25 @@ bool sort_rows(StoreCore& core) {
     if (!reader)
         return false;
     const std::vector<SortKey> keys = *parse_sort(*reader, core.definition.sort);
-    if (keys.empty())
+    const std::vector<SortColumn> columns = sort_columns(keys);
+    if (keys.empty() || core.rows().is_sorted_by(columns))
         return true;
 
     // Hidden and deleted rows are sorted along, so that they come back in the right place.
     Records records = core.rows().all();
     const RowsView rows(*reader, records);
-    std::vector<SortValue> values;
+    std::vector<Value> values;
     values.reserve(records.size() * keys.size());
     for (Row row = 1; row <= rows.row_count(); ++row)
         for (const SortKey& key : keys)
-            values.emplace_back(key.expression.evaluate(rows, row));
+            values.push_back(key.column ? rows.value(key.column, row) : key.expression.evaluate(rows, row));
 
     std::vector<size_t> order(records.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, [&](size_t left, size_t right) {
         for (size_t key = 0; key < keys.size(); ++key) {
-            const auto result = values[left * keys.size() + key].compare(values[right * keys.size() + key]);
+            const auto result =
+                sort_order(values[left * keys.size() + key], values[right * keys.size() + key]);
             if (result != 0)
                 return keys[key].descending ? result > 0 : result < 0;
         }
@@ -151,6 +159,7 @@ bool sort_rows(StoreCore& core) {
     for (const size_t index : order)
         sorted.push_back(std::move(records[index]));
     core.rows().reorder(sorted);
+    core.rows().mark_sorted(columns);
     return true;
 }
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "runtime/value/value.h"
-
 #include <QString>
-
-#include <compare>
 
 namespace riri {
 class StoreCore;
@@ -12,17 +8,6 @@ class StoreCore;
 
 /// Filtering and sorting. All sharers hold the same two texts, which may use names that only one of them has.
 namespace riri::dw {
-
-/// A key of one row as `Sort` compares it: null first, numbers as numbers, texts in GBK order. A text is
-/// kept as its bytes, so that it is encoded once and not for each comparison.
-class SortValue {
-public:
-    explicit SortValue(Value value);
-    std::weak_ordering compare(const SortValue& other) const;
-
-private:
-    Value value_;
-};
 
 bool is_valid_filter(StoreCore& core, const QString& condition);
 bool is_valid_sort(StoreCore& core, const QString& keys);

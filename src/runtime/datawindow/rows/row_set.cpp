@@ -5,7 +5,8 @@
 namespace riri::dw {
 
 RowSet::RowSet(const RowSet& other)
-    : buffers_(other.buffers_), last_id_(other.last_id_), last_place_(other.last_place_) {
+    : buffers_(other.buffers_), last_id_(other.last_id_), last_place_(other.last_place_),
+      sorted_by_(other.sorted_by_) {
     for (Records& records : buffers_)
         for (RecordPtr& record : records)
             record = record->copy();
@@ -77,6 +78,7 @@ Row RowSet::insert(std::vector<Value> cells, ItemStatus status, Row before, Buff
 }
 
 Row RowSet::insert(RecordPtr record, Row before, Buffer buffer) {
+    sorted_by_.clear();
     record->id_ = ++last_id_;
     record->set_buffer(buffer);
     Records& records = edit(buffer);
@@ -92,6 +94,7 @@ Row RowSet::insert(RecordPtr record, Row before, Buffer buffer) {
 }
 
 void RowSet::set_cell(Record& record, int column, Value value) {
+    sorted_by_.clear();
     std::erase_if(indexes_, [&](const KeyIndex& index) {
         const Record* last_covered = record_at(primary(), index.covered());
         return index.reads(column) && last_covered && record.place_ <= last_covered->place_ &&
@@ -102,6 +105,7 @@ void RowSet::set_cell(Record& record, int column, Value value) {
 
 void RowSet::restore(Record& record) {
     indexes_.clear();
+    sorted_by_.clear();
     record.restore();
 }
 
@@ -127,6 +131,7 @@ void RowSet::move(Row first, Row last, Buffer from, std::optional<Buffer> to) {
 void RowSet::clear() {
     for (const Buffer buffer : {Buffer::Primary, Buffer::Filter, Buffer::Delete})
         move(1, count(buffer), buffer, std::nullopt);
+    sorted_by_.clear();
     ++generation_;
 }
 
@@ -144,6 +149,7 @@ void RowSet::show_only(Records undeleted, const std::vector<bool>& shown) {
 
 void RowSet::reorder(const Records& ordered) {
     indexes_.clear();
+    sorted_by_.clear();
     edit(Buffer::Primary).clear();
     edit(Buffer::Filter).clear();
     last_place_ = 0;
@@ -152,6 +158,10 @@ void RowSet::reorder(const Records& ordered) {
         if (record->buffer() != Buffer::Delete)
             edit(*record->buffer()).push_back(record);
     }
+}
+
+bool RowSet::is_sorted_by(std::span<const SortColumn> columns) const {
+    return !sorted_by_.empty() && std::ranges::equal(sorted_by_, columns);
 }
 
 void RowSet::mark_saved() {
@@ -164,6 +174,7 @@ void RowSet::mark_saved() {
 
 void RowSet::undo_changes() {
     indexes_.clear();
+    sorted_by_.clear();
     move(1, count(Buffer::Delete), Buffer::Delete, Buffer::Primary);
     for (Records& records : buffers_) {
         for (const RecordPtr& record : records) {

@@ -8,6 +8,13 @@
 
 namespace riri::dw {
 
+/// A column that rows are sorted by, and whether its values descend.
+struct SortColumn {
+    int column = 0;
+    bool descending = false;
+    friend bool operator==(const SortColumn&, const SortColumn&) = default;
+};
+
 /// The three buffers. It knows nothing of definitions and raises no events.
 ///
 /// The primary and filter buffers are always in the order of their records' places; the delete buffer is
@@ -51,6 +58,11 @@ public:
     void mark_saved();
     void undo_changes();
 
+    /// Whether `all()` still stands in the order of these columns, as `mark_sorted` last said: no row has
+    /// come or moved since, and no value has changed.
+    bool is_sorted_by(std::span<const SortColumn> columns) const;
+    void mark_sorted(std::vector<SortColumn> columns) { sorted_by_ = std::move(columns); }
+
 private:
     Records& edit(Buffer buffer) { return buffers_[static_cast<size_t>(buffer)]; }
     static bool stands_before(const RecordPtr& left, const RecordPtr& right);
@@ -63,6 +75,8 @@ private:
     RowId last_id_ = 0;
     double last_place_ = 0;
     int generation_ = 0;
+    /// Empty when the order is not known.
+    std::vector<SortColumn> sorted_by_;
 };
 
 } // namespace riri::dw
