@@ -113,6 +113,8 @@ const std::vector<Layout> layouts = {
       {"st_count", {841, 148, 507, 68}},
       {"pb_cancel", {1463, 136}}},
      {}},
+    // The caption over the users' tree.
+    {"w_sg_rights_manager", {3749, 2080}, {{"st_3", {27, 20, 293, 52}}}, {}},
     // Folded, the date line alone; the button lies over the end of the field.
     {"w_test_calendar",
      {1200, 1000},

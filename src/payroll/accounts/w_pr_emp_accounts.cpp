@@ -12,6 +12,7 @@ w_pr_emp_accounts::w_pr_emp_accounts() : w_cm_single("职工帐号", "d_pr_emp_a
     toolbar.arrange();
     set_work_area(896, 144, 2994, 1668);
     dw_emp.Hide();
+    dw_emp.Title = "职工";
     dw_accounts_type.SetBorder(false);
     dw_accounts_type.SetScrollBars(false);
 

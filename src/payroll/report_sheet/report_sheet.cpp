@@ -26,7 +26,13 @@ void report_sheet::arrange_controls_of_report(int field_lines) {
     dw_edit.SetBorder(true);
     dw_edit.SetTabOrder(200);
     dw_mgrid.Title = "薪资汇总";
-    dw_mgrid.Hide();
+    dw_emp.Title = objects_.lines_title;
+    dw_item.Title = "薪资项目";
+    for (DataWindow* hidden : std::initializer_list<DataWindow*>{&dw_mgrid, &dw_emp, &dw_item})
+        hidden->Hide();
+    // The report tells of a failed read itself.
+    for (DataWindow* list : {&dw_emp, &dw_item})
+        list->on_dberror.extend([] { return 1; });
     em_1.SetSpin();
     em_2.SetSpin("1~9");
     em_1.SetTabOrder(20);

@@ -23,6 +23,9 @@ public:
         std::vector<CopiedColumn> copied;
         /// The column of both the report and the sums that says whose amounts they are.
         QString owner = "emp_id";
+        /// The hidden control that holds the lines, and its title.
+        QString lines_control = "dw_emp";
+        QString lines_title = "职工";
     };
 
     void ue_print() override;
@@ -81,8 +84,9 @@ private:
     void take_period();
 
     const Objects objects_;
-    DataStore dw_emp{objects_.lines};
-    DataStore dw_item{objects_.items};
+    // Hidden: they only hold rows from which the report is made.
+    Placed<DataWindow> dw_emp{this, objects_.lines_control, {}, objects_.lines};
+    Placed<DataWindow> dw_item{this, "dw_item", {}, objects_.items};
     u_cm_dw_convert iuo_dw_convert;
 };
 

@@ -11,6 +11,10 @@ const QString id_column = "payroll_cfg_id";
 
 structure_chooser::structure_chooser() : u_cm_dw_form("d_pr_org_payroll_slip_cfg_select") {
     SetScrollBars(false);
+    dw_cfg.Title = "薪资结构";
+    dw_cfg.Hide();
+    // `offer` tells of a failed read itself.
+    dw_cfg.on_dberror.extend([] { return 1; });
 }
 
 void structure_chooser::constructor() {

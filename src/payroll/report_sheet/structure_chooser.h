@@ -19,7 +19,8 @@ public:
     void constructor() override;
 
 private:
-    DataStore dw_cfg{"d_pr_org_payroll_slip_cfg_list"};
+    /// Hidden; the rows of the drop-down.
+    Placed<DataWindow> dw_cfg{this, "dw_cfg", {}, "d_pr_org_payroll_slip_cfg_list"};
 };
 
 } // namespace riri

@@ -12,6 +12,8 @@ w_pr_emp_payroll_grade::w_pr_emp_payroll_grade() : w_cm_single("职工工资标�
     for (DataWindow* hidden :
          std::initializer_list<DataWindow*>{&dw_mgrid, &dw_item, &dw_emp, &dw_year_value})
         hidden->Hide();
+    dw_item.Title = "固定项目";
+    dw_emp.Title = "职工";
     dw_edit.SetBorder(true);
     dw_edit.SetRowFocusIndicator(row_arrow);
     iuo_dw_convert.uf_register_dw(dw_item, dw_edit, "item_cd", "name");

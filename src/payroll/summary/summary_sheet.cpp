@@ -13,7 +13,9 @@ summary_sheet::summary_sheet(const QString& title, int field_lines)
            .items = "d_pr_org_payrollstat_item",
            .sums = "d_pr_org_payrollstat",
            .copied = {{"org_unit_id", "row_id"}, {"org_unit_name", "name"}, {"emp_count", "emp_count"}},
-           .owner = "org_unit_id"},
+           .owner = "org_unit_id",
+           .lines_control = "dw_unit",
+           .lines_title = "部门"},
           field_lines) {
     pb_query.SetText("汇总 ");
     st_3.SetText("从");

@@ -14,6 +14,8 @@ const HolderKind group_holders{
     .name_column = "sgroup_name",
     .rights_table = "sg_group_privilege",
     .rights_object = "d_sg_rights_dm",
+    // At the height of the other captions: 48 would cut off the foot of its text.
+    .holders_caption_place = {27, 20, 600, 64},
     .names = {"st_1", "tv_group", "st_2", "tv_module", "cb_", "gb_1", "dw_priv"},
 };
 
@@ -26,6 +28,7 @@ const HolderKind user_holders{
     .name_column = "suser_name",
     .rights_table = "sg_user_privilege",
     .rights_object = "d_sg_user_priv_dm",
+    .holders_caption_place = {27, 20, 293, 52},
     .names = {"st_3", "tv_user", "st_4", "tv_user_module", "cb_user_", "gb_2", "dw_user_priv"},
 };
 
@@ -74,7 +77,7 @@ std::optional<Items> add_groups(CodeTree& tree) {
 
 RightsPage::RightsPage(const HolderKind& kind)
     : TabPage(kind.noun, kind.picture), kind_(kind),
-      holders_caption_(this, kind.names.holders_caption, {27, 20, 600, 64}, kind.noun + "资料"),
+      holders_caption_(this, kind.names.holders_caption, kind.holders_caption_place, kind.noun + "资料"),
       holders_(this, kind.names.holders, {27, 92, 1540, 1532, left_half | anchor::tall},
                QStringList{"group", "granted", "user"}),
       grant_single_(this, kind.names.button_prefix + "grant_single", move_button(0), "<"),

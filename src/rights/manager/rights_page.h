@@ -18,6 +18,8 @@ struct HolderKind {
     QString name_column;
     QString rights_table;
     QString rights_object;
+    /// Where the caption over the holders stands.
+    Place holders_caption_place;
 
     struct ControlNames {
         QString holders_caption, holders, modules_caption, modules, button_prefix, rights_box, rights;
