@@ -1,5 +1,6 @@
 #include "setup/upgrade.h"
 
+#include "base/attendance/attendance_figures.h"
 #include "base/payroll/payroll_figures.h"
 #include "setup/schema.h"
 
@@ -14,6 +15,11 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
                    "DROP VIEW hr_emp_payroll_year_stat_v; DROP VIEW hr_payroll_year_stat_v;") &&
                database.execute_script(schema_script(*database.dbms(), "income")) &&
                refresh_all_payroll_months(database);
+    },
+    // The attendance statistics read the daily records summed by employee, month and item.
+    [](Transaction& database) {
+        return database.execute_script(schema_script(*database.dbms(), "attendance")) &&
+               refresh_all_attendance_months(database);
     },
 };
 
