@@ -14,5 +14,7 @@ CREATE TABLE IF NOT EXISTS aa_day_assess_month (
     assess_item_id VARCHAR(15),
     assess_sum     NUMERIC(22,7)
 );
+CREATE INDEX IF NOT EXISTS aa_day_assess_month_by_employee
+    ON aa_day_assess_month (emp_id, month_dt, assess_item_id, assess_sum);
 CREATE INDEX IF NOT EXISTS aa_day_assess_month_by_month
     ON aa_day_assess_month (month_dt, emp_id, assess_item_id, assess_sum);
