@@ -42,12 +42,14 @@ function(riri_library name)
 endfunction()
 
 # riri_program(name [USES libraries...])
+# The global property RIRI_PROGRAMS lists them all.
 function(riri_program name)
   cmake_parse_arguments(arg "" "" "USES" ${ARGN})
   add_executable(${name})
   _riri_fill(${name} pch_core)
   target_link_libraries(${name} PRIVATE ${arg_USES})
   install(TARGETS ${name} RUNTIME DESTINATION bin)
+  set_property(GLOBAL APPEND PROPERTY RIRI_PROGRAMS ${name})
 endfunction()
 
 # riri_test_library(name [USES public...] [PRIVATE private...])

@@ -14,7 +14,8 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
         return database.execute_script(
                    "DROP VIEW hr_emp_payroll_year_stat_v; DROP VIEW hr_payroll_year_stat_v;") &&
                database.execute_script(schema_script(*database.dbms(), "income")) &&
-               refresh_all_payroll_months(database);
+               refresh_all_payroll_months(database) &&
+               database.execute_script(schema_script(*database.dbms(), "income_indexes"));
     },
     // The attendance statistics read the daily records summed by employee, month and item.
     [](Transaction& database) {
@@ -46,13 +47,15 @@ int current_schema_version() {
     return int(upgrades.size());
 }
 
-bool upgrade_schema(Transaction& database) {
+bool upgrade_schema(Transaction& database, const std::function<void()>& before_work) {
     TransactionGuard work(database);
     const std::optional<int> version = stored_version(database);
     if (!version)
         return false;
     if (*version >= current_schema_version())
         return work.commit();
+    if (before_work)
+        before_work();
     for (auto upgrade = upgrades.begin() + *version; upgrade != upgrades.end(); ++upgrade)
         if (!(*upgrade)(database))
             return false;

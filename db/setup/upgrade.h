@@ -2,15 +2,18 @@
 
 #include "runtime/db/transaction.h"
 
+#include <functional>
+
 namespace riri {
 
 /// The version that a new database has: the number of the last upgrade.
 int current_schema_version();
 
 /// Brings a database made by an earlier version of the program to this one's schema and figures, every
-/// upgrade that it lacks in one transaction; a database that is up to date stays untouched. Joins the open
-/// guard, and answers false after a database error, which `SQLErrText` explains.
-[[nodiscard]] bool upgrade_schema(Transaction& database);
+/// upgrade that it lacks in one transaction; a database that is up to date stays untouched. `before_work` is
+/// called when there is work to do, which may take a while. Joins the open guard, and answers false after a
+/// database error, which `SQLErrText` explains.
+[[nodiscard]] bool upgrade_schema(Transaction& database, const std::function<void()>& before_work = {});
 
 /// Records the current version in a new database. Joins the open guard.
 [[nodiscard]] bool record_schema_version(Transaction& database);

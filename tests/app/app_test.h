@@ -1,6 +1,7 @@
 #pragma once
 
 #include "company/company.h"
+#include "database/unit_tree.h"
 #include "driver/clerk.h"
 
 namespace riri {

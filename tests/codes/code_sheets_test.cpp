@@ -212,6 +212,49 @@ TEST_F(Codes, WhetherAPayrollItemCountsAsIncomeChangesTheIncomeFiguresInTheSameS
     EXPECT_EQ(income_view_rows(db), before);
 }
 
+TEST_F(Codes, AnItemThatComesToCountAsIncomeRecountsOnlyTheMonthsThatPayIt) {
+    const auto an_item = [this](const QString& type) {
+        return db
+            .value("SELECT min(item_cd) FROM cd_payroll_item item WHERE type_cd = :type AND flg_4 = 'N' "
+                   "AND EXISTS (SELECT 1 FROM hr_emp_payroll_item cell "
+                   "WHERE cell.payroll_item_id = item.row_id AND item_value <> 0)",
+                   {{"type", type}})
+            .text();
+    };
+    // A month's figures that only a recount of that month would put right.
+    const QString unpaid_month =
+        "(org_unit_id, year, month) NOT IN (SELECT run.org_unit_id, run.year, run.month "
+        "FROM hr_org_payroll run CROSS JOIN hr_emp_payroll_item cell "
+        "CROSS JOIN cd_payroll_item item WHERE cell.org_payroll_id = run.row_id "
+        "AND item.row_id = cell.payroll_item_id AND item.item_cd = :bonus)";
+    const QString bonus = an_item("A2");
+    const SqlArguments of_bonus{{"bonus", bonus}};
+    ASSERT_GT(db.count("hr_payroll_month_stat WHERE " + unpaid_month, of_bonus), 0);
+    ASSERT_GT(db.count("hr_payroll_month_stat WHERE NOT " + unpaid_month, of_bonus), 0);
+    const auto mark = [&](int amount) {
+        db.execute("UPDATE hr_payroll_month_stat SET payroll_sum = payroll_sum + :amount WHERE " +
+                       unpaid_month,
+                   {{"amount", amount}, {"bonus", bonus}});
+    };
+    const std::vector<SqlRow> before = income_view_rows(db);
+    mark(1'000'000);
+
+    struct Case {
+        QString tree_item, code;
+    };
+    for (const auto& [tree_item, code] : {Case{"[B1]", an_item("B1")}, Case{"[A2]", bonus}}) {
+        auto sheet = open("职工薪资项目", tree_item);
+        Grid list = sheet.grid("dw_grid");
+        sheet.click("pb_modify");
+        list.click(list.row_of("item_cd", code), "flg_4");
+        save(sheet);
+        sheet.close();
+    }
+    mark(-1'000'000);
+    EXPECT_NE(income_view_rows(db), before);
+    EXPECT_EQ(income_view_rows(db), income_recount(db));
+}
+
 TEST_F(Codes, APayrollItemWithoutATypeIsListedAtTheRoot) {
     auto sheet = open("职工薪资项目");
     add(sheet, "X1", "甲");

@@ -13,10 +13,11 @@ namespace riri {
 class LedgerFirm : public AppTest {
 protected:
     LedgerFirm() : AppTest(empty_company()) {
+        add_units(db, R"(
+            works 02 总厂
+              one 0201 一车间
+            other 03 外厂)");
         db.execute(R"(
-            INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num) VALUES
-                ('works', NULL, '02', '总厂', 1, '002'), ('other', NULL, '03', '外厂', 1, '003'),
-                ('one', 'works', '0201', '一车间', 2, '002001');
             INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES
                 ('worker', 'STATION_TYPE', '01', '工人'), ('cadre', 'STATION_TYPE', '02', '干部');
             INSERT INTO cd_payroll_item (row_id, type_cd, item_cd, name) VALUES

@@ -34,7 +34,7 @@ TEST_F(PrintOptions, EachPrintIsLoggedAndGoesWhereItIsToldNotWhereTheLastOneWent
     EXPECT_EQ(options.text("sle_id"), "D001");
     EXPECT_EQ(options.text("ddlb_range"), "指定范围内的所有页");
     options.type("em_copies", "2").click("rb_pages").type("sle_page_range", "2-3").click("cbx_print_to_file");
-    clerk.expect_file_dialog(first.path());
+    clerk.expect_file_dialog(first.path(), "打印文件 (*.PRN)");
     options.inspect().click("cb_ok");
     EXPECT_EQ(printed, true);
     EXPECT_THAT(page_numbers(first), ElementsAre("2", "3", "2", "3"));

@@ -123,6 +123,33 @@ TEST_F(MainFrame, TheStatusBarShowsTextsAsTheyStand) {
     EXPECT_EQ(about.text("st_user"), gu_app_manager->is_unit_name);
 }
 
+// The frame keeps the menu's help when it opens. Entries below a group's own pop-ups are not kept, and greet.
+TEST_F(MainFrame, TheMenuShowsTheHelpThatTheFrameKeptWhenItOpened) {
+    const auto bar = clerk.frame().form("dw_frame_status_bar");
+    const QString welcome = "欢迎使用 RIRI 人力资源系统";
+    const auto shown_along = [&](std::initializer_list<Key> keys) {
+        QStringList shown;
+        for (const Key key : keys) {
+            clerk.frame().press(key);
+            shown << bar.text(1, "st_mess");
+        }
+        clerk.frame().press(Key::Escape).press(Key::Escape).press(Key::Escape);
+        return shown;
+    };
+    MenuItem& stacked = *main_frame()->MenuID()->find_item("m_cm_window_horizontal");
+    clerk.run([&] { stacked.change([](MenuEntry& entry) { entry.MicroHelp = "上下排列"; }); });
+
+    const std::initializer_list<Key> window_group = {Key::Alt, Key::Left, Key::Down, Key::Down};
+    EXPECT_EQ(shown_along(window_group), (QStringList{welcome, "窗口", "横向排列窗口", "纵向排列窗口"}));
+    clerk.run([] { main_frame()->TriggerEvent("ue_cm_get_menuid"); });
+    EXPECT_EQ(shown_along(window_group), (QStringList{welcome, "窗口", "横向排列窗口", "上下排列"}));
+
+    // 查询统计 → 职工人数变动情况统计 → 全部统计; the entries on the way have no help.
+    const QStringList shown = shown_along(
+        {Key::Alt, Key::Left, Key::Left, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Right});
+    EXPECT_EQ(shown, (QStringList{welcome, "窗口", "", "", "", "", "", "", welcome}));
+}
+
 // Qt's entry that keeps a sheet in front has no command of the system's, so it shows the welcome. The code
 // sheets have no maximise box, so their menus have no 最大化.
 TEST_F(MainFrame, ASheetsControlMenuNamesItsCommandsInTheStatusBarAndGoesOnToTheNextSheet) {

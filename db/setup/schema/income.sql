@@ -1,6 +1,7 @@
 -- Payroll income summed as the runs stand. Income is what the wage (A1) and bonus (A2) items that count as such
 -- (flg_4) paid in any saved run, audited or not. Every save and deletion of a run works out its unit's month here
--- anew in its own transaction, and a change of what counts works out all of it; nothing else writes these tables.
+-- anew in its own transaction, and a change of what counts works out the months that it touches; nothing else
+-- writes these tables. Their indexes are in income_indexes.sql.
 
 -- A year of runs, whose row is held while any of its figures are worked out, so that two saves take turns.
 CREATE TABLE hr_payroll_stat_year (
@@ -21,8 +22,6 @@ CREATE TABLE hr_emp_payroll_month (
     a2_value       NUMERIC(22,7),
     sum_value      NUMERIC(22,7)
 );
-CREATE INDEX hr_emp_payroll_month_by_unit ON hr_emp_payroll_month (org_unit_id, year, month);
-CREATE INDEX hr_emp_payroll_month_by_employee ON hr_emp_payroll_month (emp_id, year);
 
 -- Head count and income by unit, month, employee type and station, of the employees above whom a run lists.
 CREATE TABLE hr_payroll_month_stat (
@@ -34,8 +33,6 @@ CREATE TABLE hr_payroll_month_stat (
     emp_count   BIGINT,
     payroll_sum NUMERIC(22,7)
 );
-CREATE INDEX hr_payroll_month_stat_by_year ON hr_payroll_month_stat (year, org_unit_id);
-CREATE INDEX hr_payroll_month_stat_by_unit ON hr_payroll_month_stat (org_unit_id, year, month);
 
 -- The same by employee and year: wages (a1) and bonus (a2) of each month, and the total.
 CREATE TABLE hr_emp_payroll_year (
@@ -68,7 +65,6 @@ CREATE TABLE hr_emp_payroll_year (
     sum_value  NUMERIC(22,7),
     PRIMARY KEY (emp_id, year)
 );
-CREATE INDEX hr_emp_payroll_year_by_year ON hr_emp_payroll_year (year);
 
 -- The views' columns have the types that they had when they summed the amounts themselves.
 

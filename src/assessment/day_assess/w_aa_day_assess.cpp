@@ -3,9 +3,9 @@
 #include "base/messages/messages.h"
 #include "common/calendar/u_cm_calendar.h"
 #include "common/search_bar/u_cm_fastsite.h"
+#include "framework/datawindow/unseen_rows.h"
 #include "framework/sheets/w_cm_single_tab.h"
 #include "lookups/organisation/u_cm_org_unit_treeview.h"
-#include "payroll/saving/unseen_rows.h"
 #include "runtime/ui/controls/statics.h"
 
 namespace riri {
@@ -29,6 +29,10 @@ public:
         st_1.SetTextColor(maroon);
         st_1.SetBackColor(dw::color::button_face);
         uo_date.SetEnabled(false);
+        dw_emp.Title = "某单位在职人员";
+        dw_emp.Hide();
+        // The add tells of a failed read itself.
+        dw_emp.on_dberror.extend([] { return 1; });
         ib_allowlineedit = true;
 
         tv_unit.steer(*this, [this] { on_ue_parm_changed(); });
@@ -89,14 +93,14 @@ public:
             dw_mgrid->SetItem(row, "hr_emp_name", dw_emp.GetItem(employee, "name"));
             dw_mgrid->SetItem(row, "mark_dt", idt_ass_date);
         }
-        wf_set_button_status(isinsert);
+        wf_set_button_status(SheetStatus::Add);
         dw_mgrid->SetRedraw(true);
         dw_mform->SetRedraw(true);
     }
 
     void ue_set_button_status(const QString& status) override {
         w_cm_single_tab::ue_set_button_status(status);
-        if (status != islist && !is_editing())
+        if (status_of(status) != SheetStatus::Browse && !is_editing())
             return;
         uo_date.SetEnabled(!is_editing());
         wf_set_object_status(pb_adddetail, is_editing());
@@ -106,7 +110,7 @@ protected:
     /// The day's list may lack records that another clerk has saved since it was read, or that a failed
     /// read left out; the payroll would then sum the day twice.
     [[nodiscard]] int before_updates() override {
-        if (is_window_status != isinsert)
+        if (status() != SheetStatus::Add)
             return 1;
         const std::optional<bool> stored = UnseenRows::exist(*dw_mgrid, is_unit_id);
         return !stored ? -1 : *stored ? refuse("当日考勤记录已存在。") : 1;
@@ -163,7 +167,7 @@ private:
     Placed<u_cm_fastsite> uo_1{&tabpage_line, "uo_1", {1202, 1376}, dw_grid, "hr_emp_name"};
     Placed<pb_cm_adddetail> pb_adddetail{this, "pb_adddetail"};
     /// The unit's employees who are paid and in service.
-    DataStore dw_emp{"d_pr_emp_list_unit_a"};
+    Placed<DataWindow> dw_emp{this, "dw_emp", {2098, 12, 567, 96}, "d_pr_emp_list_unit_a"};
 
     /// The unit chosen in the tree; empty for its root.
     QString is_unit_id;

@@ -3,7 +3,7 @@
 #include "assessment/review/w_aa_review.h"
 #include "base/datawindow/retrieving.h"
 #include "base/messages/messages.h"
-#include "payroll/saving/unseen_rows.h"
+#include "framework/datawindow/unseen_rows.h"
 
 namespace riri {
 
@@ -45,7 +45,7 @@ void w_aa_review::fill_new_row(Row row) {
 
 /// Another clerk may have stored the month since the sheet read it: from here on, they wait for this save.
 int w_aa_review::before_updates() {
-    if (is_window_status != isinsert)
+    if (status() != SheetStatus::Add)
         return 1;
     const std::optional<bool> stored = UnseenRows::exist(*dw_mgrid, is_unit_id);
     return !stored ? -1 : *stored ? refuse("本月已考核。") : 1;

@@ -1,6 +1,5 @@
 // From a unit and a month to its assessment, and the period whose daily records are summed.
 
-#include "assessment/functions/lookups.h"
 #include "assessment/review/w_aa_review.h"
 #include "common/dates/date_functions.h"
 

@@ -93,7 +93,7 @@ void w_aa_review::ue_postopen() {
 
 void w_aa_review::ue_set_button_status(const QString& status) {
     w_cm_master_detail_tab::ue_set_button_status(status);
-    if (status != islist && !is_editing())
+    if (status_of(status) != SheetStatus::Browse && !is_editing())
         return;
     wf_set_object_status(pb_calc, is_editing());
     for (Control* period : std::initializer_list<Control*>{&em_month, &uo_start, &uo_end})

@@ -3,21 +3,26 @@
 namespace riri {
 namespace {
 
-/// Of the runs `run` that the condition chooses, by unit, month and employee.
+/// Of the runs `run` that the condition chooses, by unit, month and employee. The few items that count are
+/// looked up once rather than joined to every amount.
 const QString paid_employees = R"(
     INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
                                       a1_value, a2_value, sum_value)
     SELECT paid.org_unit_id, paid.year, paid.month, paid.emp_id, latest.org_payroll_id, latest.attrib_01,
            latest.attrib_02, paid.a1_value, paid.a2_value, paid.sum_value
     FROM (SELECT run.org_unit_id, run.year, run.month, cell.emp_id,
-                 sum(CASE WHEN item.type_cd = 'A1' THEN cell.item_value END) AS a1_value,
-                 sum(CASE WHEN item.type_cd = 'A2' THEN cell.item_value END) AS a2_value,
+                 sum(CASE WHEN cell.payroll_item_id IN (SELECT row_id FROM cd_payroll_item
+                                                        WHERE type_cd = 'A1' AND flg_4 = 'Y')
+                          THEN cell.item_value END) AS a1_value,
+                 sum(CASE WHEN cell.payroll_item_id IN (SELECT row_id FROM cd_payroll_item
+                                                        WHERE type_cd = 'A2' AND flg_4 = 'Y')
+                          THEN cell.item_value END) AS a2_value,
                  sum(cell.item_value) AS sum_value
           FROM hr_org_payroll run
           CROSS JOIN hr_emp_payroll_item cell
-          CROSS JOIN cd_payroll_item item
-          WHERE %1 AND cell.org_payroll_id = run.row_id AND item.row_id = cell.payroll_item_id
-            AND item.type_cd IN ('A1', 'A2') AND item.flg_4 = 'Y'
+          WHERE %1 AND cell.org_payroll_id = run.row_id
+            AND cell.payroll_item_id IN (SELECT row_id FROM cd_payroll_item
+                                         WHERE type_cd IN ('A1', 'A2') AND flg_4 = 'Y')
           GROUP BY run.org_unit_id, run.year, run.month, cell.emp_id) paid
     LEFT JOIN (SELECT run.org_unit_id, run.year, run.month, payee.emp_id, payee.org_payroll_id, payee.attrib_01,
                       payee.attrib_02,
@@ -77,13 +82,28 @@ bool refresh_month(const PayrollMonth& paid, Transaction& transaction) {
            transaction.execute(years_of_month, month);
 }
 
+bool hold_year(int year, Transaction& transaction) {
+    const SqlArguments of_year{{"year", year}};
+    return transaction.execute(
+               "INSERT INTO hr_payroll_stat_year (year) VALUES (:year) ON CONFLICT DO NOTHING", of_year) &&
+           transaction.hold_rows("hr_payroll_stat_year", "year = :year", of_year);
+}
+
+/// Every year that has runs, in their order as a save holds them, so that the two never wait for each other.
+bool hold_all_years(Transaction& transaction) {
+    const auto years =
+        transaction.select_all("SELECT DISTINCT year FROM hr_org_payroll WHERE year IS NOT NULL "
+                               "ORDER BY year");
+    return years && std::ranges::all_of(*years, [&](const SqlRow& row) {
+               return hold_year(int(row[0].integer()), transaction);
+           });
+}
+
 /// Each year is held while its months are worked out, and its employees who have lost their sums get them
 /// anew.
 bool refresh_year(int year, const std::vector<PayrollMonth>& months, Transaction& transaction) {
     const SqlArguments of_year{{"year", year}};
-    if (!transaction.execute("INSERT INTO hr_payroll_stat_year (year) VALUES (:year) ON CONFLICT DO NOTHING",
-                             of_year) ||
-        !transaction.hold_rows("hr_payroll_stat_year", "year = :year", of_year))
+    if (!hold_year(year, transaction))
         return false;
     for (const PayrollMonth& month : months)
         if (month.year == year && !refresh_month(month, transaction))
@@ -94,17 +114,39 @@ bool refresh_year(int year, const std::vector<PayrollMonth>& months, Transaction
         of_year);
 }
 
-} // namespace
-
-std::optional<std::vector<PayrollMonth>> month_of_run(const Value& run_id, Transaction& transaction) {
-    const auto rows = transaction.select_all(
-        "SELECT org_unit_id, year, month FROM hr_org_payroll WHERE row_id = :run", {{"run", run_id}});
+/// The months that a SELECT of unit, year and month gives.
+std::optional<std::vector<PayrollMonth>> select_months(const QString& sql, const SqlArguments& arguments,
+                                                       Transaction& transaction) {
+    const auto rows = transaction.select_all(sql, arguments);
     if (!rows)
         return std::nullopt;
     std::vector<PayrollMonth> months;
     for (const SqlRow& row : *rows)
         months.push_back({row[0].text(), int(row[1].integer()), int(row[2].integer())});
     return months;
+}
+
+/// The months whose runs have amounts of these items: one pass over the amounts, however many there are.
+std::optional<std::vector<PayrollMonth>> months_with_items(const QStringList& item_ids,
+                                                           Transaction& transaction) {
+    SqlArguments items;
+    QStringList names;
+    for (const QString& id : item_ids) {
+        items.push_back({"item" + QString::number(items.size()), id});
+        names << ":" + items.back().name;
+    }
+    return select_months("SELECT DISTINCT run.org_unit_id, run.year, run.month "
+                         "FROM hr_emp_payroll_item cell CROSS JOIN hr_org_payroll run "
+                         "WHERE cell.payroll_item_id IN (" +
+                             names.join(", ") + ") AND run.row_id = cell.org_payroll_id",
+                         items, transaction);
+}
+
+} // namespace
+
+std::optional<std::vector<PayrollMonth>> month_of_run(const Value& run_id, Transaction& transaction) {
+    return select_months("SELECT org_unit_id, year, month FROM hr_org_payroll WHERE row_id = :run",
+                         {{"run", run_id}}, transaction);
 }
 
 bool refresh_payroll_months(std::vector<PayrollMonth> months, Transaction& transaction) {
@@ -120,11 +162,26 @@ bool refresh_payroll_months(std::vector<PayrollMonth> months, Transaction& trans
 
 bool refresh_all_payroll_months(Transaction& transaction) {
     TransactionGuard work(transaction);
-    return transaction.execute("DELETE FROM hr_emp_payroll_year") &&
+    return hold_all_years(transaction) && transaction.execute("DELETE FROM hr_emp_payroll_year") &&
            transaction.execute("DELETE FROM hr_payroll_month_stat") &&
            transaction.execute("DELETE FROM hr_emp_payroll_month") &&
            transaction.execute(paid_employees.arg("1 = 1")) && transaction.execute(month_stat.arg("1 = 1")) &&
            transaction.execute(paid_years("1 = 1")) && work.commit();
+}
+
+bool refresh_payroll_items(const QStringList& item_ids, Transaction& transaction) {
+    if (item_ids.isEmpty())
+        return true;
+    TransactionGuard work(transaction);
+    const auto months = months_with_items(item_ids, transaction);
+    const Lookup all = transaction.look_up(
+        "SELECT count(*) FROM (SELECT DISTINCT org_unit_id, year, month FROM hr_org_payroll) run");
+    if (!months || all.failed())
+        return false;
+    // Month by month costs more than all at once where most months change.
+    const bool most = 2 * std::ssize(*months) > all.value.integer();
+    return (most ? refresh_all_payroll_months(transaction) : refresh_payroll_months(*months, transaction)) &&
+           work.commit();
 }
 
 } // namespace riri

@@ -1,3 +1,4 @@
+#include "base/messages/wait_message.h"
 #include "base/payroll/payroll_figures.h"
 #include "codes/sheets/code_tree_sheet.h"
 
@@ -23,14 +24,20 @@ public:
 
 protected:
     [[nodiscard]] int before_updates() override {
-        counts_change_ = changes_what_counts();
+        recounted_items_ = items_that_count_otherwise();
         return code_tree_sheet::before_updates();
     }
 
-    /// The summed income of every run may change with what counts as income.
+    /// The summed income of the runs that pay these items changes with what counts as income. For a group
+    /// that takes seconds, so the clerk is told; nobody waits for that text.
     [[nodiscard]] int after_updates() override {
-        if (counts_change_ && !refresh_all_payroll_months())
-            return -1;
+        if (!recounted_items_.isEmpty()) {
+            gf_cm_openmessage("系统正在重新统计工资收入，请稍候...");
+            const bool recounted = refresh_payroll_items(recounted_items_);
+            gf_cm_closemessage();
+            if (!recounted)
+                return -1;
+        }
         return code_tree_sheet::after_updates();
     }
 
@@ -55,21 +62,32 @@ private:
         return true;
     }
 
-    /// An item's type or whether it counts as income. New items have no amounts yet, and items with
-    /// amounts cannot go.
-    bool changes_what_counts() {
+    /// Wages (A1) and bonus (A2) count as income where the item says so (flg_4).
+    static std::optional<QString> income_type(const DataStore& items, Row row, Buffer buffer, bool original) {
+        const auto item = [&](const char* column) {
+            return original ? items.original_item(row, column, buffer) : items.GetItem(row, column, buffer);
+        };
+        const QString type = item("type_cd").text();
+        if ((type == "A1" || type == "A2") && item("flg_4").text() == "Y")
+            return type;
+        return std::nullopt;
+    }
+
+    /// The stored items that count as income otherwise than before: as it or not, or as wages instead of
+    /// bonus. New items have no amounts yet, and items with amounts cannot go.
+    QStringList items_that_count_otherwise() {
         const DataStore& items = master();
+        QStringList ids;
         for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
             for (Row row = 0; (row = items.GetNextModified(row, buffer)) > 0;)
-                for (const char* column : {"type_cd", "flg_4"})
-                    if (items.GetItemStatus(row, 0, buffer) == ItemStatus::DataModified &&
-                        items.GetItem(row, column, buffer) != items.original_item(row, column, buffer))
-                        return true;
-        return false;
+                if (items.GetItemStatus(row, 0, buffer) == ItemStatus::DataModified &&
+                    income_type(items, row, buffer, true) != income_type(items, row, buffer, false))
+                    ids << items.GetItem(row, "row_id", buffer).text();
+        return ids;
     }
 
     QString is_payroll_type;
-    bool counts_change_ = false;
+    QStringList recounted_items_;
 };
 
 RIRI_WINDOW(w_cd_payroll_item);

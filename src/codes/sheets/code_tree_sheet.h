@@ -22,7 +22,7 @@ protected:
         set_work_area(area.x + taken, area.y, area.width - taken, area.height);
         tv_1.steer(*this, [this] {
             ue_type_changed();
-            wf_set_button_status(islist);
+            wf_set_button_status(SheetStatus::Browse);
         });
     }
 

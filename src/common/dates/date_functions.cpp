@@ -2,6 +2,7 @@
 
 #include "runtime/expression/expression.h"
 #include "runtime/ui/window.h"
+#include "runtime/value/dates.h"
 #include "runtime/value/format.h"
 
 namespace riri {
@@ -17,6 +18,12 @@ const bool month_name_is_registered = register_expression_function(
 
 std::pair<int, int> year_and_month(const Value& day) {
     return day.is_null() ? std::pair(0, 0) : std::pair(day.date().year(), day.date().month());
+}
+
+Value gf_cm_add_months(const Value& ad_datetime, int ad_months) {
+    if (ad_datetime.is_null())
+        return {};
+    return add_months(ad_datetime.date_time(), ad_months);
 }
 
 int gf_cm_days_in_month(int year, int month) {

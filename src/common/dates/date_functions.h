@@ -11,6 +11,10 @@ namespace riri {
 /// finds nothing.
 std::pair<int, int> year_and_month(const Value& day);
 
+/// Whole months later, or earlier for a negative count, at the same time of day; the last day of a month,
+/// and a day that the target month lacks, give the last day of the target month. Null stays null.
+Value gf_cm_add_months(const Value& ad_datetime, int ad_months);
+
 /// What is no month counts as January 1900, the month of a date that was not entered.
 int gf_cm_days_in_month(int year, int month);
 

@@ -6,6 +6,7 @@
 #include "runtime/expression/quoting.h"
 #include "runtime/ui/controls.h"
 #include "runtime/ui/datawindow.h"
+#include "runtime/ui/dialogs.h"
 #include "runtime/ui/printer_setup.h"
 
 namespace riri {
@@ -134,7 +135,8 @@ private:
             command += " datawindow.print.copies = " + em_copies.Text();
         QString file;
         if (cbx_print_to_file.Checked()) {
-            const std::optional<QString> chosen = GetPrintFileName(sle_document.Text());
+            const std::optional<QString> chosen =
+                GetFileSaveName({"打印到文件", "PRN", "打印文件(*.PRN),*.PRN", sle_document.Text()});
             if (!chosen)
                 return;
             file = *chosen;

@@ -16,7 +16,7 @@ int w_hr_emp_swap::check_before_save() {
 }
 
 int w_hr_emp_swap::carry_into_employee() {
-    if (is_window_status == ismodify) {
+    if (status() == SheetStatus::Modify) {
         const std::optional<bool> latest = is_latest_movement();
         if (!latest)
             return -1;

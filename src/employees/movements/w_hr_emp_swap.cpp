@@ -13,7 +13,13 @@ w_hr_emp_swap::w_hr_emp_swap() : w_hr_emp_base("职工流动档案", "d_hr_emp_s
     dw_3.SetRowFocusIndicator(row_arrow);
     // Rows that are there before the grid starts marking its current one would show no mark.
     dw_3.on_ue_post_constructor.extend([this] { dw_3.Retrieve(); });
+    dw_emp_type_status.Hide();
+    dw_emp_type_status.Title = "职工流动类型、流动后状态、增减标志";
+    dw_unit.Hide();
+    dw_unit.SetEnabled(false);
+    dw_unit.Title = "单位";
     dw_4.Hide();
+    dw_4.Title = "仅在集团内增员状态使用";
     join_save(dw_4);
 
     dw_form.uf_addchinesemodecolumn({"comments", "reason_desc"});
@@ -44,11 +50,11 @@ void w_hr_emp_swap::ue_unit_changed() {
 
 void w_hr_emp_swap::ue_set_button_status(const QString& status) {
     w_hr_emp_base::ue_set_button_status(status);
-    dw_3.SetEnabled(status != isinsert);
-    uo_2.SetEnabled(status != isinsert);
-    if (status == ismodify)
+    dw_3.SetEnabled(status_of(status) != SheetStatus::Add);
+    uo_2.SetEnabled(status_of(status) != SheetStatus::Add);
+    if (status_of(status) == SheetStatus::Modify)
         start_modification();
-    else if (status == islist)
+    else if (status_of(status) == SheetStatus::Browse)
         end_movement();
 }
 

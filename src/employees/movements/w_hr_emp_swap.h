@@ -70,10 +70,10 @@ private:
     /// The pending transfers, which take the place of the unit's employees while the root is selected.
     Placed<u_cm_dw_grid> dw_3{this, "dw_3", dw_2.place(), "d_hr_emp_information_grid_swap"};
     Placed<u_cm_fastsite> uo_2{this, "uo_2", uo_1.place(), dw_3, "name"};
+    Placed<DataWindow> dw_emp_type_status{this, "dw_emp_type_status", {}, "d_emp_swap_type_status"};
+    Placed<DataWindow> dw_unit{this, "dw_unit", {}, "d_org_unit_v"};
     /// The movement that waits for the arrival being added; empty at all other times.
     Placed<u_cm_dw> dw_4{this, "dw_4", {}, "d_hr_emp_swap_modify"};
-    DataStore dw_emp_type_status{"d_emp_swap_type_status"};
-    DataStore dw_unit{"d_org_unit_v"};
 
     Origin origin_;
     /// Empty unless the form's movement gives the employee another number.

@@ -32,6 +32,7 @@ void w_hr_emp_base::lay_out() {
         {896, 904, 2994, 1088, {.move_y = list_share, .grow_x = 1, .grow_y = 1 - list_share}});
     dw_1.Hide();
     dw_1.Tag = "同步修改职工基本档案";
+    dw_1.Title = "dw_1(同步修改职工基本档案)";
     dw_backup.Hide();
     toolbar.set({{&pb_add, &pb_modify, &pb_delete}, {&pb_save, &pb_restore}, {&pb_exit}});
 }
@@ -86,8 +87,8 @@ void w_hr_emp_base::show_records_of_chosen_employee() {
 
 void w_hr_emp_base::ue_set_button_status(const QString& status) {
     w_cm_single_tab::ue_set_button_status(status);
-    dw_2.SetEnabled(status != isinsert);
-    uo_1.SetEnabled(status != isinsert);
+    dw_2.SetEnabled(status_of(status) != SheetStatus::Add);
+    uo_1.SetEnabled(status_of(status) != SheetStatus::Add);
 }
 
 Value w_hr_emp_base::chosen_employee(const QString& column) const {

@@ -146,13 +146,13 @@ public:
     /// Appends a copy of the current row.
     virtual void ue_pasterow();
     /// Accepts, checks, raises `ue_presave` and updates, keeping the update flags.
-    virtual int ue_save();
+    [[nodiscard]] virtual int ue_save();
     /// Raises `ue_check_null`; windows add their own checks.
-    virtual int ue_check_value();
-    virtual int ue_check_null();
+    [[nodiscard]] virtual int ue_check_value();
+    [[nodiscard]] virtual int ue_check_null();
     /// Runs inside the save's transaction: a script that refuses tells why through
     /// `report_after_transaction`.
-    virtual int ue_presave();
+    [[nodiscard]] virtual int ue_presave();
     virtual void ue_sort();
     /// Only counts and asks.
     virtual void ue_query();
@@ -170,10 +170,10 @@ public:
     RIRI_EVENT(u_cm_dw, ue_retrieve);
     RIRI_EVENT(u_cm_dw, ue_findid);
     RIRI_EVENT(u_cm_dw, ue_pasterow);
-    RIRI_EVENT(u_cm_dw, ue_save);
-    RIRI_EVENT(u_cm_dw, ue_check_value);
-    RIRI_EVENT(u_cm_dw, ue_check_null);
-    RIRI_EVENT(u_cm_dw, ue_presave);
+    RIRI_CHECKED_EVENT(u_cm_dw, ue_save);
+    RIRI_CHECKED_EVENT(u_cm_dw, ue_check_value);
+    RIRI_CHECKED_EVENT(u_cm_dw, ue_check_null);
+    RIRI_CHECKED_EVENT(u_cm_dw, ue_presave);
     RIRI_EVENT(u_cm_dw, ue_sort);
     RIRI_EVENT(u_cm_dw, ue_query);
     RIRI_EVENT(u_cm_dw, ue_keydown);

@@ -7,9 +7,30 @@
 #include "framework/login/login.h"
 #include "runtime/ui/application.h"
 
-#include <map>
+#include <algorithm>
 
 namespace riri {
+namespace {
+
+/// The help of an entry of the bar and of its commands. A hidden group's commands count, unless the group
+/// stays at the right; pop-ups within a group count, but not what they hold.
+void keep_microhelp(const MenuItem& item, std::map<const MenuItem*, QString>& kept) {
+    const bool at_right = item.entry().ShiftToRight;
+    if (item.Item().empty()) {
+        if (!at_right)
+            kept[&item] = item.MicroHelp();
+        return;
+    }
+    if (at_right && !item.Visible())
+        return;
+    if (item.Visible())
+        kept[&item] = item.MicroHelp();
+    for (const MenuItem* entry : item.Item())
+        if (entry->Text() != "-")
+            kept[entry] = entry->MicroHelp();
+}
+
+} // namespace
 
 w_cm_mainframe::w_cm_mainframe(std::unique_ptr<m_cm_mainframe> menu) {
     SetMenu(std::move(menu));
@@ -20,6 +41,7 @@ void w_cm_mainframe::open() {
     gu_app_manager->iw_app_mdi = this;
     on_ue_cm_postopen.post();
     dw_frame_status_bar.prepare_progress();
+    on_ue_cm_get_menuid.post();
 }
 
 int w_cm_mainframe::closequery() {
@@ -28,12 +50,29 @@ int w_cm_mainframe::closequery() {
     return wf_cm_closesheet();
 }
 
-QString w_cm_mainframe::welcome() const {
-    return "欢迎使用 " + Title() + "系统";
+void w_cm_mainframe::ue_cm_get_menuid() {
+    std::vector<MenuItem*> bar = MenuID()->Item();
+    std::ranges::stable_partition(bar, [](const MenuItem* item) { return !item->entry().ShiftToRight; });
+    is_microhelp.clear();
+    for (const MenuItem* item : bar)
+        keep_microhelp(*item, is_microhelp);
+    const QString welcome = "欢迎使用 " + Title() + "系统";
+    // The group in the first place on the bar greets the clerk instead of helping.
+    const auto first = std::ranges::find_if(bar, &MenuItem::Visible);
+    if (first != bar.end() && !(*first)->Item().empty())
+        is_microhelp[*first] = welcome;
+    is_microhelp[nullptr] = welcome;
+}
+
+QString w_cm_mainframe::microhelp_of(const MenuItem* item) const {
+    auto kept = is_microhelp.find(item);
+    if (kept == is_microhelp.end())
+        kept = is_microhelp.find(nullptr);
+    return kept != is_microhelp.end() ? kept->second : QString();
 }
 
 void w_cm_mainframe::ue_cm_menu_selected(const MenuItem* item) {
-    setmicrohelp(!item || item == MenuID()->Item().front() ? welcome() : item->MicroHelp());
+    setmicrohelp(microhelp_of(item));
 }
 
 void w_cm_mainframe::ue_cm_menu_selected(std::uint16_t itemid) {
@@ -44,7 +83,7 @@ void w_cm_mainframe::ue_cm_menu_selected(std::uint16_t itemid) {
         {SystemCommand::NextWindow, "下一个"},
     };
     const auto command = commands.find(SystemCommand(itemid));
-    setmicrohelp(command != commands.end() ? command->second : welcome());
+    setmicrohelp(command != commands.end() ? command->second : microhelp_of(nullptr));
 }
 
 void w_cm_mainframe::ue_cm_postopen() {

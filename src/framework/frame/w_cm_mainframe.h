@@ -4,6 +4,8 @@
 #include "framework/frame/status_bar.h"
 #include "runtime/ui/frame.h"
 
+#include <map>
+
 namespace riri {
 
 /// The ancestor of the main window. It runs the login, shows who works and what goes on in its status bar,
@@ -25,7 +27,7 @@ protected:
     virtual void ue_cm_postopen();
     virtual void ue_cm_refresh_share_data();
     virtual void ue_cm_show_username();
-    /// Shows the help of the highlighted entry; without one, the welcome.
+    /// Shows the help that `ue_cm_get_menuid` kept for the highlighted entry; without one, the welcome.
     virtual void ue_cm_menu_selected(const MenuItem* item);
     /// The same for a command of a sheet's control menu, named by its `SystemCommand` number; any other
     /// number shows the welcome.
@@ -38,6 +40,9 @@ protected:
     }
     virtual void ue_cm_relogin();
     virtual void ue_cm_relogin_success() {}
+    /// Keeps the help of the menu's entries, and the welcome with the title that `ue_cm_postopen` has set.
+    /// Until then the status bar shows nothing for the menu.
+    virtual void ue_cm_get_menuid();
 
     /// Closes the sheets from the front. 1 as soon as one stays open, else 0.
     [[nodiscard]] int wf_cm_closesheet();
@@ -49,11 +54,15 @@ protected:
     RIRI_EVENT(w_cm_mainframe, ue_cm_setprocess);
     RIRI_EVENT(w_cm_mainframe, ue_cm_relogin);
     RIRI_EVENT(w_cm_mainframe, ue_cm_relogin_success);
+    RIRI_EVENT(w_cm_mainframe, ue_cm_get_menuid);
 
     Placed<StatusBar> dw_frame_status_bar{this, "dw_frame_status_bar"};
 
 private:
-    QString welcome() const;
+    QString microhelp_of(const MenuItem* item) const;
+
+    /// By entry; under null, the welcome.
+    std::map<const MenuItem*, QString> is_microhelp;
 };
 
 /// Fills that share of the progress bar in the frame's status bar; 0 hides it.

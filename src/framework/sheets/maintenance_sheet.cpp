@@ -42,11 +42,11 @@ void maintenance_sheet::open() {
 }
 
 void maintenance_sheet::ue_postopen() {
-    wf_set_button_status(islist);
+    wf_set_button_status(SheetStatus::Browse);
 }
 
 int maintenance_sheet::closequery() {
-    if (is_window_status == islist || is_window_status.isEmpty())
+    if (status() == SheetStatus::Browse || status() == SheetStatus::None)
         return 0;
     const Answer answer =
         MessageBox(notice_title, "窗口将被关闭，关闭前是否保存数据？", Icon::Question, Buttons::YesNoCancel);
@@ -57,7 +57,7 @@ int maintenance_sheet::closequery() {
 void maintenance_sheet::ue_set_button_status(const QString& status) {
     is_window_status = status;
     const bool editing = is_editing();
-    if (!editing && status != islist)
+    if (!editing && status_of(status) != SheetStatus::Browse)
         return;
     for (pb_cm_core* button : Toolbar::Group{&pb_add, &pb_delete, &pb_modify, &pb_print, &pb_query})
         wf_set_object_status(*button, !editing);
@@ -76,14 +76,14 @@ void maintenance_sheet::ue_add() {
     if (row == 0)
         return;
     fill_new_row(row);
-    wf_set_button_status(isinsert);
+    wf_set_button_status(SheetStatus::Add);
     start_typing();
 }
 
 void maintenance_sheet::ue_modify() {
     if (on_ue_premodify() == -1 || !can_modify())
         return;
-    wf_set_button_status(ismodify);
+    wf_set_button_status(SheetStatus::Modify);
     start_typing();
 }
 
@@ -100,7 +100,7 @@ void maintenance_sheet::go_to_first_column(u_cm_dw& control) {
 
 void maintenance_sheet::ue_query() {
     list().uf_query();
-    wf_set_button_status(islist);
+    wf_set_button_status(SheetStatus::Browse);
 }
 
 void maintenance_sheet::ue_sort() {

@@ -27,9 +27,11 @@ public:
     /// Empty until `ue_postopen`. Change it with `wf_set_button_status`.
     QString is_window_status;
 
+    SheetStatus status() const { return status_of(is_window_status); }
     /// In the add or the modify status.
-    bool is_editing() const { return is_window_status == isinsert || is_window_status == ismodify; }
+    bool is_editing() const { return status() == SheetStatus::Add || status() == SheetStatus::Modify; }
     void wf_set_button_status(const QString& status) { on_ue_set_button_status(status); }
+    void wf_set_button_status(SheetStatus status) { wf_set_button_status(letter_of(status)); }
 
     /// Raised by `open`, before the sheet shows.
     virtual void ue_preopen() {}

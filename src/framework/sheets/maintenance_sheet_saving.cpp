@@ -9,13 +9,13 @@ namespace riri {
 
 int maintenance_sheet::ue_save() {
     const Change change = is_deleting()                  ? Change::Delete
-                          : is_window_status == isinsert ? Change::Add
+                          : status() == SheetStatus::Add ? Change::Add
                                                          : Change::Modify;
     if (!(is_deleting() ? store_deletion() : store_edits())) {
         after_failure();
         return -1;
     }
-    wf_set_button_status(islist);
+    wf_set_button_status(SheetStatus::Browse);
     after_commit(change);
     return 1;
 }
@@ -35,7 +35,7 @@ int maintenance_sheet::ue_restore() {
         return -1;
     move_rows([this] {
         discard_changes();
-        wf_set_button_status(islist);
+        wf_set_button_status(SheetStatus::Browse);
     });
     return 1;
 }
@@ -51,7 +51,7 @@ bool maintenance_sheet::store_edits() {
 
 /// Adding opens the stored rows of a grid to typing too, which must not stand in for the right to modify.
 int maintenance_sheet::check_modify_right() {
-    if (is_window_status != isinsert || pb_modify.Tag != button_disabled)
+    if (status() != SheetStatus::Add || pb_modify.Tag != button_disabled)
         return 1;
     for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
         for (Row row = 0; (row = master().GetNextModified(row, buffer)) > 0;)

@@ -27,7 +27,7 @@ void master_detail_sheet::split_work_area(Place area, int master_percent, Contro
 
 void master_detail_sheet::ue_set_button_status(const QString& status) {
     w_cm_single_tab::ue_set_button_status(status);
-    if (!is_editing() && status != islist)
+    if (!is_editing() && status_of(status) != SheetStatus::Browse)
         return;
     wf_set_object_status(pb_adddetail, is_editing());
     wf_set_object_status(pb_deldetail, is_editing());

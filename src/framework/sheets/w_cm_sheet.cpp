@@ -36,4 +36,27 @@ void w_cm_sheet::click_if_usable(Button& button) {
         button.on_clicked();
 }
 
+SheetStatus w_cm_sheet::status_of(const QString& letter) {
+    if (letter.isEmpty())
+        return SheetStatus::None;
+    if (letter == islist)
+        return SheetStatus::Browse;
+    if (letter == isinsert)
+        return SheetStatus::Add;
+    return letter == ismodify ? SheetStatus::Modify : SheetStatus::Other;
+}
+
+QString w_cm_sheet::letter_of(SheetStatus status) {
+    switch (status) {
+    case SheetStatus::Browse:
+        return islist;
+    case SheetStatus::Add:
+        return isinsert;
+    case SheetStatus::Modify:
+        return ismodify;
+    default:
+        return {};
+    }
+}
+
 } // namespace riri

@@ -6,6 +6,10 @@
 
 namespace riri {
 
+/// The status of a maintenance sheet, as its code works with it. The sheet keeps it as a letter, `islist`,
+/// `isinsert` or `ismodify`: none before it opens, and any other that a script sets.
+enum class SheetStatus { None, Browse, Add, Modify, Other };
+
 /// The ancestor of every sheet. It opens centred, with its buttons switched by the module's rights, and
 /// declares the events that the toolbar and the frame's shortcuts raise.
 class w_cm_sheet : public Window {
@@ -14,6 +18,10 @@ public:
     static inline const QString islist = "0";
     static inline const QString isinsert = "1";
     static inline const QString ismodify = "2";
+
+    static SheetStatus status_of(const QString& letter);
+    /// The letter of the browse, add or modify status; empty for the others.
+    static QString letter_of(SheetStatus status);
 
     explicit w_cm_sheet(const QString& title = {});
 

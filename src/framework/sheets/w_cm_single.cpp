@@ -20,7 +20,7 @@ Row w_cm_single::append_row() {
 }
 
 void w_cm_single::start_typing() {
-    if (is_window_status == isinsert)
+    if (status() == SheetStatus::Add)
         go_to_first_column(dw_mgrid);
     else
         dw_mgrid.SetFocus();

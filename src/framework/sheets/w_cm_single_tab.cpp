@@ -44,7 +44,7 @@ void w_cm_single_tab::ue_postopen() {
 
 void w_cm_single_tab::ue_set_button_status(const QString& status) {
     maintenance_sheet::ue_set_button_status(status);
-    if (status == islist) {
+    if (status_of(status) == SheetStatus::Browse) {
         tabpage_line.SetEnabled(true);
         tab_single.SelectTab(pline);
     } else if (is_editing()) {
@@ -58,7 +58,7 @@ void w_cm_single_tab::ue_set_button_status(const QString& status) {
 }
 
 void w_cm_single_tab::ue_viewline() {
-    if (is_window_status == islist) {
+    if (status() == SheetStatus::Browse) {
         wf_set_object_status(pb_delete, true);
         wf_set_object_status(pb_query, true);
     }

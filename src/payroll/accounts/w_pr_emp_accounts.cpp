@@ -3,7 +3,7 @@
 #include "base/datawindow/dialog_parameters.h"
 #include "base/messages/messages.h"
 #include "framework/datawindow/trimmed_codes.h"
-#include "payroll/saving/unseen_rows.h"
+#include "framework/datawindow/unseen_rows.h"
 
 namespace riri {
 
@@ -57,7 +57,7 @@ void w_pr_emp_accounts::ue_add() {
         dw_mgrid.SetItem(row, "org_unit_id", tv_unit.is_row_id);
         dw_mgrid.SetItem(row, "accounts_type_id", is_accounts_type_id);
     }
-    wf_set_button_status(isinsert);
+    wf_set_button_status(SheetStatus::Add);
     if (first_new <= dw_mgrid.RowCount())
         dw_mgrid.ScrollToRow(first_new);
     start_typing();
@@ -71,7 +71,7 @@ int w_pr_emp_accounts::check_before_save() {
 
 /// The picker passes over only those whom the list shows, and the bank would pay into both of two accounts.
 int w_pr_emp_accounts::before_updates() {
-    if (is_window_status != isinsert)
+    if (status() != SheetStatus::Add)
         return 1;
     UnseenRows others;
     if (!others.read(dw_mgrid, tv_unit.is_row_id))

@@ -46,7 +46,7 @@ void w_pr_month_payroll::fill_header(Row run) {
     dw_mform->SetItem(run, "type_cd", is_payroll_tye);
     dw_mform->SetItem(run, "year", ii_year);
     dw_mform->SetItem(run, "month", ii_month);
-    dw_mform->SetItem(run, "closed_flg", run_state::created);
+    dw_mform->SetItem(run, "closed_flg", run_state::letter(RunState::Created));
 }
 
 /// A run that keeps its number is not touched, so that whoever is working on it can still save.

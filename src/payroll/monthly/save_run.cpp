@@ -2,8 +2,8 @@
 
 #include "base/messages/messages.h"
 #include "framework/datawindow/save_transaction.h"
+#include "framework/datawindow/unseen_rows.h"
 #include "payroll/monthly/w_pr_month_payroll.h"
-#include "payroll/saving/unseen_rows.h"
 
 namespace riri {
 namespace {
@@ -70,7 +70,7 @@ int w_pr_month_payroll::check_before_save() {
 
 int w_pr_month_payroll::before_updates() {
     changed_months_.clear();
-    if (is_window_status == isinsert)
+    if (status() == SheetStatus::Add)
         return take_free_number();
     // The header's version stands for the whole run, so it is raised even if only an amount has changed.
     if (!is_deleting())
@@ -99,7 +99,7 @@ int w_pr_month_payroll::hold_open_run() {
     const Lookup state = sqlca.look_up("SELECT closed_flg FROM hr_org_payroll WHERE row_id = :run", run);
     if (state.failed())
         return -1;
-    if (state.value == run_state::passed)
+    if (run_state::of(state.value) == RunState::Passed)
         return refuse(passed_refusal(is_deleting() ? Change::Delete : Change::Modify));
     const auto stored = month_of_run(master_key());
     if (!stored)
@@ -158,8 +158,9 @@ int w_pr_month_payroll::check_unit_budget() {
 
 /// Whatever it was before, a run that has been changed waits for its audit.
 int w_pr_month_payroll::after_updates() {
-    if ((is_deleting() || sqlca.execute("UPDATE hr_org_payroll SET closed_flg = :state WHERE row_id = :run",
-                                        {{"state", run_state::saved}, {"run", master_key()}})) &&
+    if ((is_deleting() ||
+         sqlca.execute("UPDATE hr_org_payroll SET closed_flg = :state WHERE row_id = :run",
+                       {{"state", run_state::letter(RunState::Saved)}, {"run", master_key()}})) &&
         refresh_income() == 1)
         return 1;
     report_after_transaction([] { MessageBox("提示", "保存失败"); });
@@ -178,7 +179,7 @@ int w_pr_month_payroll::refresh_income() {
 void w_pr_month_payroll::after_commit(Change change) {
     if (change != Change::Delete) {
         is_org_payroll_id = master_key().text();
-        dw_mform->SetItem(dw_mform->GetRow(), "closed_flg", run_state::saved);
+        dw_mform->SetItem(dw_mform->GetRow(), "closed_flg", run_state::letter(RunState::Saved));
         dw_mform->ResetUpdate();
     }
     if (std::exchange(list_is_stale_, false))

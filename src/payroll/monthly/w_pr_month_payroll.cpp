@@ -44,8 +44,7 @@ void w_pr_month_payroll::arrange_controls_of_run() {
     tab_single.SetPlace({1036, 132, 2154, 480, anchor::wide});
     tabpage_line.SetPictureName({});
     tabpage_page.Hide();
-    dw_dgrid1.Hide();
-    dw_payroll_emp.Hide();
+    hide_row_holders();
     em_month.SetSpin();
     dw_edit.SetBorder(true);
     dw_edit.SetHSplitScroll(true);
@@ -62,6 +61,27 @@ void w_pr_month_payroll::arrange_controls_of_run() {
                  {&pb_add, &pb_delete, &pb_modify},
                  {&pb_save, &pb_restore},
                  {&pb_print, &pb_exit}});
+}
+
+void w_pr_month_payroll::hide_row_holders() {
+    dw_dgrid1.Title = "职工薪资明细";
+    dw_payroll_emp.Title = "职工薪资";
+    dw_dgrid1.Hide();
+    dw_payroll_emp.Hide();
+    const std::pair<DataWindow*, QString> read_only[] = {
+        {&dw_item, "某次薪资记录薪资结构的薪资项目"},
+        {&dw_current_item, "当前薪资结构"},
+        {&dw_emp, "某单位在职职工"},
+        {&dw_payroll_grade, "职工工资标准"},
+        {&dw_assess, "单位考核记录"},
+        {&dw_assess_item, "考核明细"},
+    };
+    for (const auto& [holder, title] : read_only) {
+        holder->Title = title;
+        holder->Hide();
+        // The sheet tells of a failed read itself.
+        holder->on_dberror.extend([] { return 1; });
+    }
 }
 
 /// A run has more columns than any screen, so the sheet takes all the room there is.
@@ -87,7 +107,7 @@ void w_pr_month_payroll::start_typing() {
 }
 
 bool w_pr_month_payroll::is_passed() const {
-    return dw_mform->GetItem(dw_mform->GetRow(), "closed_flg") == run_state::passed;
+    return run_state::of(dw_mform->GetItem(dw_mform->GetRow(), "closed_flg")) == RunState::Passed;
 }
 
 QString w_pr_month_payroll::passed_refusal(Change change) const {
@@ -134,7 +154,7 @@ void w_pr_month_payroll::ue_audit() {
         return;
     const bool passes = MessageBox("提示", "审核是否通过", Icon::Information, Buttons::YesNo) == Answer::Yes;
 
-    dw_mform->SetItem(run, "closed_flg", passes ? run_state::passed : run_state::rejected);
+    dw_mform->SetItem(run, "closed_flg", run_state::letter(passes ? RunState::Passed : RunState::Rejected));
     if (!save_in_transaction({dw_mform}, [this] { return dw_mform->on_ue_save() == 1; }))
         return dw_mform->uf_restore();
     dw_mform->ResetUpdate();

@@ -72,17 +72,19 @@ protected:
 
     // The current run, beside its value rows.
     Placed<u_cm_dw_grid> dw_payroll_emp{this, "dw_payroll_emp", {}, "d_pr_emp_payroll_grid"};
-    DataStore dw_item{"d_pr_wages_item_orgpayroll"};
+    Placed<DataWindow> dw_item{this, "dw_item", {}, "d_pr_wages_item_orgpayroll"};
 
     // What a new run is made from.
-    DataStore dw_current_item{"d_cd_payroll_cfg_item_current"};
-    DataStore dw_emp{"d_pr_emp_list_unit_a"};
-    DataStore dw_payroll_grade{"d_pr_wages_grade_amounts_a"};
-    DataStore dw_assess{"d_aa_org_assess_for_payroll"};
-    DataStore dw_assess_item{"d_aa_review_item_for_payroll"};
+    Placed<DataWindow> dw_current_item{this, "dw_current_item", {}, "d_cd_payroll_cfg_item_current"};
+    Placed<DataWindow> dw_emp{this, "dw_emp", {}, "d_pr_emp_list_unit_a"};
+    Placed<DataWindow> dw_payroll_grade{this, "dw_payroll_grade", {}, "d_pr_wages_grade_amounts_a"};
+    Placed<DataWindow> dw_assess{this, "dw_assess", {}, "d_aa_org_assess_for_payroll"};
+    Placed<DataWindow> dw_assess_item{this, "dw_assess_item", {}, "d_aa_review_item_for_payroll"};
 
 private:
     void arrange_controls_of_run();
+    /// Those that hold rows for the scripts alone.
+    void hide_row_holders();
     bool is_passed() const;
     QString passed_refusal(Change change) const;
 

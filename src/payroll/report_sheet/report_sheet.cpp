@@ -8,42 +8,32 @@
 namespace riri {
 
 report_sheet::report_sheet(const QString& title, Objects objects, int field_lines)
-    : w_cm_single(title, objects.sums), objects_(std::move(objects)) {
+    : readonly_sheet({.title = title,
+                      .grid_object = objects.sums,
+                      .tree = {18, 16, 700, 1796, anchor::tall},
+                      .buttons = Buttons::OptionsAndExport}),
+      objects_(std::move(objects)) {
     dw_edit.SetDataObject(objects_.report);
     iuo_dw_convert.uf_register_dw(dw_item, dw_edit, "item_cd", "item_name");
     arrange_controls_of_report(field_lines);
 
-    tv_1.steer(*this, [this] {
-        is_unit_id = tv_1.is_row_id;
-        ue_unit_changed();
-    });
     em_1.on_modified.extend(this, &report_sheet::take_period);
     em_2.on_modified.extend(this, &report_sheet::take_period);
-    pb_1.on_clicked.extend([this] { dw_edit.uf_export_display_totext(); });
-    pb_2.on_clicked.extend([this] { dw_edit.uf_select_col(); });
 }
 
 void report_sheet::arrange_controls_of_report(int field_lines) {
-    constexpr int left = 736;
-    constexpr int width = 2820;
-    constexpr int fields_top = 136;
-    constexpr int bottom = 1812;
-    const int fields_bottom = field_line(field_lines) + 8;
-    const int report_top = fields_bottom + 20;
-    gb_1.SetPlace({left, fields_top, width, fields_bottom - fields_top, anchor::wide});
-    dw_edit.SetPlace({left, report_top, width, bottom - report_top, anchor::fill});
+    place_conditions(gb_1, dw_edit, conditions, field_lines);
     dw_edit.SetBorder(true);
     dw_edit.SetTabOrder(200);
+    dw_mgrid.Title = "薪资汇总";
     dw_mgrid.Hide();
     em_1.SetSpin();
     em_2.SetSpin("1~9");
-    tv_1.SetTabOrder(1);
     em_1.SetTabOrder(20);
     em_2.SetTabOrder(40);
 
-    pb_2.SetText("选项 ");
     toolbar.set({{&pb_query, &pb_print}, {&pb_2, &pb_1}, {&pb_exit}});
-    toolbar.run_across(left, 16);
+    toolbar.run_across(conditions_left, 16);
 }
 
 void report_sheet::take_period() {
@@ -59,7 +49,7 @@ void report_sheet::take_period() {
 /// F8 leaves the caret in its field, which has then not yet told of what was typed.
 void report_sheet::pb_query_clicked() {
     take_period();
-    w_cm_single::pb_query_clicked();
+    readonly_sheet::pb_query_clicked();
 }
 
 void report_sheet::offer_type(RadioButton& button, const QString& type, const QString& name) {

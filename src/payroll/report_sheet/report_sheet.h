@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/sheets/w_cm_single.h"
-#include "lookups/organisation/u_cm_org_unit_treeview.h"
+#include "lookups/readonly/readonly_sheet.h"
 #include "payroll/item_grid/amounts.h"
 #include "payroll/item_grid/u_cm_dw_convert.h"
 #include "runtime/ui/controls/edits.h"
@@ -12,7 +11,7 @@ namespace riri {
 /// A report on the payroll runs of a unit and the units below it, which the clerk can print, export and
 /// reduce to some of its columns. It is put together from three lists: its lines, its items, which become
 /// columns, and the sums for each line and item.
-class report_sheet : public w_cm_single {
+class report_sheet : public readonly_sheet {
 public:
     /// The DataWindow objects of a report, and how they fit together.
     struct Objects {
@@ -36,9 +35,11 @@ protected:
         std::vector<Value> sums;
     };
 
-    /// The top of the n-th line of fields in `gb_1`, counted from 0. A label stands `label_drop` lower.
-    static constexpr int field_line(int line) { return 212 + 112 * line; }
-    static constexpr int label_drop = 14;
+    /// Below the buttons, as wide as the report.
+    static constexpr Conditions conditions{
+        .top = 136, .first_line = 76, .width = 2820, .anchors = anchor::wide};
+    /// The top of the n-th line of fields in `gb_1`, counted from 0.
+    static constexpr int field_line(int line) { return readonly_sheet::field_line(conditions, line); }
 
     report_sheet(const QString& title, Objects objects, int field_lines = 1);
 
@@ -50,15 +51,14 @@ protected:
     /// Changes the copy of the report that is printed.
     virtual void arrange_for_paper(DataStore& /*copy*/) const {}
     void pb_query_clicked() override;
+    u_cm_dw& shown() override { return dw_edit; }
 
     /// Captions the button, and makes it choose that payroll type. A descendant may give it another.
     void offer_type(RadioButton& button, const QString& type, const QString& name);
 
-    virtual void ue_unit_changed() {}
     /// The month or the run number has changed.
     virtual void period_changed() {}
 
-    QString is_unit_id;
     /// All three are 0 until the clerk enters them.
     int ii_year = 0;
     int ii_month = 0;
@@ -67,15 +67,14 @@ protected:
     QString is_payroll_type;
     QString is_payroll_name;
 
-    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 700, 1796, anchor::tall}};
     Placed<GroupBox> gb_1{this, "gb_1", {}, "选择月份及类别："};
     Placed<StaticText> st_3{this, "st_3", {766, field_line(0) + label_drop, 180, 72}, "月份："};
     Placed<EditMask> em_1{this, "em_1", {946, field_line(0), 420, 92}, "yyyy年mm月"};
     Placed<StaticText> st_1{this, "st_1", {1400, field_line(0) + label_drop, 180, 72}, "次数："};
     Placed<EditMask> em_2{this, "em_2", {1580, field_line(0), 170, 92}, "#"};
     Placed<u_cm_dw_grid> dw_edit{this, "dw_edit"};
-    Placed<pb_cm_pos> pb_2{this, "pb_2"};
-    Placed<pb_cm_export> pb_1{this, "pb_1"};
+    pb_cm_pos& pb_2 = options_button();
+    pb_cm_export& pb_1 = export_button();
 
 private:
     void arrange_controls_of_report(int field_lines);

@@ -2,8 +2,8 @@
 
 #include "base/messages/messages.h"
 #include "base/session/app_manager.h"
+#include "framework/datawindow/unseen_rows.h"
 #include "payroll/item_grid/titled_printout.h"
-#include "payroll/saving/unseen_rows.h"
 
 namespace riri {
 

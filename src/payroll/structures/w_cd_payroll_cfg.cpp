@@ -36,7 +36,9 @@ public:
         mle_formula.SetTextColor(navy);
         mle_formula.SetBackColor(cream);
         dw_unit.Hide();
+        dw_unit.Title = "单位";
         dw_item.Hide();
+        dw_item.Title = "可选项目";
         pb_query.Hide();
         pb_formula.SetText("编辑公式");
         toolbar.insert_after(pb_deldetail, pb_formula);
@@ -99,7 +101,7 @@ protected:
         if (is_deleting())
             return refuse_if_paid_by();
         // The structure's version stands for its items and units, or two clerks could each add the same one.
-        if (is_window_status == ismodify)
+        if (status() == SheetStatus::Modify)
             dw_form.SetItemStatus(dw_form.GetRow(), 0, Buffer::Primary, ItemStatus::DataModified);
         return 1;
     }

@@ -75,7 +75,7 @@ void summary_sheet::retitle() {
 }
 
 QString summary_sheet::unit_and_months() const {
-    return tv_1.is_item_name + QString("%1年%2月—%3月").arg(ii_year).arg(ii_month).arg(ii_month_end);
+    return is_unit_name + QString("%1年%2月—%3月").arg(ii_year).arg(ii_month).arg(ii_month_end);
 }
 
 } // namespace riri

@@ -17,7 +17,7 @@ public:
     RIRI_EVENT(w_hr_hire_person, ue_unit_changed);
 
 protected:
-    int check_before_save() override;
+    [[nodiscard]] int check_before_save() override;
 
     virtual void pb_flg_clicked();
 

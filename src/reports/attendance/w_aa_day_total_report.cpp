@@ -1,4 +1,5 @@
 #include "base/messages/messages.h"
+#include "framework/buttons/button_block.h"
 #include "reports/frame/statistics_sheet.h"
 #include "runtime/db/transaction.h"
 #include "runtime/ui/controls/buttons.h"
@@ -35,14 +36,10 @@ public:
             if (cbx_mouth.Checked())
                 cbx_day.SetChecked(false);
         });
-        // Two rows of buttons: the statistics and leaving above, printing and export below.
-        const int left = gb_conditions.X() + gb_conditions.Width() + 40;
-        const int top = field_line(0) - 48;
-        pb_query.SetPlace({left, top, pb_query.Width(), pb_query.Height()});
-        pb_exit.SetPlace({left + pb_query.Width() + 18, top, pb_exit.Width(), pb_exit.Height()});
-        pb_print.SetPlace({left, top + pb_query.Height() + 12, pb_print.Width(), pb_print.Height()});
-        pb_1.SetPlace(
-            {left + pb_print.Width() + 18, top + pb_query.Height() + 12, pb_1.Width(), pb_1.Height()});
+        // Two rows of buttons right of the conditions: the statistics and leaving above, printing and export
+        // below.
+        const BlockCell buttons[] = {{&pb_query, 0, 0}, {&pb_exit, 1, 0}, {&pb_print, 0, 1}, {&pb_1, 1, 1}};
+        place_block(gb_conditions.X() + gb_conditions.Width() + 40, field_line(0) - 48, buttons);
     }
 
     void ue_query() override {
@@ -68,7 +65,7 @@ public:
         else
             return;
         dw_report.SetTransObject(sqlca);
-        dw_report.Retrieve(is_unit_rowid, ldt_start, ldt_end, li_level);
+        dw_report.Retrieve(is_unit_id, ldt_start, ldt_end, li_level);
         set_header("统计单位: " + is_unit_name, "统计时间: " + format_value(ldt_start, u"yyyy年mm月") + "—" +
                                                     format_value(ldt_end, u"yyyy年mm月"));
     }

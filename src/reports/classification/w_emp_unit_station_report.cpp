@@ -36,14 +36,14 @@ public:
         if (!cbx_1.Checked()) {
             dw_report.SetDataObject("d_hr_emp_unit_station_report_composite");
             dw_report.SetTransObject(sqlca);
-            dw_report.Retrieve(is_unit_rowid, li_level);
+            dw_report.Retrieve(is_unit_id, li_level);
         } else {
             const auto type = filter_value(cbx_1, dw_emp_type, picked_id(dw_emp_type), "请选择职工分类!");
             if (!type)
                 return;
             dw_report.SetDataObject("d_hr_emp_unit_station_rep_sel_composite");
             dw_report.SetTransObject(sqlca);
-            dw_report.Retrieve(is_unit_rowid, *type, li_level);
+            dw_report.Retrieve(is_unit_id, *type, li_level);
         }
         set_header("统计单位: " + is_unit_name, "统计日期: " + this_month());
     }

@@ -9,19 +9,11 @@
 namespace riri {
 
 statistics_sheet::statistics_sheet(Frame frame, int field_lines)
-    : w_cm_single(frame.title), frame_(std::move(frame)), report_control_(make_report_control(this, frame_)),
+    : readonly_sheet(
+          {.title = frame.title, .tree = {18, 16, 700, 1796, anchor::tall}, .buttons = Buttons::Export}),
+      frame_(std::move(frame)), report_control_(make_report_control(this, frame_)),
       dw_report(*report_control_) {
     arrange_controls(field_lines);
-
-    tv_1.steer(*this, [this] {
-        is_unit_rowid = tv_1.is_row_id;
-        is_unit_name = tv_1.is_item_name;
-        on_ue_unit_changed();
-    });
-    pb_1.on_clicked.extend([this] {
-        if (frame_.export_rows != Export::None)
-            gf_get_text(dw_report, frame_.export_rows == Export::WithTotals);
-    });
 }
 
 std::unique_ptr<DataWindow> statistics_sheet::make_report_control(Control* sheet, const Frame& frame) {
@@ -31,15 +23,7 @@ std::unique_ptr<DataWindow> statistics_sheet::make_report_control(Control* sheet
 }
 
 void statistics_sheet::arrange_controls(int field_lines) {
-    constexpr int width = 1424;
-    // The report fills the sheet below the conditions, as far as the payroll reports reach.
-    constexpr int right = 3556;
-    constexpr int bottom = 1812;
-    const int conditions_bottom = field_line(field_lines) + 8;
-    const int report_top = conditions_bottom + 20;
-    gb_conditions.SetPlace({conditions_left, conditions_top, width, conditions_bottom - conditions_top});
-    dw_report.SetPlace(
-        {conditions_left, report_top, right - conditions_left, bottom - report_top, anchor::fill});
+    place_conditions(gb_conditions, dw_report, conditions, field_lines);
     dw_report.SetHSplitScroll(true);
     dw_report.SetTabOrder(200);
     dw_mgrid.Hide();
@@ -51,7 +35,6 @@ void statistics_sheet::arrange_controls(int field_lines) {
     em_depth.SetAutoSkip(true);
     em_depth.SetAlignment(Alignment::Center);
     em_depth.SetText(frame_.depth_at_open);
-    tv_1.SetTabOrder(1);
     em_depth.SetTabOrder(20);
 
     pb_query.SetText("    统计");
@@ -64,15 +47,12 @@ void statistics_sheet::arrange_controls(int field_lines) {
     else
         pb_1.Hide();
     toolbar.set({buttons, {&pb_exit}});
-    toolbar.run_across(conditions_left + width + 40, field_line(0));
+    toolbar.run_across(conditions_left + conditions.width + 40, field_line(0));
 }
 
-void statistics_sheet::ue_set_button_status(const QString& status) {
-    w_cm_single::ue_set_button_status(status);
-    // The sheet has nothing to write.
-    for (Button* button :
-         std::initializer_list<Button*>{&pb_add, &pb_delete, &pb_modify, &pb_save, &pb_restore})
-        button->SetEnabled(false);
+void statistics_sheet::ue_export() {
+    if (frame_.export_rows != Export::None)
+        gf_get_text(dw_report, frame_.export_rows == Export::WithTotals);
 }
 
 void statistics_sheet::ue_unit_changed() {
@@ -82,7 +62,7 @@ void statistics_sheet::ue_unit_changed() {
 }
 
 bool statistics_sheet::has_unit() const {
-    if (!is_unit_rowid.isEmpty())
+    if (!is_unit_id.isEmpty())
         return true;
     show_notice("请选择统计部门!");
     return false;
@@ -107,7 +87,7 @@ QString statistics_sheet::this_month() {
 void statistics_sheet::ue_query() {
     if (!has_unit())
         return;
-    dw_report.Retrieve(is_unit_rowid, depth());
+    dw_report.Retrieve(is_unit_id, depth());
     set_header("统计单位: " + is_unit_name, "统计日期: " + this_month());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/sheets/w_cm_single.h"
-#include "lookups/organisation/u_cm_org_unit_treeview.h"
+#include "lookups/readonly/readonly_sheet.h"
 #include "runtime/ui/controls/edits.h"
 #include "runtime/ui/controls/statics.h"
 
@@ -26,7 +25,7 @@ namespace riri {
 /// The report's composite object has `st_unit` and `st_date` in its header and its cross-tab as `rep`,
 /// which carries `rowcount_t`, `colcount_t` and `c_sum` for the export; its print document name is its
 /// title, which the preview shows.
-class statistics_sheet : public w_cm_single {
+class statistics_sheet : public readonly_sheet {
 public:
     enum class Export { None, WithoutTotals, WithTotals };
 
@@ -55,21 +54,14 @@ public:
     void ue_query() override;
     /// Previews the report as it stands.
     void ue_print() override;
-    /// Shows the unit's name and, if the sheet says so, empties the report. Triggered by every choice in the
-    /// tree, the root's too.
-    virtual void ue_unit_changed();
-    RIRI_EVENT(statistics_sheet, ue_unit_changed);
-
-    void ue_set_button_status(const QString& status) override;
+    /// Shows the unit's name and, if the sheet says so, empties the report.
+    void ue_unit_changed() override;
 
 protected:
-    /// Where the conditions' box begins; it grows by a line of fields for each line that a sheet asks for.
-    static constexpr int conditions_top = 16;
-    static constexpr int conditions_left = 736;
-    /// The top of the n-th line of fields in the conditions' box, counted from 0. A caption stands
-    /// `label_drop` lower.
-    static constexpr int field_line(int line) { return conditions_top + 64 + 112 * line; }
-    static constexpr int label_drop = 14;
+    /// The conditions' box grows by a line of fields for each line that a sheet asks for.
+    static constexpr Conditions conditions{.top = 16, .first_line = 64, .width = 1424};
+    /// The top of the n-th line of fields in the conditions' box, counted from 0.
+    static constexpr int field_line(int line) { return readonly_sheet::field_line(conditions, line); }
 
     explicit statistics_sheet(Frame frame, int field_lines = 1);
 
@@ -82,13 +74,11 @@ protected:
     /// The workstation's month, as the reports' headers show it.
     static QString this_month();
 
-    /// Empty while no unit, or the root, is chosen.
-    QString is_unit_rowid;
-    QString is_unit_name;
+    /// Writes the figures as text, if the frame says so.
+    void ue_export() override;
 
     const Frame frame_;
 
-    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 700, 1796, anchor::tall}};
     /// Named by `frame_.conditions_box`.
     Placed<GroupBox> gb_conditions{this, frame_.conditions_box, {}, frame_.conditions_caption};
     Placed<StaticText> st_1{this, "st_1", {776, field_line(0) + label_drop, 290, 72}, "统计单位："};
@@ -97,7 +87,7 @@ protected:
     Placed<StaticText> st_depth{
         this, frame_.depth_label, {1660, field_line(0) + label_drop, 290, 72}, "统计层次："};
     Placed<EditMask> em_depth{this, frame_.depth_field, {1950, field_line(0), 170, 92}, "0"};
-    Placed<pb_cm_export> pb_1{this, "pb_1"};
+    pb_cm_export& pb_1 = export_button();
 
 private:
     static std::unique_ptr<DataWindow> make_report_control(Control* sheet, const Frame& frame);

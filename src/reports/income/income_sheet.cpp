@@ -6,10 +6,10 @@
 
 namespace riri {
 
-income_sheet::income_sheet(const QString& title, int fields_height) : w_cm_sheet(title) {
-    Resize(3634, 1940);
-    SetResizable(false);
-    SetMaximizeBox(false);
+income_sheet::income_sheet(const QString& title, int fields_height)
+    : readonly_sheet({.title = title, .tree = {18, 16, 520, 1812, anchor::tall}}) {
+    toolbar.set({});
+    dw_mgrid.Hide();
     pb_1.SetText("统计 ");
     constexpr int bottom = 1828;
     const int tab_top = 16 + fields_height + 16;
@@ -17,10 +17,6 @@ income_sheet::income_sheet(const QString& title, int fields_height) : w_cm_sheet
     tab_1.SetFont(9, 400, "宋体");
     tab_1.announce_first_page();
 
-    tv_1.on_selectionchanged.extend([this] {
-        is_unit_id = tv_1.is_row_id;
-        is_unit_name = tv_1.is_item_name;
-    });
     tab_1.on_selectionchanged.extend([this](int, int newindex) {
         ii_tabpage = newindex;
         idw_current = newindex >= 1 && newindex <= std::ssize(reports_) ? reports_[newindex - 1] : nullptr;
@@ -32,7 +28,7 @@ income_sheet::income_sheet(const QString& title, int fields_height) : w_cm_sheet
 
 /// The buttons' names are none that the module's rights reach by themselves.
 void income_sheet::open() {
-    w_cm_sheet::open();
+    readonly_sheet::open();
     wf_set_button_right(pb_1, "查询");
     wf_set_button_right(pb_2, "打印");
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "framework/datawindow/u_cm_dw_form.h"
-#include "framework/sheets/w_cm_sheet.h"
-#include "lookups/organisation/u_cm_org_unit_treeview.h"
+#include "lookups/readonly/readonly_sheet.h"
 #include "runtime/ui/controls/tab.h"
 
 namespace riri {
 
 /// A sheet of payroll income reports on tabs, for the unit chosen in the organisation tree. "统计 " retrieves
-/// the report of the tab in front, and "打印 " previews it; the query and the print right switch the two.
-class income_sheet : public w_cm_sheet {
+/// the report of the tab in front, and "打印 " previews it; the query and the print right switch the two. It
+/// has none of the other buttons of a sheet.
+class income_sheet : public readonly_sheet {
 protected:
     income_sheet(const QString& title, int fields_height);
 
@@ -27,9 +27,6 @@ protected:
     /// A tab page has come to the front.
     virtual void page_selected(int /*index*/) {}
 
-    /// The unit chosen in the tree; empty for the root, which finds nothing.
-    QString is_unit_id;
-    QString is_unit_name;
     int ii_tabpage = 0;
     DataWindow* idw_current = nullptr;
 
@@ -37,7 +34,6 @@ protected:
     static constexpr int fields_left = 556;
     static constexpr int fields_right = 3590;
 
-    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {18, 16, 520, 1812, anchor::tall}};
     Placed<pb_cm_query> pb_1{this, "pb_1"};
     Placed<pb_cm_print> pb_2{this, "pb_2"};
     Placed<Tab> tab_1{this, "tab_1"};

@@ -21,6 +21,7 @@ public:
         place_report(dw_1);
         place_report(dw_2);
         dw_2.SetHSplitScroll(true);
+        dw_11.Title = "当月工资汇总";
         dw_11.Hide();
 
         em_1.on_modified.extend([this] { std::tie(ii_year, ii_month) = year_and_month(em_1.GetData()); });
@@ -80,7 +81,6 @@ private:
     static constexpr int fields_height = 252;
     static constexpr int line_0 = 84;
     static constexpr int line_1 = 176;
-    static constexpr int label_drop = 14;
 
     int ii_month = 0;
     int ii_year = 0;

@@ -21,6 +21,7 @@ head_count_change_sheet::head_count_change_sheet(const QString& title, const QSt
     st_depth.SetPlace({1560, field_line(1) + label_drop, 290, 72});
     em_depth.SetPlace({1850, field_line(1), 170, 92});
     dw_mgrid.SetDataObject(year_counts);
+    dw_mgrid.Title = "流动台帐(月)";
 }
 
 void head_count_change_sheet::ue_query() {
@@ -35,8 +36,8 @@ void head_count_change_sheet::ue_query() {
     }
     set_header(is_unit_name, format_value(month, u"yyyy年mm月"));
     const Value first_day = DateTime{month.date()};
-    const Row year_rows = dw_mgrid.Retrieve(first_day, is_unit_rowid, level);
-    dw_report.Retrieve(first_day, is_unit_rowid, level);
+    const Row year_rows = dw_mgrid.Retrieve(first_day, is_unit_id, level);
+    dw_report.Retrieve(first_day, is_unit_id, level);
     merge_year_counts(year_rows);
 }
 

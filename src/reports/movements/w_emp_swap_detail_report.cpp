@@ -46,7 +46,7 @@ void w_emp_swap_detail_report::ue_query() {
     if (!end)
         return;
     dw_report.SetDataObject(rb_all.Checked() ? "d_hr_emp_swap_detial" : "d_hr_emp_swap_single");
-    dw_report.Retrieve(is_unit_rowid, *start, *end, level);
+    dw_report.Retrieve(is_unit_id, *start, *end, level);
     set_header("统计单位: " + is_unit_name,
                "统计时间: " + format_value(*start, u"yyyy年mm月") + "—" + format_value(*end, u"yyyy年mm月"));
 }

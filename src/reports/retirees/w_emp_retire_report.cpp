@@ -15,7 +15,7 @@ public:
         if (!has_unit())
             return;
         // This report takes the depth first.
-        dw_report.Retrieve(depth(), is_unit_rowid);
+        dw_report.Retrieve(depth(), is_unit_id);
         set_header("统计单位: " + is_unit_name, "统计日期: " + this_month());
     }
 };

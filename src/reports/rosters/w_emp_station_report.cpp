@@ -1,4 +1,4 @@
-#include "reports/rosters/list_sheet.h"
+#include "lookups/readonly/list_sheet.h"
 
 namespace riri {
 

@@ -1,5 +1,5 @@
 #include "base/datawindow/add_where.h"
-#include "reports/rosters/list_sheet.h"
+#include "lookups/readonly/list_sheet.h"
 #include "runtime/datawindow/definition.h"
 #include "runtime/db/sql_text.h"
 
@@ -36,16 +36,12 @@ public:
 
 protected:
     virtual void tv_1_selectionchanged() {
-        is_unit_id = tv_1.is_row_id;
-        is_unit_name = tv_1.is_item_name;
         const QString condition =
             is_unit_id.isNull() ? QString("up.row_id is null") : "up.row_id = " + sql_literal(is_unit_id);
         dw_mgrid.is_sqlselect = gf_cm_addwhere(is_dwsqlselect, condition);
     }
 
 private:
-    QString is_unit_id;
-    QString is_unit_name;
     /// The statement as designed, to which each unit's condition is added afresh.
     QString is_dwsqlselect;
     int retrieves_ = 0;

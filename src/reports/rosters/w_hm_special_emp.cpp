@@ -1,5 +1,5 @@
 #include "base/messages/messages.h"
-#include "reports/rosters/list_sheet.h"
+#include "lookups/readonly/list_sheet.h"
 #include "runtime/datawindow/definition.h"
 #include "runtime/ui/controls/lists.h"
 
@@ -24,10 +24,6 @@ public:
         dw_mgrid.SetPlace({736, 152, 2850, 1660, anchor::fill});
         put_buttons_in_row({&pb_query, &pb_print, &pb_2, &pb_1, &pb_exit}, 1500, 16);
 
-        tv_1.on_selectionchanged.extend([this] {
-            is_unit_id = tv_1.is_row_id;
-            is_unit_name = tv_1.is_item_name;
-        });
         ddlb_1.on_selectionchanged.extend([this](int index) {
             is_station = ddlb_1.Text(index);
             is_station_id = ddlb_1.ItemData(index).text();
@@ -66,8 +62,6 @@ private:
     /// The stations behind the entries of `ddlb_1`.
     Placed<u_cm_dw> dw_1{this, "dw_1", {}, "dddw_emp_station"};
 
-    QString is_unit_id;
-    QString is_unit_name;
     QString is_station;
     QString is_station_id;
 };

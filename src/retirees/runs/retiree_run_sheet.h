@@ -15,6 +15,7 @@ protected:
         is_payroll_name = payroll_name;
         dw_form.SetDataObject("d_pr_org_payroll_form_b");
         dw_emp.SetDataObject("d_pr_emp_list_unit_b");
+        dw_emp.Title = "某单位离退休职工";
         dw_payroll_grade.SetDataObject("d_pr_wages_grade_amounts_b");
     }
 };

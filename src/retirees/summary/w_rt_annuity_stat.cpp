@@ -1,3 +1,4 @@
+#include "framework/buttons/button_block.h"
 #include "payroll/summary/summary_sheet.h"
 
 namespace riri {
@@ -36,21 +37,12 @@ private:
         const Place report = dw_edit.place();
         dw_edit.SetPlace({report.x, report.y - rise, report.width, report.height + rise, report.anchors});
 
-        constexpr int button_width = 320;
-        constexpr int spacing = 18;
-        const auto column = [](int from_right) {
-            return fields_right - button_width - from_right * (button_width + spacing);
-        };
-        gb_1.SetPlace({fields.x, top, column(2) - 30 - fields.x, fields.height, anchor::wide});
-        const auto place = [&](pb_cm_core& button, int from_right, int row) {
-            const int y = top + 8 + row * (button.Height() + 12);
-            button.SetPlace({column(from_right), y, button_width, button.Height(), anchor::right});
-        };
-        place(pb_query, 2, 0);
-        place(pb_2, 1, 0);
-        place(pb_exit, 0, 0);
-        place(pb_1, 1, 1);
-        place(pb_print, 0, 1);
+        // "汇总 ", "选项 " and "退出 " right of the conditions, "导出 " and "打印 " under the last two.
+        const BlockCell buttons[] = {
+            {&pb_query, 0, 0}, {&pb_2, 1, 0}, {&pb_exit, 2, 0}, {&pb_1, 1, 1}, {&pb_print, 2, 1}};
+        const int buttons_left = fields_right - block_width(buttons);
+        gb_1.SetPlace({fields.x, top, buttons_left - 30 - fields.x, fields.height, anchor::wide});
+        place_block(buttons_left, top + 8, buttons, anchor::right);
     }
 
     /// Where the report ends on the right.

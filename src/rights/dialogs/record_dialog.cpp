@@ -28,12 +28,12 @@ void RecordDialog::close() {
 }
 
 void RecordDialog::begin_adding() {
-    SetTitle(Title() + "——[增加]");
+    SetTitle(noun_ + "维护——[增加]");
     form.InsertRow();
 }
 
 bool RecordDialog::begin_changing(std::vector<Value> key) {
-    SetTitle(Title() + "——[修改]");
+    SetTitle(noun_ + "维护——[修改]");
     form.uf_setcolprotect(form.column_name(code_column), true);
     return form.Retrieve(std::move(key)) > 0;
 }

@@ -27,6 +27,8 @@ public:
     w_sg_user_dm() : w_sg_user_dm(parse(message.text)) {}
     explicit w_sg_user_dm(Request request)
         : RecordDialog("用户", {2560, 1112}, "dw_user", "d_sg_user_dm"), request_(std::move(request)) {
+        // Opening names the mode in its place.
+        SetTitle("用户管理");
         form.on_buttonclicked.extend(this, &w_sg_user_dm::dw_user_buttonclicked);
         form.on_editchanged.extend(this, &w_sg_user_dm::dw_user_editchanged);
     }

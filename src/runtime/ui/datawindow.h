@@ -23,6 +23,10 @@ public:
     explicit DataWindow(const QString& data_object);
     ~DataWindow() override;
 
+    /// The text of its title bar, which names what it holds. A control that holds rows for the scripts alone
+    /// keeps one too, though nothing shows it.
+    QString Title;
+
     /// On at first.
     void SetBorder(bool border);
     /// On at first; each bar shows only while it is needed.

@@ -1,4 +1,4 @@
-#include "reports/rosters/list_sheet.h"
+#include "lookups/readonly/list_sheet.h"
 
 namespace riri {
 
@@ -10,9 +10,7 @@ public:
         tv_1.Hide();
         pb_2.Hide();
         pb_3.Hide();
-        for (Control* button :
-             std::initializer_list<Control*>{&pb_add, &pb_delete, &pb_modify, &pb_save, &pb_restore})
-            button->Hide();
+        hide_maintenance_buttons();
         dw_mgrid.SetPlace({37, 152, 3488, 1608, anchor::fill});
         dw_mgrid.SetTabOrder(120);
         put_buttons_in_row({&pb_query, &pb_print, &pb_1, &pb_exit}, 1998, 20);

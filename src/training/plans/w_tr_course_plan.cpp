@@ -1,6 +1,6 @@
-#include "assessment/functions/lookups.h"
 #include "base/datawindow/printing.h"
 #include "framework/sheets/w_cm_master_detail_tab.h"
+#include "lookups/names/names.h"
 #include "runtime/expression/quoting.h"
 #include "training/unit_button/unit_button.h"
 

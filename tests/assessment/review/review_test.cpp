@@ -1,6 +1,7 @@
-#include "assessment/functions/lookups.h"
 #include "assessment/review/attended_unit.h"
+#include "common/dates/date_functions.h"
 #include "common/search_bar/u_cm_fastsite.h"
+#include "lookups/names/names.h"
 
 namespace riri {
 namespace {

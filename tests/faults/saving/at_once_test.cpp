@@ -110,6 +110,29 @@ TEST_F(ClerksAtOnce, TheFirstRunsOfAYearAreEachCountedOnceInTheIncomeFigures) {
     EXPECT_EQ(income_view_rows(db), income_recount(db));
 }
 
+TEST_F(ClerksAtOnce, AnEmployeePaidByTwoUnitsAtOnceHasAYearOfBoth) {
+    const auto unit = [this](const QString& name) {
+        return db.value("SELECT row_id FROM cd_org_unit WHERE name = :name", {{"name", name}});
+    };
+    start(2);
+    clients[0].open_march(machine_shop).create_run();
+    // Moved after the first run was made, the employee is listed by both.
+    const Value moved = db.value("SELECT min(row_id) FROM hr_emp WHERE org_unit_id = :unit AND row_id IN "
+                                 "(SELECT emp_id FROM hr_emp_payroll_item WHERE item_value <> 0)",
+                                 {{"unit", unit("机加工车间")}});
+    db.execute("UPDATE hr_emp SET org_unit_id = :unit WHERE row_id = :emp",
+               {{"unit", unit("装配车间")}, {"emp", moved}});
+    clients[1].open_march(assembly_shop).create_run();
+    EXPECT_THAT(overlap("save", "save"), testing::Each(saved.toStdString()));
+
+    EXPECT_EQ(
+        db.count("hr_emp_payroll payee CROSS JOIN hr_org_payroll run WHERE run.row_id = payee.org_payroll_id "
+                 "AND run.year = 2025 AND run.month = 3 AND payee.emp_id = :emp",
+                 {{"emp", moved}}),
+        2);
+    EXPECT_EQ(income_view_rows(db), income_recount(db));
+}
+
 TEST_F(ClerksAtOnce, OfThoseWhoChangeOneRunTheFirstWinsAndTheOthersCanTryAgain) {
     start(crowd);
     open_one_run();

@@ -33,10 +33,12 @@ QStringList ReportTest::exported_lines(Screen& sheet) {
 }
 
 TwoShops::TwoShops() : ReportTest(empty_company()) {
+    add_units(db, R"(
+        works 02 总厂
+          two 0202 二车间
+          one 0201 一车间
+        other 03 外厂)");
     db.execute(R"(
-        INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num) VALUES
-            ('works', NULL, '02', '总厂', 1, '002'), ('other', NULL, '03', '外厂', 1, '003'),
-            ('two', 'works', '0202', '二车间', 2, '002002'), ('one', 'works', '0201', '一车间', 2, '002001');
         INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES
             ('11', 'STATION_TYPE', '01', '工人'), ('12', 'STATION_TYPE', '02', '干部'),
             ('21', 'STATION', '01', '钳工'), ('22', 'STATION', '02', '车工');

@@ -13,9 +13,10 @@ using testing::HasSubstr;
 class Applicants : public AppTest {
 protected:
     Applicants() : AppTest(empty_company()) {
+        add_units(db, R"(
+            works 02 总厂
+              one 0201 一车间)");
         db.execute(R"(
-            INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num) VALUES
-                ('works', NULL, '02', '总厂', 1, '002'), ('one', 'works', '0201', '一车间', 2, '002001');
             INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES
                 ('n1', 'NATION', '01', '汉族'), ('n2', 'NATION', 'n1', '回族'),
                 ('e1', 'EDUCATION', 'E01', '大专'), ('p1', 'POLITY', 'P01', '党员'),

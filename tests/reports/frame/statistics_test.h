@@ -85,11 +85,13 @@ protected:
 class SmallWorks : public StatisticsTest {
 protected:
     SmallWorks() : StatisticsTest(empty_company()) {
+        add_units(db, R"(
+            works A 总厂
+              one A1 一车间
+                team A11 一班
+              two A2 二车间
+            other B 外厂)");
         db.execute(R"(
-            INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num) VALUES
-                ('works', NULL, 'A', '总厂', 1, '002'), ('other', NULL, 'B', '外厂', 1, '003'),
-                ('one', 'works', 'A1', '一车间', 2, '002001'), ('team', 'one', 'A11', '一班', 3, '002001001'),
-                ('two', 'works', 'A2', '二车间', 2, '002002');
             INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name, lov_flg) VALUES
                 ('on', 'EMP_STATUS', '1', '在职', 'A'), ('off', 'EMP_STATUS', '2', '退休', 'B'),
                 ('cadre', 'STATION_TYPE', '01', '干部', NULL), ('worker', 'STATION_TYPE', '02', '工人', NULL),

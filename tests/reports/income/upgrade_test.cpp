@@ -32,5 +32,13 @@ TEST_F(OldDatabase, GetsItsFiguresWhenTheProgramFirstConnectsAndIsLeftAloneAfter
     EXPECT_EQ(db.count("sys_schema_version"), 1);
 }
 
+TEST_F(OldDatabase, SaysWhenItHasWorkToDo) {
+    int told = 0;
+    ASSERT_TRUE(upgrade_schema(db.connection(), [&] { ++told; }));
+    EXPECT_EQ(told, 1);
+    ASSERT_TRUE(upgrade_schema(db.connection(), [&] { ++told; }));
+    EXPECT_EQ(told, 1);
+}
+
 } // namespace
 } // namespace riri

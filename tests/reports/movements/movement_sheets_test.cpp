@@ -27,6 +27,61 @@ protected:
         sheet.click("pb_query");
         sheet.click_item("tv_1", unit_path);
     }
+
+    /// The columns of a count sheet's report that `counts` gives.
+    static inline const QStringList counted = {"sys_lov_name", "cd_swap_type_name", "compute_0003",
+                                               "year_sum"};
+
+    /// Two units, two depths and two months, each counted as `counts` says, with the sums of all on the
+    /// last row.
+    void expect_each_choice_counted(Screen& sheet, const Grid& report, bool all) {
+        for (const auto& [unit_path, unit_name] :
+             {std::pair("青禾集团 > 一厂", "一厂"), {"青禾集团", "青禾集团"}})
+            for (const int depth : {0, 2})
+                for (const QString month : {"2025年01月", "2024年11月"}) {
+                    SCOPED_TRACE(QString("%1 %2 %3").arg(unit_name).arg(depth).arg(month).toStdString());
+                    sheet.click_item("tv_1", unit_path)
+                        .enter("em_1", month)
+                        .enter("em_2", QString::number(depth));
+                    sheet.click("pb_query");
+                    const QStringList expected =
+                        counts(unit_name, depth, QDate::fromString(month, "yyyy年MM月"), all);
+                    ASSERT_EQ(lines(report, counted), expected);
+                    EXPECT_EQ(report.text("st_unit"), unit_name);
+                    EXPECT_EQ(report.text("st_date"), month);
+
+                    int month_total = 0, year_total = 0;
+                    for (const QString& line : expected) {
+                        month_total += line.section('|', 2, 2).toInt();
+                        year_total += line.section('|', 3, 3).toInt();
+                    }
+                    if (expected.isEmpty())
+                        continue;
+                    EXPECT_EQ(report.text(report.row_count(), "c_month"), QString::number(month_total));
+                    EXPECT_EQ(report.text(report.row_count(), "c_year"), QString::number(year_total));
+                }
+    }
+
+    /// January of 一厂 to depth 1: a change of post between its two workshops at 15:00 on the 31st counts at
+    /// each, one within 一厂 itself once. Each flag is one block with its subtotal. Answers the report's
+    /// lines.
+    QStringList expect_january_by_flag(Screen& sheet, const Grid& report, bool all) {
+        sheet.click_item("tv_1", "青禾集团 > 一厂")
+            .enter("em_1", "2025年01月")
+            .enter("em_2", "1")
+            .click("pb_query");
+        const QStringList january = lines(report, counted);
+        EXPECT_EQ(january.contains("不增不减|岗位调整|3|3"), all);
+        for (Row row = 1; row <= report.row_count(); ++row) {
+            const QString flag = report.control().GetItem(row, "sys_lov_name").text();
+            int sum = 0;
+            for (const QString& line : january)
+                if (line.section('|', 0, 0) == flag)
+                    sum += line.section('|', 2, 2).toInt();
+            EXPECT_EQ(report.text(row, "c_flag_month"), QString::number(sum)) << flag.toStdString();
+        }
+        return january;
+    }
 };
 
 /// The lines of the counts on paper: each flag on a line of its own, then its types, then its sums, and at
@@ -63,7 +118,6 @@ struct CountSheet {
 };
 
 TEST_F(MovementSheets, TheCountSheetsShowTheMonthsAndTheYearsMovementsOfTheSubtreeByType) {
-    const QStringList counted = {"sys_lov_name", "cd_swap_type_name", "compute_0003", "year_sum"};
     for (const auto& [entry, title, all] :
          {CountSheet{"职工人数变动情况统计 > 全部统计", "职工人数变动情况──全部统计", true},
           {"职工人数变动情况统计 > 部分统计", "职工人数变动情况──部分统计", false}}) {
@@ -74,49 +128,8 @@ TEST_F(MovementSheets, TheCountSheetsShowTheMonthsAndTheYearsMovementsOfTheSubtr
         clerk.expect_box("请确定统计时间!");
         sheet.click("pb_query");
         EXPECT_EQ(sheet.focused(), "em_1");
-
-        for (const auto& [unit_path, unit_name] :
-             {std::pair("青禾集团 > 一厂", "一厂"), {"青禾集团", "青禾集团"}})
-            for (const int depth : {0, 2})
-                for (const QString month : {"2025年01月", "2024年11月"}) {
-                    SCOPED_TRACE(QString("%1 %2 %3").arg(unit_name).arg(depth).arg(month).toStdString());
-                    sheet.click_item("tv_1", unit_path)
-                        .enter("em_1", month)
-                        .enter("em_2", QString::number(depth));
-                    sheet.click("pb_query");
-                    const QStringList expected =
-                        counts(unit_name, depth, QDate::fromString(month, "yyyy年MM月"), all);
-                    ASSERT_EQ(lines(report, counted), expected);
-                    EXPECT_EQ(report.text("st_unit"), unit_name);
-                    EXPECT_EQ(report.text("st_date"), month);
-
-                    int month_total = 0, year_total = 0;
-                    for (const QString& line : expected) {
-                        month_total += line.section('|', 2, 2).toInt();
-                        year_total += line.section('|', 3, 3).toInt();
-                    }
-                    if (expected.isEmpty())
-                        continue;
-                    EXPECT_EQ(report.text(report.row_count(), "c_month"), QString::number(month_total));
-                    EXPECT_EQ(report.text(report.row_count(), "c_year"), QString::number(year_total));
-                }
-
-        // January of 一厂 to depth 1: a change of post between its two workshops at 15:00 on the 31st counts
-        // at each, one within 一厂 itself once. Each flag is one block with its subtotal.
-        sheet.click_item("tv_1", "青禾集团 > 一厂")
-            .enter("em_1", "2025年01月")
-            .enter("em_2", "1")
-            .click("pb_query");
-        const QStringList january = lines(report, counted);
-        EXPECT_EQ(january.contains("不增不减|岗位调整|3|3"), all);
-        for (Row row = 1; row <= report.row_count(); ++row) {
-            const QString flag = report.control().GetItem(row, "sys_lov_name").text();
-            int sum = 0;
-            for (const QString& line : january)
-                if (line.section('|', 0, 0) == flag)
-                    sum += line.section('|', 2, 2).toInt();
-            EXPECT_EQ(report.text(row, "c_flag_month"), QString::number(sum)) << flag.toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(expect_each_choice_counted(sheet, report, all));
+        const QStringList january = expect_january_by_flag(sheet, report, all);
 
         // Another unit changes only the name on the sheet.
         sheet.click_item("tv_1", "青禾集团 > 二厂");

@@ -18,10 +18,12 @@ using testing::UnorderedElementsAreArray;
 class Roster : public AppTest {
 protected:
     Roster() : AppTest(empty_company()) {
+        add_units(db, R"(
+            works 02 总厂
+              one 0201 一车间
+                team 020101 一班
+            other 03 外厂)");
         db.execute(R"(
-            INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num) VALUES
-                ('works', NULL, '02', '总厂', 1, '002'), ('other', NULL, '03', '外厂', 1, '003'),
-                ('one', 'works', '0201', '一车间', 2, '002001'), ('team', 'one', '020101', '一班', 3, '002001001');
             INSERT INTO hr_emp (row_id, emp_num, name, sex_flg, org_unit_id, work_flg) VALUES
                 ('zhang', '001', '张三', 'M', 'team', 'Y'), ('li', '002', '李四', 'F', 'one', 'N'),
                 ('wang', '003', '王五', 'M', 'other', 'Y'), ('zhao', '004', '赵六', 'M', 'works', 'Y'),

@@ -15,9 +15,9 @@ class StaffingNeeds : public AppTest {
 protected:
     StaffingNeeds() : AppTest(empty_company()) {
         insert_need_units(db);
+        add_units(db, R"(
+            nocode - 无码车间 par_org_unit_id=works org_limited=3)");
         db.execute(R"(
-            INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num, org_limited) VALUES
-                ('nocode', 'works', NULL, '无码车间', 2, '002003', 3);
             INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES ('turner', 'STATION', 'S02', '车工');
             INSERT INTO er_rec_department (row_id, dept_id, dept_per, dept_station, dept_per_num, sex_flag,
                                            education_id, station_text, reason, dept_date_q, dept_date_s, modification_num) VALUES

@@ -15,9 +15,10 @@ using testing::UnorderedElementsAreArray;
 class StationList : public AppTest {
 protected:
     StationList() : AppTest(empty_company()) {
+        add_units(db, R"(
+            one 02 一车间
+              team 0201 一班)");
         db.execute(R"(
-            INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num) VALUES
-                ('one', NULL, '02', '一车间', 1, '002'), ('team', 'one', '0201', '一班', 2, '002001');
             INSERT INTO cd_emp_lov (row_id, type_cd, item_cd, name) VALUES
                 ('e2', 'STATION', '02', '电工'), ('e1', 'STATION', '01', '电工'), ('f', 'STATION', '03', '钳工'),
                 ('college', 'EDUCATION', 'E01', '大专');

@@ -18,11 +18,14 @@ namespace {
 class PensionSummary : public AppTest {
 protected:
     PensionSummary() : AppTest(empty_company()) {
+        add_units(db, R"(
+            works 02 总厂
+              three 0203 三车间
+              two 0202 二车间
+              one 0201 一车间
+                team 020101 一班
+            other 03 外厂)");
         db.execute(R"(
-            INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num) VALUES
-                ('works', NULL, '02', '总厂', 1, '002'), ('other', NULL, '03', '外厂', 1, '003'),
-                ('three', 'works', '0203', '三车间', 2, '002003'), ('two', 'works', '0202', '二车间', 2, '002002'),
-                ('team', 'one', '020101', '一班', 3, '002001001'), ('one', 'works', '0201', '一车间', 2, '002001');
             INSERT INTO hr_emp (row_id, emp_num, name, org_unit_id) VALUES
                 ('zhang', '001', '老张', 'team'), ('li', '002', '老李', 'one'), ('wang', '003', '老王', 'two'),
                 ('zhao', '004', '老赵', 'works');

@@ -7,9 +7,10 @@ namespace {
 class TrialSheets : public AppTest {
 protected:
     TrialSheets() : AppTest(empty_company()) {
+        add_units(db, R"(
+            works 02 总厂
+              one 0201 一车间)");
         db.execute(R"(
-            INSERT INTO cd_org_unit (row_id, par_org_unit_id, org_unit_cd, name, level_seq, level_num) VALUES
-                ('works', NULL, '02', '总厂', 1, '002'), ('one', 'works', '0201', '一车间', 2, '002001');
             INSERT INTO er_rec_person (row_id, name, sex_flg, emp_id, old_dept, station, succeed_flag, modification_num)
             VALUES ('1', '王明', 'M', '1001', '0201', 3000, '0', 0), ('2', '老李', 'M', '1002', '02', 2000, '1', 0))");
     }

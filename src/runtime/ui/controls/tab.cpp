@@ -122,6 +122,45 @@ Book* book_of(const Tab& tab) {
     return widget_as<Book>(tab);
 }
 
+/// Where the tabs of the pages go on several rows.
+struct Deal {
+    /// As `Book::places` holds them.
+    std::vector<std::pair<int, int>> places;
+    /// How many tabs each row has.
+    std::vector<int> counts{0};
+};
+
+/// Ragged right: each row takes the tabs that fit, and none is widened.
+Deal deal_tabs(Book& book, const std::vector<TabPage*>& pages) {
+    Bar& measure = book.measure;
+    measure.setFont(book.bar->font());
+    const QSignalBlocker silence(&measure);
+    const int total = static_cast<int>(pages.size());
+    while (measure.count() < total)
+        measure.addTab({});
+    while (measure.count() > total)
+        measure.removeTab(measure.count() - 1);
+
+    const int room = std::max(book.width(), 1);
+    Deal deal{.places = std::vector<std::pair<int, int>>(pages.size(), {-1, -1})};
+    int used = 0;
+    for (int position = 0; position < total; ++position) {
+        const TabPage& page = *pages[position];
+        if (!page.Visible())
+            continue;
+        measure.setTabText(position, page.Text());
+        measure.setTabIcon(position, pictures::icon(page.PictureName()));
+        const int width = measure.tabSizeHint(position).width();
+        if (used > 0 && used + width > room) {
+            deal.counts.push_back(0);
+            used = 0;
+        }
+        deal.places[position] = {int(deal.counts.size()) - 1, deal.counts.back()++};
+        used += width;
+    }
+    return deal;
+}
+
 } // namespace
 
 Tab::Tab() : StyledControl(new Book, {1152, 864}) {
@@ -259,37 +298,23 @@ void Tab::show_pages() {
 
 void Tab::deal_rows() {
     Book* book = book_of(*this);
-    Bar& measure = book->measure;
-    measure.setFont(book->bar->font());
-    const QSignalBlocker silence(&measure);
-    while (measure.count() < TotalPages())
-        measure.addTab({});
-    while (measure.count() > TotalPages())
-        measure.removeTab(measure.count() - 1);
-
-    // Ragged right: each row takes the tabs that fit, and none is widened.
-    const int room = std::max(book->width(), 1);
-    std::vector<std::pair<int, int>> places(pages_.size(), {-1, -1});
-    std::vector<int> counts{0};
-    int used = 0;
-    for (int position = 0; position < TotalPages(); ++position) {
-        const TabPage& page = *pages_[position];
-        if (!page.Visible())
-            continue;
-        measure.setTabText(position, page.Text());
-        measure.setTabIcon(position, pictures::icon(page.PictureName()));
-        const int width = measure.tabSizeHint(position).width();
-        if (used > 0 && used + width > room) {
-            counts.push_back(0);
-            used = 0;
-        }
-        places[position] = {int(counts.size()) - 1, counts.back()++};
-        used += width;
-    }
-    if (places == book->places)
+    Deal deal = deal_tabs(*book, pages_);
+    if (deal.places == book->places)
         return;
 
     const int rows_before = book->row_count();
+    fit_rows(deal.counts);
+    book->places = std::move(deal.places);
+    if (book->row_count() != rows_before) {
+        for (TabPage* page : pages_)
+            arrange(*page);
+        book->update();
+    }
+}
+
+/// Makes as many rows as there are counts, each with that many tabs.
+void Tab::fit_rows(const std::vector<int>& counts) {
+    Book* book = book_of(*this);
     while (book->row_count() < int(counts.size())) {
         auto* row = new Bar(book);
         row->setDrawBase(false);
@@ -310,12 +335,6 @@ void Tab::deal_rows() {
             row->removeTab(row->count() - 1);
         while (row->count() < counts[number])
             row->addTab({});
-    }
-    book->places = std::move(places);
-    if (book->row_count() != rows_before) {
-        for (TabPage* page : pages_)
-            arrange(*page);
-        book->update();
     }
 }
 

@@ -44,6 +44,7 @@ private:
     void show_pages();
     void listen_to_row(QTabBar* row);
     void deal_rows();
+    void fit_rows(const std::vector<int>& counts);
     void stack_rows(QTabBar* holding);
 
     std::vector<TabPage*> pages_;

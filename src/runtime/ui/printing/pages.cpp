@@ -175,6 +175,74 @@ void paint_free_report(QPainter& painter, const BandGeometry& geometry, const Sp
     painter.restore();
 }
 
+/// Paints the strips of one sheet of a page: the cutout's part of each, and the free reports that belong to
+/// the sheet.
+class SheetPainter {
+public:
+    SheetPainter(QPainter& painter, const BandGeometry& geometry, Cutout cutout, int indent, int area_width,
+                 int first_sheet_end, int bleed, bool last_sheet)
+        : painter_(painter), geometry_(geometry), bands_(painter, geometry, BandPainter::Medium::Paper),
+          cutout_(cutout), indent_(indent), area_width_(area_width), first_sheet_end_(first_sheet_end),
+          bleed_(bleed), last_sheet_(last_sheet) {}
+
+    /// The heights from `top` of the strip, whose band may begin above them.
+    void paint(const Strip& strip, int top, int height) {
+        // The rest of the band is drawn in the heights that the free reports leave.
+        const std::vector<Spot> reports = free_reports(geometry_, strip);
+        int from = top;
+        for (const Spot& report : reports) {
+            paint_between(strip, from, std::min(report.rect.top(), top + height));
+            from = std::max(from, report.rect.bottom() + 1);
+        }
+        paint_between(strip, from, top + height);
+        if (cutout_.only_cells || height <= 0)
+            return;
+        for (const Spot& report : reports)
+            paint_report(strip, report, top, height);
+    }
+
+private:
+    /// Lines on the edge are drawn whole.
+    QMargins bleed() const { return QMargins() + bleed_; }
+
+    void paint_between(const Strip& strip, int from, int to) {
+        if (to <= from)
+            return;
+        cutout_.part = {cutout_.part.left(), from, cutout_.part.width(), to - from};
+        painter_.setClipRect(QRect(cutout_.part.topLeft(), QSize(cutout_.paper_width, to - from)) + bleed());
+        bands_.print(strip, cutout_);
+    }
+
+    void paint_report(const Strip& strip, const Spot& report, int top, int height) {
+        painter_.save();
+        if (strip.band.kind == BandKind::Footer && report.rect.left() < first_sheet_end_) {
+            // The page's foot, such as a sign-off, stands on every sheet across where it stands on the first.
+            painter_.translate(cutout_.part.left() - indent_, 0);
+            painter_.setClipRect(QRect(0, top, area_width_, height) + bleed());
+            paint_free_report(painter_, geometry_, report, strip, {top, top + height}, {0, area_width_});
+        } else if (begins_here(report.rect.left())) {
+            painter_.setClipRect(QRect(cutout_.part.left(), top, cutout_.paper_width, height) + bleed());
+            paint_free_report(painter_, geometry_, report, strip, {top, top + height},
+                              {cutout_.part.left(), cutout_.paper_end});
+        }
+        painter_.restore();
+    }
+
+    bool begins_here(int left) const {
+        return left >= cutout_.part.left() && (left < cutout_.part.right() + 1 || last_sheet_);
+    }
+
+    QPainter& painter_;
+    const BandGeometry& geometry_;
+    BandPainter bands_;
+    Cutout cutout_;
+    const int indent_;
+    const int area_width_;
+    const int first_sheet_end_;
+    const int bleed_;
+    const bool last_sheet_;
+};
+
 } // namespace
 
 Pages::Pages(const DataStore& store) : store_(store), scale_(magnification * store.definition().zoom / 100) {
@@ -254,51 +322,12 @@ void Pages::paint(QPainter& painter, int page, bool with_buttons) const {
 void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) const {
     const PagePlace where = place(page);
     const BandGeometry geometry = this->geometry(&where);
-    BandPainter bands(painter, geometry, BandPainter::Medium::Paper);
-    const bool last_sheet = page % sheets_.size() == 0;
-    const auto begins_here = [&](int left) {
-        return left >= cutout.part.left() && (left < cutout.part.right() + 1 || last_sheet);
-    };
-    const auto paint_part = [&](const Strip& strip, int top, int height) {
-        // Lines on the edge are drawn whole.
-        const int bleed = scale_.dots(1);
-        const auto paint_between = [&](int from, int to) {
-            if (to <= from)
-                return;
-            cutout.part = {cutout.part.left(), from, cutout.part.width(), to - from};
-            painter.setClipRect(QRect(cutout.part.topLeft(), QSize(cutout.paper_width, to - from)) +
-                                (QMargins() + bleed));
-            bands.print(strip, cutout);
-        };
-        // The rest of the band is drawn in the heights that the free reports leave.
-        const std::vector<Spot> reports = free_reports(geometry, strip);
-        int from = top;
-        for (const Spot& report : reports) {
-            paint_between(from, std::min(report.rect.top(), top + height));
-            from = std::max(from, report.rect.bottom() + 1);
-        }
-        paint_between(from, top + height);
-        if (reports.empty() || cutout.only_cells || height <= 0)
-            return;
-        for (const Spot& report : reports) {
-            painter.save();
-            if (strip.band.kind == BandKind::Footer && report.rect.left() < sheets_.front().end) {
-                // The page's foot, such as a sign-off, stands on every sheet across where it stands on the
-                // first.
-                painter.translate(cutout.part.left() - indent, 0);
-                painter.setClipRect(QRect(0, top, area_.width(), height) + (QMargins() + bleed));
-                paint_free_report(painter, geometry, report, strip, {top, top + height}, {0, area_.width()});
-            } else if (begins_here(report.rect.left())) {
-                painter.setClipRect(QRect(cutout.part.left(), top, cutout.paper_width, height) +
-                                    (QMargins() + bleed));
-                paint_free_report(painter, geometry, report, strip, {top, top + height},
-                                  {cutout.part.left(), cutout.paper_end});
-            }
-            painter.restore();
-        }
-    };
+    SheetPainter sheet{painter,        geometry,
+                       cutout,         indent,
+                       area_.width(),  sheets_.front().end,
+                       scale_.dots(1), page % sheets_.size() == 0};
     const auto paint_whole = [&](BandKind kind, Row row, int top, int height) {
-        paint_part({{kind}, row, top, height}, top, height);
+        sheet.paint({{kind}, row, top, height}, top, height);
     };
 
     painter.save();
@@ -308,8 +337,8 @@ void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) 
     paint_whole(BandKind::Header, first, 0, header_height_);
     for (const dw::Slice& slice : bodies_[(page - 1) / sheets_.size()].slices) {
         const int top = header_height_ + slice.top;
-        paint_part({slice.band, slice.row, top - slice.part.start, slice.band_height}, top,
-                   slice.part.length());
+        sheet.paint({slice.band, slice.row, top - slice.part.start, slice.band_height}, top,
+                    slice.part.length());
     }
     paint_whole(BandKind::Footer, where.rows.last, area_.height() - footer_height_, footer_height_);
     paint_whole(BandKind::Foreground, first, 0, area_.height());

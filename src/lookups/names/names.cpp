@@ -1,4 +1,4 @@
-#include "assessment/functions/lookups.h"
+#include "lookups/names/names.h"
 
 #include "runtime/db/transaction.h"
 
@@ -12,12 +12,6 @@ Value look_up_by_id(const QString& sql, const Value& id) {
 }
 
 } // namespace
-
-Value gf_cm_add_months(const Value& ad_datetime, int ad_months) {
-    if (ad_datetime.is_null())
-        return {};
-    return add_months(ad_datetime.date_time(), ad_months);
-}
 
 Value f_cm_get_empname(const Value& is_emp_id) {
     return look_up_by_id("SELECT name FROM hr_emp WHERE row_id = :id", is_emp_id);

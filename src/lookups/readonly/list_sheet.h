@@ -1,26 +1,21 @@
 #pragma once
 
 #include "common/search_bar/u_cm_fastsite.h"
-#include "framework/sheets/w_cm_single.h"
-#include "lookups/organisation/u_cm_org_unit_treeview.h"
+#include "lookups/readonly/readonly_sheet.h"
 
 namespace riri {
 
 /// A list that the clerk only reads: it is queried, printed, cut down to some of its columns and exported
-/// as text, beside the organisation tree. It never writes, and stays in browse status.
-class list_sheet : public w_cm_single {
-public:
-    void ue_set_button_status(const QString& status) override;
-
+/// as text, beside the organisation tree.
+class list_sheet : public readonly_sheet {
 protected:
     list_sheet(const QString& title, const QString& grid_object);
 
     /// Lines the buttons up from there to the sheet's right edge.
     void put_buttons_in_row(std::vector<pb_cm_core*> buttons, int x, int y);
 
-    Placed<u_cm_org_unit_treeview> tv_1{this, "tv_1", {32, 16, 750, 1784, anchor::tall}};
-    Placed<pb_cm_pos> pb_2{this, "pb_2"};
-    Placed<pb_cm_export> pb_1{this, "pb_1"};
+    pb_cm_pos& pb_2 = options_button();
+    pb_cm_export& pb_1 = export_button();
 };
 
 /// The same with a sort button and a search bar.

@@ -1,4 +1,4 @@
-#include "payroll/saving/unseen_rows.h"
+#include "framework/datawindow/unseen_rows.h"
 
 #include "runtime/db/transaction.h"
 
