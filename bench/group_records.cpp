@@ -1,5 +1,7 @@
 #include "group_records.h"
 
+#include "base/attendance/attendance_figures.h"
+
 namespace riri {
 
 GroupRecords::GroupRecords() {
@@ -69,6 +71,7 @@ void GroupRecords::add_attendance() {
                    .arg(id_sql("CAST(emp_num AS INTEGER) * 1000 + m * 100 + d * 2 + "
                                "CASE item.row_id WHEN 'overtime' THEN 0 ELSE 1 END")),
                {{"first", DateTime{QDate(year, 1, 1)}}});
+    EXPECT_TRUE(refresh_all_attendance_months(db.connection()));
 }
 
 } // namespace riri

@@ -1,5 +1,6 @@
 #include "setup/create_database.h"
 
+#include "base/attendance/attendance_figures.h"
 #include "base/payroll/payroll_figures.h"
 #include "base/units/unit_levels.h"
 #include "setup/base_rows.h"
@@ -31,8 +32,8 @@ SetupResult create_database(Transaction& database, const SetupOptions& options) 
     const bool created = tables && database.prepare_new_database() &&
                          database.execute_script(schema_script(*database.dbms())) &&
                          write_rows(database, options) && CD_REFRESH_UNIT_LEVEL(database) &&
-                         refresh_all_payroll_months(database) && record_schema_version(database) &&
-                         work.commit();
+                         refresh_all_payroll_months(database) && refresh_all_attendance_months(database) &&
+                         record_schema_version(database) && work.commit();
     return created ? SetupResult{Created} : SetupResult{Failed, database.SQLErrText};
 }
 

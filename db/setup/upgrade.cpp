@@ -1,5 +1,6 @@
 #include "setup/upgrade.h"
 
+#include "base/attendance/attendance_figures.h"
 #include "base/payroll/payroll_figures.h"
 #include "setup/schema.h"
 
@@ -15,6 +16,11 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
                database.execute_script(schema_script(*database.dbms(), "income")) &&
                refresh_all_payroll_months(database) &&
                database.execute_script(schema_script(*database.dbms(), "income_indexes"));
+    },
+    // The attendance statistics read the daily records summed by employee, month and item.
+    [](Transaction& database) {
+        return database.execute_script(schema_script(*database.dbms(), "attendance")) &&
+               refresh_all_attendance_months(database);
     },
 };
 

@@ -1,3 +1,4 @@
+#include "base/attendance/attendance_figures.h"
 #include "base/datawindow/retrieving.h"
 #include "base/messages/messages.h"
 #include "common/calendar/u_cm_calendar.h"
@@ -115,7 +116,33 @@ protected:
         return !stored ? -1 : *stored ? refuse("当日考勤记录已存在。") : 1;
     }
 
+    /// The statistics read the records summed by month, which must never differ from the records.
+    [[nodiscard]] int after_updates() override {
+        return refresh_attendance_months(changed_months(*dw_mgrid)) ? 1 : -1;
+    }
+
 private:
+    /// The employees and months of the records that the save writes or deletes, as they were read and as
+    /// they are.
+    static std::vector<AttendanceMonth> changed_months(const DataStore& records) {
+        std::vector<AttendanceMonth> months;
+        const auto add = [&](const Value& employee, const Value& day) {
+            if (!employee.is_empty() && !day.is_null())
+                months.push_back({employee.text(), day.date()});
+        };
+        const auto add_original = [&](Row row, Buffer buffer) {
+            add(records.original_item(row, "emp_id", buffer), records.original_item(row, "mark_dt", buffer));
+        };
+        for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
+            for (Row row = 0; (row = records.GetNextModified(row, buffer)) > 0;) {
+                add(records.GetItem(row, "emp_id", buffer), records.GetItem(row, "mark_dt", buffer));
+                add_original(row, buffer);
+            }
+        for (Row row = 1; row <= records.row_count(Buffer::Delete); ++row)
+            add_original(row, Buffer::Delete);
+        return months;
+    }
+
     /// One employee has at most one record of an item on a day, and the summation would add both. The rows
     /// that the search bar hides are compared too.
     static int refuse_repeated_item(const DataStore& records, Row row, const QString& column,

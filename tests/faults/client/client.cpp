@@ -35,7 +35,7 @@ public:
     /// Returns the answer, which for most orders is empty.
     QString carry_out(const QString& order, const Words& words) {
         if (order == "open")
-            clerk_.open(words[0], words[1]).click_item("tv_1", words[2]);
+            clerk_.open(words[0], words[1]).click_item(words.value(3, "tv_1"), words[2]);
         else if (order == "click")
             sheet().click(words[0]);
         else if (order == "enter")
@@ -67,7 +67,9 @@ private:
         };
         for (const QString& question : questions.at(order))
             clerk_.expect_box(question, Yes);
-        const bool tells_outcome = order != "restore" && sheet().title() != "组织机构";
+        // These sheets say nothing after a save.
+        const bool tells_outcome =
+            order != "restore" && !QStringList{"组织机构", "职工日考勤"}.contains(sheet().title());
         if (tells_outcome)
             clerk_.expect_box(_);
         watch([&] { sheet().click("pb_" + order); });

@@ -1,4 +1,5 @@
 #include "base/payroll/payroll_figures.h"
+#include "company/attendance_recount.h"
 #include "company/income_recount.h"
 #include "faults/saving/office.h"
 
@@ -165,6 +166,27 @@ TEST_F(ClerksAtOnce, WhatIsPassedIsWhatTheAuditorSawAndStaysSo) {
     EXPECT_THAT(overlap("audit", "save"), testing::ElementsAre("审核通过!", "本月工资已审核，不可修改。"));
     EXPECT_EQ(db.value("SELECT closed_flg FROM hr_org_payroll WHERE month = 3"), "Y");
     EXPECT_THAT(marks(), testing::ElementsAre(mark));
+}
+
+TEST_F(ClerksAtOnce, TwoDaysOfAUnitChangedTogetherAreBothSummedIntoTheMonth) {
+    start(2);
+    for (int day = 20; Client & client : clients) {
+        client.ask({"open", "考勤考核", "职工日考勤", machine_shop, "tv_unit"});
+        client.ask({"enter", "sle_date", QString("2025-03-%1").arg(day++)});
+        client.ask({"click", "pb_add"});
+        EXPECT_EQ(client.ask({"save"}), "");
+    }
+    for (int quantity = 2; Client & client : clients) {
+        client.ask({"click", "pb_modify"});
+        client.ask({"type", "dw_grid", "1", "assess_sum", QString::number(quantity++)});
+    }
+    EXPECT_THAT(overlap("save", "save"), testing::Each(""));
+    EXPECT_EQ(
+        db.lines("SELECT assess_sum FROM aa_day_assess WHERE mark_dt >= :day AND assess_sum IS NOT NULL "
+                 "ORDER BY 1",
+                 {{"day", DateTime{QDate(2025, 3, 20)}}}),
+        (QStringList{"2.0000000", "3.0000000"}));
+    EXPECT_EQ(summed_attendance(db), attendance_recount(db));
 }
 
 TEST_F(ClerksAtOnce, UnitsSavedTogetherAreAllKeptAndNumberedAsOneTree) {

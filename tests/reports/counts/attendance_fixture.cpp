@@ -1,5 +1,7 @@
 #include "reports/counts/attendance_fixture.h"
 
+#include "base/attendance/attendance_figures.h"
+
 #include <QRegularExpression>
 #include <QStringEncoder>
 
@@ -39,6 +41,7 @@ void add_records_at_month_ends(TestDatabase& db) {
                     "WHERE emp_id = %2 AND assess_item_id = %3 AND org_assess_id < '900000000000000'")
                 .arg(assessment, employee, score));
     }
+    EXPECT_TRUE(refresh_all_attendance_months(db.connection()));
 }
 
 ExpectedAttendance::ExpectedAttendance(TestDatabase& db, Source source) {

@@ -7,7 +7,7 @@ namespace riri {
 /// Records around the sample company's March that a month window must take or leave, of 梁东 (100025) of
 /// 机加工车间: overtime at 15:00 on the last day of March and at midnight on 1 April, and two more
 /// assessments of his workshop, one ending at 15:00 on the last day of March with the same score as the
-/// month's own, one begun in February.
+/// month's own, one begun in February. The records are summed as a save of them would leave them.
 void add_records_at_month_ends(TestDatabase& db);
 
 /// The attendance totals worked out from the tables: "unit code|indented unit|number|name|cell...", a row for
