@@ -83,12 +83,15 @@ const QString years_without_month = paid_years(
     "(SELECT gone.emp_id FROM hr_emp_payroll_month gone WHERE " +
     QString(of_month).arg("gone") + " AND NOT EXISTS (" + listed_gone + "))");
 
-/// The employees of the month, and those whom its runs list, who have no year yet.
-const QString years_of_listed =
-    paid_years("paid.year = :year AND paid.emp_id IN (SELECT emp_id FROM hr_emp_payroll_month due WHERE " +
-               QString(of_month).arg("due") + " UNION " + listed +
-               ") AND NOT EXISTS (SELECT 1 FROM hr_emp_payroll_year had "
-               "WHERE had.emp_id = paid.emp_id AND had.year = paid.year)");
+/// The employees of the month, and those whom its runs list, who have no year yet. They are found first, and
+/// then their months: the planner still counts the years just deleted, and would otherwise read the whole
+/// year against each of them.
+const QString years_of_listed = paid_years(
+    "paid.year = :year AND paid.emp_id IN (SELECT due.emp_id FROM (SELECT emp_id FROM hr_emp_payroll_month "
+    "counted WHERE " +
+    QString(of_month).arg("counted") + " UNION " + listed +
+    ") due WHERE NOT EXISTS (SELECT 1 FROM hr_emp_payroll_year had "
+    "WHERE had.emp_id = due.emp_id AND had.year = :year))");
 
 SqlArguments arguments_of(const PayrollMonth& paid) {
     return {{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
