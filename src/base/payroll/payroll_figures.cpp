@@ -1,5 +1,7 @@
 #include "base/payroll/payroll_figures.h"
 
+#include <ranges>
+
 namespace riri {
 namespace {
 
@@ -64,19 +66,45 @@ QString paid_years(const QString& condition) {
 
 const QString of_month = "%1.org_unit_id = :unit AND %1.year = :year AND %1.month = :month";
 
-/// The employees of the month lose their years, which are then summed anew.
+/// The employees whom the runs of the month list, whether or not they are paid in them.
+const QString listed = "SELECT payee.emp_id FROM hr_org_payroll run CROSS JOIN hr_emp_payroll payee WHERE " +
+                       QString(of_month).arg("run") + " AND payee.org_payroll_id = run.row_id";
+const QString listed_gone = listed + " AND payee.emp_id = gone.emp_id";
+
+/// The employees of the month lose their years.
 const QString years_of_month = "DELETE FROM hr_emp_payroll_year WHERE year = :year AND emp_id IN "
                                "(SELECT emp_id FROM hr_emp_payroll_month WHERE " +
                                QString(of_month).arg("hr_emp_payroll_month") + ")";
 
+/// Those whom the runs no longer list get their years back without the month, while its rows still show who
+/// they are. The rest are summed anew once the month is.
+const QString years_without_month = paid_years(
+    "paid.year = :year AND NOT (paid.org_unit_id = :unit AND paid.month = :month) AND paid.emp_id IN "
+    "(SELECT gone.emp_id FROM hr_emp_payroll_month gone WHERE " +
+    QString(of_month).arg("gone") + " AND NOT EXISTS (" + listed_gone + "))");
+
+/// The employees of the month, and those whom its runs list, who have no year yet. They are found first, and
+/// then their months: the planner still counts the years just deleted, and would otherwise read the whole
+/// year against each of them.
+const QString years_of_listed = paid_years(
+    "paid.year = :year AND paid.emp_id IN (SELECT due.emp_id FROM (SELECT emp_id FROM hr_emp_payroll_month "
+    "counted WHERE " +
+    QString(of_month).arg("counted") + " UNION " + listed +
+    ") due WHERE NOT EXISTS (SELECT 1 FROM hr_emp_payroll_year had "
+    "WHERE had.emp_id = due.emp_id AND had.year = :year))");
+
+SqlArguments arguments_of(const PayrollMonth& paid) {
+    return {{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
+}
+
 bool refresh_month(const PayrollMonth& paid, Transaction& transaction) {
-    const SqlArguments month{{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
+    const SqlArguments month = arguments_of(paid);
     const auto remove = [&](const char* table) {
         return transaction.execute(QString("DELETE FROM %1 WHERE ").arg(table) + QString(of_month).arg(table),
                                    month);
     };
-    return transaction.execute(years_of_month, month) && remove("hr_payroll_month_stat") &&
-           remove("hr_emp_payroll_month") &&
+    return transaction.execute(years_of_month, month) && transaction.execute(years_without_month, month) &&
+           remove("hr_payroll_month_stat") && remove("hr_emp_payroll_month") &&
            transaction.execute(paid_employees.arg(QString(of_month).arg("run")), month) &&
            transaction.execute(month_stat.arg(QString(of_month).arg("stat")), month) &&
            transaction.execute(years_of_month, month);
@@ -99,19 +127,18 @@ bool hold_all_years(Transaction& transaction) {
            });
 }
 
-/// Each year is held while its months are worked out, and its employees who have lost their sums get them
-/// anew.
+/// Each year is held while its months are worked out, and then the employees of those months who have lost
+/// their sums get them anew.
 bool refresh_year(int year, const std::vector<PayrollMonth>& months, Transaction& transaction) {
-    const SqlArguments of_year{{"year", year}};
     if (!hold_year(year, transaction))
         return false;
-    for (const PayrollMonth& month : months)
-        if (month.year == year && !refresh_month(month, transaction))
-            return false;
-    return transaction.execute(
-        paid_years("paid.year = :year AND NOT EXISTS (SELECT 1 FROM hr_emp_payroll_year had "
-                   "WHERE had.emp_id = paid.emp_id AND had.year = paid.year)"),
-        of_year);
+    const auto of_this_year = [year](const PayrollMonth& month) { return month.year == year; };
+    auto in_year = months | std::views::filter(of_this_year);
+    return std::ranges::all_of(
+               in_year, [&](const PayrollMonth& month) { return refresh_month(month, transaction); }) &&
+           std::ranges::all_of(in_year, [&](const PayrollMonth& month) {
+               return transaction.execute(years_of_listed, arguments_of(month));
+           });
 }
 
 /// The months that a SELECT of unit, year and month gives.

@@ -108,16 +108,30 @@ protected:
         return "a save whose figures fail";
     }
 
+    /// Random steps in March, from a seed that a failure shows.
+    void take_steps(Screen& sheet) {
+        const auto seed = std::random_device()();
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        dice.seed(seed);
+        for (int done = 0; done < 24 && !HasFailure(); ++done)
+            expect_recounted(step(sheet));
+    }
+
     std::mt19937 dice;
 };
 
 TEST_F(IncomeFigures, AfterEveryStepOfAClerkTheViewsEqualARecountOfTheStoredAmounts) {
-    const auto seed = std::random_device()();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    dice.seed(seed);
     Screen sheet = open_march();
-    for (int done = 0; done < 24 && !HasFailure(); ++done)
-        expect_recounted(step(sheet));
+    take_steps(sheet);
+}
+
+/// Those whom March no longer pays keep their February in their year.
+TEST_F(IncomeFigures, AfterEveryStepInTheMonthAfterARunTheViewsEqualARecount) {
+    Screen sheet = open_march().enter("em_month", "2011年02月");
+    clerk.expect_box("本月尚未进行考核。");
+    save(sheet.click("pb_add"));
+    sheet.enter("em_month", "2011年03月");
+    take_steps(sheet);
 }
 
 } // namespace
