@@ -118,15 +118,26 @@ std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, 
     return telling;
 }
 
+/// A text column without a format shows what it holds, or nothing where it suppresses a repeat, so a row
+/// whose text is no longer than the longest figure found cannot show a longer one.
+bool shown_as_held(const DataStore& store, const dw::Object& object) {
+    return object.kind == dw::Object::Kind::Column && object.format.isEmpty() &&
+           object.expression_of("format").isEmpty() &&
+           store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
+}
+
 /// Digits are all as wide as each other, so the longest figure is the widest.
 QString longest_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
     const DataStore& store = geometry.store();
+    const bool as_held = shown_as_held(store, object);
     QString longest;
     const auto consider = [&](const QString& text) {
         if (text.size() > longest.size())
             longest = text;
     };
     for (const Row row : telling_rows(store, object, rows)) {
+        if (as_held && store.GetItem(row, object.column).text().size() <= longest.size())
+            continue;
         if (!geometry.is_figure(object, row))
             continue;
         consider(geometry.text(object, row));
