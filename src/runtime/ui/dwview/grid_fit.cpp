@@ -118,11 +118,11 @@ std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, 
     return telling;
 }
 
-/// A text column without a format shows what it holds, or nothing where it suppresses a repeat, so a row
-/// whose text is no longer than the longest figure found cannot show a longer one.
+/// A plain text column without a format or codes shows what it holds, or nothing where it suppresses a
+/// repeat, so a row whose text is no longer than the longest figure found cannot show a longer one.
 bool shown_as_held(const DataStore& store, const dw::Object& object) {
-    return object.kind == dw::Object::Kind::Column && object.format.isEmpty() &&
-           object.expression_of("format").isEmpty() &&
+    return object.kind == dw::Object::Kind::Column && object.edit.style == dw::Edit::Style::Edit &&
+           object.edit.codes.empty() && object.format.isEmpty() && object.expression_of("format").isEmpty() &&
            store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
 }
 
@@ -185,10 +185,23 @@ int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange
     if (geometry.scale().y(object.height) >= 2 * QFontMetrics(font).height())
         return 0;
     Advances advances(font);
+    // A column shows the same text for the same value unless it hides repeats or a formula decides its
+    // format, and so each value is measured once.
+    const bool by_value = object.kind == dw::Object::Kind::Column && !object.suppress_repeats &&
+                          object.expression_of("format").isEmpty();
+    QSet<std::pair<bool, QString>> measured;
     int widest = 0;
-    for (Row row = rows.first; row <= rows.last; ++row)
+    for (Row row = rows.first; row <= rows.last; ++row) {
+        if (by_value) {
+            const Value value = geometry.store().GetItem(row, object.column);
+            const qsizetype before = measured.size();
+            measured.insert({value.is_null(), value.text()});
+            if (measured.size() == before)
+                continue;
+        }
         if (!geometry.is_figure(object, row))
             widest = std::max(widest, advances.of(geometry.text(object, row)));
+    }
     return widest;
 }
 
