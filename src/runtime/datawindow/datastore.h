@@ -26,7 +26,7 @@ public:
 private:
     friend class DataStore;
     struct Content;
-    std::shared_ptr<const Content> content_;
+    std::shared_ptr<Content> content_;
 };
 
 /// The page being drawn, for `page()`, `pagecount()` and aggregates `for page`.
@@ -253,6 +253,8 @@ public:
     FullState GetFullState() const;
     /// Becomes that copy, without reading the database, and stops sharing.
     int SetFullState(const FullState& state);
+    /// The same, taking the rows over instead of copying them when no one else holds the state.
+    int SetFullState(FullState&& state);
 
     // Files
 
@@ -367,6 +369,8 @@ protected:
 private:
     friend class StoreCore;
     friend class dw::Focus;
+
+    int become(FullState::Content content);
 
     std::shared_ptr<StoreCore> core_;
 };

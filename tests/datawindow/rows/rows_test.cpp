@@ -279,6 +279,30 @@ TEST_F(Rows, AFullStateIsADeepCopy) {
     EXPECT_EQ(texts(staff, "pay"), "8.00 2000.00");
 }
 
+TEST_F(Rows, AFullStateHandedOverAloneIsTakenOverAndOneHeldElsewhereIsCopied) {
+    staff.SetItem(1, "pay", 7);
+    FullState shared = staff.GetFullState();
+    const FullState kept = shared;
+    DataStore copy;
+    ASSERT_EQ(copy.SetFullState(std::move(shared)), 1);
+    EXPECT_FALSE(shared.is_empty());
+    copy.SetItem(1, "pay", 9);
+    DataStore other;
+    ASSERT_EQ(other.SetFullState(kept), 1);
+    EXPECT_EQ(texts(other, "pay"), "7.00 300.00 2000.00 ");
+
+    FullState alone = staff.GetFullState();
+    DataStore taken;
+    ASSERT_EQ(taken.SetFullState(std::move(alone)), 1);
+    EXPECT_TRUE(alone.is_empty());
+    taken.SetItem(2, "pay", 5);
+    EXPECT_EQ(texts(taken, "pay"), "7.00 5.00 2000.00 ");
+    EXPECT_EQ(taken.display_text(2, "unit"), staff.display_text(2, "unit"));
+    taken.undo_changes();
+    EXPECT_EQ(texts(taken, "pay"), "1000.50 300.00 2000.00 ");
+    EXPECT_EQ(texts(staff, "pay"), "7.00 300.00 2000.00 ");
+}
+
 TEST_F(Rows, ColumnsSplicedIntoTheSyntaxWorkUntilTheObjectIsAssignedAgain) {
     QString syntax = staff.Describe("datawindow.syntax");
     syntax.insert(syntax.indexOf(")\r\ntext("),

@@ -234,11 +234,19 @@ FullState DataStore::GetFullState() const {
 }
 
 int DataStore::SetFullState(const FullState& state) {
-    if (state.is_empty())
-        return -1;
-    const FullState::Content& content = *state.content_;
-    core_->load(content.data_object, content.definition, &content.rows);
-    core_->arguments = content.arguments;
+    return state.is_empty() ? -1 : become(*state.content_);
+}
+
+int DataStore::SetFullState(FullState&& state) {
+    if (state.content_.use_count() != 1)
+        return SetFullState(std::as_const(state));
+    const std::shared_ptr<FullState::Content> content = std::exchange(state.content_, nullptr);
+    return become(std::move(*content));
+}
+
+int DataStore::become(FullState::Content content) {
+    core_->load(std::move(content.data_object), std::move(content.definition), std::move(content.rows));
+    core_->arguments = std::move(content.arguments);
     core_->children.set_state(content.children);
     core_->rows_moved();
     return 1;

@@ -25,6 +25,8 @@ public:
     /// A deep copy.
     RowSet(const RowSet& other);
     RowSet& operator=(const RowSet&) = delete;
+    RowSet(RowSet&&) noexcept = default;
+    RowSet& operator=(RowSet&&) noexcept = default;
 
     const Records& in(Buffer buffer) const { return buffers_[static_cast<size_t>(buffer)]; }
     const Records& primary() const { return in(Buffer::Primary); }

@@ -34,7 +34,8 @@ void StoreCore::store_destroyed() {
     focus.abandon();
 }
 
-void StoreCore::load(QString name, std::optional<Definition> new_definition, const dw::RowSet* copied_rows) {
+void StoreCore::load(QString name, std::optional<Definition> new_definition,
+                     std::optional<dw::RowSet> own_rows) {
     drop_entries();
     children.clear();
     data_object = std::move(name);
@@ -42,8 +43,9 @@ void StoreCore::load(QString name, std::optional<Definition> new_definition, con
     definition = std::move(new_definition).value_or(Definition());
     arguments.clear();
     focus.abandon();
-    take_own_rows(copied_rows);
-    if (!copied_rows) {
+    const bool has_rows = own_rows.has_value();
+    take_own_rows(std::move(own_rows));
+    if (!has_rows) {
         for (std::vector<Value> cells : definition.rows) {
             cells.resize(definition.columns.size());
             dw::convert_cells(definition.columns, cells);
@@ -100,8 +102,11 @@ void StoreCore::share_rows_of(StoreCore& primary) {
     join(primary.shared_);
 }
 
-void StoreCore::take_own_rows(const dw::RowSet* copied) {
-    join(copied ? std::make_shared<Shared>(*copied) : std::make_shared<Shared>());
+void StoreCore::take_own_rows(std::optional<dw::RowSet> own_rows) {
+    auto shared = std::make_shared<Shared>();
+    if (own_rows)
+        shared->rows = std::move(*own_rows);
+    join(std::move(shared));
 }
 
 std::vector<std::shared_ptr<StoreCore>> StoreCore::held_sharers() const {

@@ -24,7 +24,7 @@ public:
 
     /// Starts afresh, without an object if `new_definition` is nothing. `rows_moved` must follow.
     void load(QString name, std::optional<Definition> new_definition,
-              const dw::RowSet* copied_rows = nullptr);
+              std::optional<dw::RowSet> own_rows = std::nullopt);
     /// `bindings_stale`: objects came or went, or an expression changed.
     void definition_changed(bool bindings_stale);
     int column_number(const ColumnRef& column) const;
@@ -37,8 +37,8 @@ public:
         return shared_->rows;
     }
     void share_rows_of(StoreCore& primary);
-    /// Goes on alone, with no rows or with a copy of these.
-    void take_own_rows(const dw::RowSet* copied = nullptr);
+    /// Goes on alone, with no rows or with these.
+    void take_own_rows(std::optional<dw::RowSet> own_rows = std::nullopt);
     /// This store included. Not to be walked while events are raised.
     const std::vector<StoreCore*>& sharers() const { return shared_->sharers; }
 

@@ -118,15 +118,26 @@ std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, 
     return telling;
 }
 
+/// A plain text column without a format or codes shows what it holds, or nothing where it suppresses a
+/// repeat, so a row whose text is no longer than the longest figure found cannot show a longer one.
+bool shown_as_held(const DataStore& store, const dw::Object& object) {
+    return object.kind == dw::Object::Kind::Column && object.edit.style == dw::Edit::Style::Edit &&
+           object.edit.codes.empty() && object.format.isEmpty() && object.expression_of("format").isEmpty() &&
+           store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
+}
+
 /// Digits are all as wide as each other, so the longest figure is the widest.
 QString longest_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
     const DataStore& store = geometry.store();
+    const bool as_held = shown_as_held(store, object);
     QString longest;
     const auto consider = [&](const QString& text) {
         if (text.size() > longest.size())
             longest = text;
     };
     for (const Row row : telling_rows(store, object, rows)) {
+        if (as_held && store.GetItem(row, object.column).text().size() <= longest.size())
+            continue;
         if (!geometry.is_figure(object, row))
             continue;
         consider(geometry.text(object, row));
@@ -174,10 +185,23 @@ int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange
     if (geometry.scale().y(object.height) >= 2 * QFontMetrics(font).height())
         return 0;
     Advances advances(font);
+    // A column shows the same text for the same value unless it hides repeats or a formula decides its
+    // format, and so each value is measured once.
+    const bool by_value = object.kind == dw::Object::Kind::Column && !object.suppress_repeats &&
+                          object.expression_of("format").isEmpty();
+    QSet<std::pair<bool, QString>> measured;
     int widest = 0;
-    for (Row row = rows.first; row <= rows.last; ++row)
+    for (Row row = rows.first; row <= rows.last; ++row) {
+        if (by_value) {
+            const Value value = geometry.store().GetItem(row, object.column);
+            const qsizetype before = measured.size();
+            measured.insert({value.is_null(), value.text()});
+            if (measured.size() == before)
+                continue;
+        }
         if (!geometry.is_figure(object, row))
             widest = std::max(widest, advances.of(geometry.text(object, row)));
+    }
     return widest;
 }
 
