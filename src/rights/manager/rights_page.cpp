@@ -196,8 +196,7 @@ bool RightsPage::grant(TreeHandle module) {
     if (!reported(sqlca.execute(insert, {{"module", modules_.wf_get_item_code(module)},
                                          {"holder", holders_.wf_get_item_code(holder)}})))
         return false;
-    modules_.wf_move_item(module, holders_, holder);
-    return true;
+    return modules_.wf_move_item(module, holders_, holder) != no_item;
 }
 
 void RightsPage::revoke_single() {
@@ -223,8 +222,11 @@ bool RightsPage::revoke(TreeHandle module) {
     // Its ticks have no row to be saved to any more.
     if (module == holders_.il_current)
         clear_rights();
-    holders_.wf_move_item(module, modules_, modules_.wf_get_app_handle(application.value.text()));
-    return true;
+    // A module of an application that is not listed has no place among those not granted.
+    const TreeHandle listed_under = modules_.wf_get_app_handle(application.value.text());
+    if (listed_under == no_item)
+        return holders_.DeleteItem(module);
+    return holders_.wf_move_item(module, modules_, listed_under) != no_item;
 }
 
 TreeHandle RightsPage::chosen_holder(const QString& verb) const {
