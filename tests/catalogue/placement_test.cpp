@@ -124,6 +124,11 @@ const std::vector<Layout> layouts = {
       {"st_count", {841, 148, 507, 68}},
       {"pb_cancel", {1463, 136}}},
      {}},
+    // The lists that its pickers offer, which are never shown.
+    {"w_cd_payroll_cfg",
+     {4534, 1940},
+     {{"dw_unit", {718, 460, 768, 360}}, {"dw_item", {425, 900, 768, 360}}},
+     {}},
     // The toolbar lies over the tab's lower band. Two captions are 64 high and the rights forms 1555 wide, so
     // that their texts are whole.
     {"w_sg_rights_manager",
