@@ -22,7 +22,7 @@ const HolderKind group_holders{
     .name_column = "sgroup_name",
     .rights_table = "sg_group_privilege",
     .rights_object = "d_sg_rights_dm",
-    // 64 high, as the other captions on the sheet: 48 would cut off the foot of its text.
+    // 64 high: at 48 the foot of its text is cut off.
     .places = {.holders_caption = {18, 16, 384, 64},
                .holders = {23, 80, 1262, 1344, left_half | anchor::tall},
                .modules_caption = {1609, 20, 293, 60, middle}},
@@ -40,7 +40,7 @@ const HolderKind user_holders{
     .rights_object = "d_sg_user_priv_dm",
     .places = {.holders_caption = {27, 20, 293, 52},
                .holders = {18, 80, 1262, 1344, left_half | anchor::tall},
-               // 64 high for the same reason as the groups' caption.
+               // 64 high, as the groups' caption.
                .modules_caption = {1609, 20, 293, 64, middle}},
     .names = {"st_3", "tv_user", "st_4", "tv_user_module", "cb_user_", "gb_2", "dw_user_priv"},
 };
@@ -56,7 +56,7 @@ constexpr Place move_button(int index) {
 
 constexpr Place modules_place{1609, 80, 1609, 1024, right_half | anchor::tall};
 constexpr Place rights_box_place{1609, 1136, 1609, 288, right_half | anchor::bottom};
-// Four check boxes behind their captions need more room across than 1243: the form fills its frame instead.
+// Four check boxes behind their captions do not fit in a form 1243 wide, so the form fills its frame.
 constexpr Place rights_place{1636, 1188, 1555, 212, middle | anchor::bottom};
 
 using Items = CodeTree::Items;
