@@ -41,6 +41,17 @@ QStringList from(QStringList cycle, const QString& first) {
     return cycle;
 }
 
+/// The controls, and a column of the four buttons that move items between two lists for each prefix.
+std::vector<PlacedControl> with_moving_buttons(std::vector<PlacedControl> controls,
+                                               const QStringList& prefixes, int x) {
+    for (const QString& prefix : prefixes)
+        for (int y = 188; const char* name : {"grant_single", "grant_all", "revoke_single", "revoke_all"}) {
+            controls.push_back({prefix + name, {x, y, 233, 88}});
+            y += 180;
+        }
+    return controls;
+}
+
 const std::vector<Layout> layouts = {
     {"w_cm_fastfind",
      {2158, 1640},
@@ -113,8 +124,34 @@ const std::vector<Layout> layouts = {
       {"st_count", {841, 148, 507, 68}},
       {"pb_cancel", {1463, 136}}},
      {}},
-    // The caption over the users' tree.
-    {"w_sg_rights_manager", {3749, 2080}, {{"st_3", {27, 20, 293, 52}}}, {}},
+    // The lists that its pickers offer, which are never shown.
+    {"w_cd_payroll_cfg",
+     {4534, 1940},
+     {{"dw_unit", {718, 460, 768, 360}}, {"dw_item", {425, 900, 768, 360}}},
+     {}},
+    // The toolbar lies over the tab's lower band. Two captions are 64 high and the rights forms 1555 wide, so
+    // that their texts are whole.
+    {"w_sg_rights_manager",
+     {3749, 2432},
+     with_moving_buttons({{"tab_privilege", {146, 132, 3355, 2004}},
+                          {"pb_add", {251, 1840, 320, 112}},
+                          {"pb_modify", {608, 1840, 320, 112}},
+                          {"pb_delete", {969, 1840, 320, 112}},
+                          {"pb_exit", {3013, 1840, 320, 112}},
+                          {"st_1", {18, 16, 384, 64}},
+                          {"tv_group", {23, 80, 1262, 1344}},
+                          {"st_2", {1609, 20, 293, 60}},
+                          {"tv_module", {1609, 80, 1609, 1024}},
+                          {"gb_1", {1609, 1136, 1609, 288}},
+                          {"dw_priv", {1636, 1188, 1555, 212}},
+                          {"st_3", {27, 20, 293, 52}},
+                          {"tv_user", {18, 80, 1262, 1344}},
+                          {"st_4", {1609, 20, 293, 64}},
+                          {"tv_user_module", {1609, 80, 1609, 1024}},
+                          {"gb_2", {1609, 1136, 1609, 288}},
+                          {"dw_user_priv", {1636, 1188, 1555, 212}}},
+                         {"cb_", "cb_user_"}, 1326),
+     {}},
     // Folded, the date line alone; the button lies over the end of the field.
     {"w_test_calendar",
      {1200, 1000},
@@ -140,11 +177,10 @@ TEST_P(Placement, ControlsStandWhereTheyAreDesigned) {
     open_window(clerk, db, layout.window);
     const Screen screen = clerk.window(layout.window);
 
-    const Window& window = screen.window();
-    // One that can be resized tells the size that it has on the screen, rounded to pixels and back.
-    const int slack = window.Resizable() ? 1 : 0;
-    EXPECT_NEAR(window.Width(), layout.size.width, slack);
-    EXPECT_NEAR(window.Height(), layout.size.height, slack);
+    // Not the size on the screen, which a sheet larger than the frame gives up.
+    const Place designed = screen.window().Control::place();
+    EXPECT_EQ(designed.width, layout.size.width);
+    EXPECT_EQ(designed.height, layout.size.height);
     for (const auto& [name, designed] : layout.controls) {
         const Place actual = screen.control(name).place();
         Place expected = designed;

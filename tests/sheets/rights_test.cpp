@@ -1,3 +1,4 @@
+#include "base/errors/debug.h"
 #include "sheets/courses.h"
 
 namespace riri {
@@ -69,6 +70,37 @@ TEST_F(Rights, ThoseOfTheGroupAndTheUserAreJoinedAndHoldInEveryStatus) {
     load_rights_of("guest");
     EXPECT_EQ(gu_priv_manager->uf_get_right("增加"), right_flag::unknown);
     EXPECT_EQ(gu_priv_manager->uf_set_module_id("m_courses"), 0);
+}
+
+/// The courses' form, whose buttons the test switches as a script of the sheet would.
+struct w_course_switches : w_course_form {
+    using w_cm_sheet::wf_set_object_status;
+};
+
+TEST_F(Rights, AButtonFollowsItsWordUnlessTheRightsDenyItAndAWrongWordChangesNothing) {
+    load_rights_of("wang");
+    ASSERT_EQ(gu_priv_manager->uf_set_module_id("m_courses"), 1);
+    auto sheet = open<w_course_switches>();
+    auto& add = sheet.control<pb_cm_core>("pb_add");
+    auto& denied = sheet.control<pb_cm_core>("pb_delete");
+    for (const auto& [button, word, enabled] : {std::tuple{&add, "Disable", false},
+                                                {&add, "Enable", true},
+                                                {&denied, "Enable", false},
+                                                {&add, "enable", true},
+                                                {&add, "", true},
+                                                {&denied, "Disable", false}}) {
+        clerk.run([&] { w_course_switches::wf_set_object_status(*button, word); });
+        EXPECT_EQ(button->Enabled(), enabled) << button->ClassName().toStdString() << " " << word;
+    }
+    EXPECT_TRUE(clerk.boxes().empty());
+
+    gb_debug = true;
+    clerk.expect_box("wf_set_object_status():错误的调用参数!").run([&] {
+        w_course_switches::wf_set_object_status(add, "Disabled");
+    });
+    gb_debug = false;
+    EXPECT_TRUE(add.Enabled());
+    EXPECT_TRUE(clerk.has_ended());
 }
 
 TEST_F(Rights, ThatCannotBeReadLeaveOnlyTheSystemMenu) {

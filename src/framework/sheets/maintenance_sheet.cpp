@@ -2,6 +2,7 @@
 
 #include "base/datawindow/printing.h"
 #include "base/messages/messages.h"
+#include "framework/rights/priv_manager.h"
 #include "runtime/datawindow/definition.h"
 
 namespace riri {
@@ -59,10 +60,13 @@ void maintenance_sheet::ue_set_button_status(const QString& status) {
     const bool editing = is_editing();
     if (!editing && status_of(status) != SheetStatus::Browse)
         return;
+    // The buttons that start work are open while browsing, those that end it while editing.
+    const QString& starting = editing ? button_disabled : button_enabled;
+    const QString& ending = editing ? button_enabled : button_disabled;
     for (pb_cm_core* button : Toolbar::Group{&pb_add, &pb_delete, &pb_modify, &pb_print, &pb_query})
-        wf_set_object_status(*button, !editing);
-    wf_set_object_status(pb_save, editing);
-    wf_set_object_status(pb_restore, editing);
+        wf_set_object_status(*button, starting);
+    wf_set_object_status(pb_save, ending);
+    wf_set_object_status(pb_restore, ending);
     if (&master() != &list())
         master().uf_setreadonly(!editing);
     // A grid is locked as a whole, so that its columns keep their own protection.

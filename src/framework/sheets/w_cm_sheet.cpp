@@ -1,5 +1,6 @@
 #include "framework/sheets/w_cm_sheet.h"
 
+#include "base/errors/debug.h"
 #include "base/windows/centring.h"
 #include "framework/frame/microhelp.h"
 #include "framework/rights/priv_manager.h"
@@ -27,8 +28,19 @@ void w_cm_sheet::wf_set_button_right(Control& button, const QString& right_name)
         apply_right(button, flag == right_flag::granted);
 }
 
+void w_cm_sheet::wf_set_object_status(Control& button, const QString& status) {
+    if (status == button_enabled) {
+        if (button.Tag != button_disabled)
+            button.SetEnabled(true);
+    } else if (status == button_disabled) {
+        button.SetEnabled(false);
+    } else {
+        debug_assert(false, "wf_set_object_status():错误的调用参数!");
+    }
+}
+
 void w_cm_sheet::wf_set_object_status(Control& button, bool enabled) {
-    button.SetEnabled(enabled && button.Tag != button_disabled);
+    wf_set_object_status(button, enabled ? button_enabled : button_disabled);
 }
 
 void w_cm_sheet::click_if_usable(Button& button) {

@@ -91,9 +91,15 @@ protected:
     /// Switches a button by one right of the current module, if that is known. For `open`: the current
     /// module changes with the next menu entry.
     static void wf_set_button_right(Control& button, const QString& right_name);
-    /// Switches a button, except that one which the rights deny stays off.
+    /// "Enable" switches a button on, unless the rights deny it, and "Disable" switches it off. Any other
+    /// word is the caller's mistake: `debug_assert` tells of it, and the button stays as it is.
+    static void wf_set_object_status(Control& button, const QString& status);
+    /// A literal word is a status, not a truth value.
+    static void wf_set_object_status(Control& button, const char* status) {
+        wf_set_object_status(button, QString(status));
+    }
+    /// For a status that the sheet works out.
     static void wf_set_object_status(Control& button, bool enabled);
-    static void wf_set_object_status(Control&, const char*) = delete;
     /// For shortcuts: clicks the button if the clerk could.
     static void click_if_usable(Button& button);
 

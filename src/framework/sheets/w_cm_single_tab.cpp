@@ -1,5 +1,7 @@
 #include "framework/sheets/w_cm_single_tab.h"
 
+#include "framework/rights/priv_manager.h"
+
 namespace riri {
 
 w_cm_single_tab::w_cm_single_tab(const QString& title, const QString& grid_object, const QString& form_object)
@@ -59,8 +61,8 @@ void w_cm_single_tab::ue_set_button_status(const QString& status) {
 
 void w_cm_single_tab::ue_viewline() {
     if (status() == SheetStatus::Browse) {
-        wf_set_object_status(pb_delete, true);
-        wf_set_object_status(pb_query, true);
+        wf_set_object_status(pb_delete, button_enabled);
+        wf_set_object_status(pb_query, button_enabled);
     }
     dw_mgrid->SetFocus();
 }

@@ -160,8 +160,8 @@ private:
         this, "dw_dgrid2", {3062, 656, 1004, 1132, at_right}, "d_pr_org_payroll_cfg_grid"};
     Placed<pb_cm_produce> pb_formula{this, "pb_formula"};
     /// What the two pickers offer.
-    Placed<DataWindow> dw_unit{this, "dw_unit", {}, "dddw_cd_org_unit_oneparent"};
-    Placed<DataWindow> dw_item{this, "dw_item", {}, "dddw_cd_payroll_item_select"};
+    Placed<DataWindow> dw_unit{this, "dw_unit", {718, 460, 768, 360}, "dddw_cd_org_unit_oneparent"};
+    Placed<DataWindow> dw_item{this, "dw_item", {425, 900, 768, 360}, "dddw_cd_payroll_item_select"};
 
     /// The detail grid that last had the focus, on which the two detail buttons act.
     u_cm_dw* idw_detail_current = nullptr;

@@ -1,5 +1,7 @@
 #include "rights/manager/code_tree.h"
 
+#include "runtime/ui/dialogs.h"
+
 namespace riri {
 
 TreeHandle CodeTree::append(TreeHandle parent, const QString& code, const QString& name, int picture) {
@@ -30,10 +32,21 @@ void CodeTree::wf_delete_tree() {
         delete_children(root);
 }
 
-void CodeTree::wf_move_item(TreeHandle module, CodeTree& target, TreeHandle parent) {
-    target.append(parent, wf_get_item_code(module), GetItem(module).value().Label, module_picture);
+TreeHandle CodeTree::wf_move_item(TreeHandle item, CodeTree& target, TreeHandle parent) {
+    const auto source = GetItem(item);
+    if (!source)
+        return no_item;
+    if (FindItem(TreeNavigation::Child, item) != no_item) {
+        MessageBox("系统", "要移动的结点不是页结点！", Icon::Information, Buttons::Ok);
+        return no_item;
+    }
+    // Added first, so that an item which has nowhere to go stays where it was.
+    const TreeHandle moved = target.append(parent, wf_get_item_code(item), source->Label, module_picture);
+    if (moved == no_item)
+        return no_item;
     target.ExpandItem(parent);
-    DeleteItem(module);
+    DeleteItem(item);
+    return moved;
 }
 
 int CodeTree::level_of(TreeHandle item) const {

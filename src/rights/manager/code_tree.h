@@ -34,8 +34,10 @@ public:
     TreeHandle wf_get_app_handle(const QString& code) const;
     /// Leaves only the roots.
     void wf_delete_tree();
-    /// Makes a module the last child of an item of another tree.
-    void wf_move_item(TreeHandle module, CodeTree& target, TreeHandle parent);
+    /// Makes a leaf the last child of an item of another tree, as a module with its label and code, and
+    /// answers its new handle. An item with children is refused with a box; one that is not there, or a
+    /// parent that is not, is refused silently. A refusal answers `no_item` and changes neither tree.
+    [[nodiscard]] TreeHandle wf_move_item(TreeHandle item, CodeTree& target, TreeHandle parent);
 
     /// 1 for a root, 0 for an item that is not there.
     int level_of(TreeHandle item) const;

@@ -4,6 +4,14 @@
 #include "framework/datawindow/save_transaction.h"
 
 namespace riri {
+namespace {
+
+// The two trees share the room that the sheet gains, and the buttons stay between them.
+constexpr Anchors left_half{.grow_x = 0.5};
+constexpr Anchors middle{.move_x = 0.5};
+constexpr Anchors right_half = middle | left_half;
+
+} // namespace
 
 const HolderKind group_holders{
     .noun = "用户组",
@@ -14,8 +22,10 @@ const HolderKind group_holders{
     .name_column = "sgroup_name",
     .rights_table = "sg_group_privilege",
     .rights_object = "d_sg_rights_dm",
-    // At the height of the other captions: 48 would cut off the foot of its text.
-    .holders_caption_place = {27, 20, 600, 64},
+    // 64 high: at 48 the foot of its text is cut off.
+    .places = {.holders_caption = {18, 16, 384, 64},
+               .holders = {23, 80, 1262, 1344, left_half | anchor::tall},
+               .modules_caption = {1609, 20, 293, 60, middle}},
     .names = {"st_1", "tv_group", "st_2", "tv_module", "cb_", "gb_1", "dw_priv"},
 };
 
@@ -28,7 +38,10 @@ const HolderKind user_holders{
     .name_column = "suser_name",
     .rights_table = "sg_user_privilege",
     .rights_object = "d_sg_user_priv_dm",
-    .holders_caption_place = {27, 20, 293, 52},
+    .places = {.holders_caption = {27, 20, 293, 52},
+               .holders = {18, 80, 1262, 1344, left_half | anchor::tall},
+               // 64 high, as the groups' caption.
+               .modules_caption = {1609, 20, 293, 64, middle}},
     .names = {"st_3", "tv_user", "st_4", "tv_user_module", "cb_user_", "gb_2", "dw_user_priv"},
 };
 
@@ -37,13 +50,14 @@ namespace {
 constexpr int application_level = 1;
 constexpr int module_level = 2;
 
-constexpr Anchors left_half{.grow_x = 0.5};
-constexpr Anchors middle{.move_x = 0.5};
-constexpr Anchors right_half = middle | left_half;
-
 constexpr Place move_button(int index) {
-    return {1610, 360 + 160 * index, 233, 100, middle};
+    return {1326, 188 + 180 * index, 233, 88, middle};
 }
+
+constexpr Place modules_place{1609, 80, 1609, 1024, right_half | anchor::tall};
+constexpr Place rights_box_place{1609, 1136, 1609, 288, right_half | anchor::bottom};
+// Four check boxes behind their captions do not fit in a form 1243 wide, so the form fills its frame.
+constexpr Place rights_place{1636, 1188, 1555, 212, middle | anchor::bottom};
 
 using Items = CodeTree::Items;
 /// The roots' parent has no code.
@@ -77,19 +91,16 @@ std::optional<Items> add_groups(CodeTree& tree) {
 
 RightsPage::RightsPage(const HolderKind& kind)
     : TabPage(kind.noun, kind.picture), kind_(kind),
-      holders_caption_(this, kind.names.holders_caption, kind.holders_caption_place, kind.noun + "资料"),
-      holders_(this, kind.names.holders, {27, 92, 1540, 1532, left_half | anchor::tall},
-               QStringList{"group", "granted", "user"}),
+      holders_caption_(this, kind.names.holders_caption, kind.places.holders_caption, kind.noun + "资料"),
+      holders_(this, kind.names.holders, kind.places.holders, QStringList{"group", "granted", "user"}),
       grant_single_(this, kind.names.button_prefix + "grant_single", move_button(0), "<"),
       grant_all_(this, kind.names.button_prefix + "grant_all", move_button(1), "<<"),
       revoke_single_(this, kind.names.button_prefix + "revoke_single", move_button(2), ">"),
       revoke_all_(this, kind.names.button_prefix + "revoke_all", move_button(3), ">>"),
-      modules_caption_(this, kind.names.modules_caption, {1886, 20, 600, 64, middle}, "模块资料"),
-      modules_(this, kind.names.modules, {1886, 92, 1726, 1156, right_half | anchor::tall},
-               QStringList{"application", "module"}),
-      rights_box_(this, kind.names.rights_box, {1886, 1268, 1726, 356, right_half | anchor::bottom},
-                  "权限选择"),
-      rights_(this, kind.names.rights, {1913, 1336, 1672, 268, middle | anchor::bottom}, kind.rights_object) {
+      modules_caption_(this, kind.names.modules_caption, kind.places.modules_caption, "模块资料"),
+      modules_(this, kind.names.modules, modules_place, QStringList{"application", "module"}),
+      rights_box_(this, kind.names.rights_box, rights_box_place, "权限选择"),
+      rights_(this, kind.names.rights, rights_place, kind.rights_object) {
     holders_.on_selectionchanged.extend([this] { follow_selection(); });
     grant_single_.on_clicked.extend(this, &RightsPage::grant_single);
     grant_all_.on_clicked.extend(this, &RightsPage::grant_all);
@@ -196,8 +207,7 @@ bool RightsPage::grant(TreeHandle module) {
     if (!reported(sqlca.execute(insert, {{"module", modules_.wf_get_item_code(module)},
                                          {"holder", holders_.wf_get_item_code(holder)}})))
         return false;
-    modules_.wf_move_item(module, holders_, holder);
-    return true;
+    return modules_.wf_move_item(module, holders_, holder) != no_item;
 }
 
 void RightsPage::revoke_single() {
@@ -223,8 +233,11 @@ bool RightsPage::revoke(TreeHandle module) {
     // Its ticks have no row to be saved to any more.
     if (module == holders_.il_current)
         clear_rights();
-    holders_.wf_move_item(module, modules_, modules_.wf_get_app_handle(application.value.text()));
-    return true;
+    // A module of an application that is not listed has no place among those not granted.
+    const TreeHandle listed_under = modules_.wf_get_app_handle(application.value.text());
+    if (listed_under == no_item)
+        return holders_.DeleteItem(module);
+    return holders_.wf_move_item(module, modules_, listed_under) != no_item;
 }
 
 TreeHandle RightsPage::chosen_holder(const QString& verb) const {

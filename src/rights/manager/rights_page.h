@@ -18,8 +18,10 @@ struct HolderKind {
     QString name_column;
     QString rights_table;
     QString rights_object;
-    /// Where the caption over the holders stands.
-    Place holders_caption_place;
+    /// Where the controls in which the two pages differ stand.
+    struct Places {
+        Place holders_caption, holders, modules_caption;
+    } places;
 
     struct ControlNames {
         QString holders_caption, holders, modules_caption, modules, button_prefix, rights_box, rights;

@@ -11,9 +11,19 @@ namespace riri {
 class w_sg_rights_manager : public w_cm_sheet {
 public:
     w_sg_rights_manager() : w_cm_sheet("权限管理") {
-        Resize(3749, 2080);
-        toolbar.set({{&pb_add, &pb_modify, &pb_delete}, {&pb_exit}});
-        toolbar.run_across(46, 1824);
+        Resize(3749, 2432);
+        tab_privilege.SetTabOrder(10);
+        int tab_order = 20;
+        for (const auto& [button, x] : {std::pair<pb_cm_core*, int>{&pb_add, 251},
+                                        {&pb_modify, 608},
+                                        {&pb_delete, 969},
+                                        {&pb_exit, 3013}}) {
+            const Anchors anchors = anchor::bottom | (button == &pb_exit ? anchor::right : anchor::fixed);
+            // In a row over the lower band of the tab, which both pages leave empty; 退出 keeps to its end.
+            button->SetPlace({x, 1840, button->Width(), button->Height(), anchors});
+            button->SetTabOrder(tab_order);
+            tab_order += 10;
+        }
         post_by_page(pb_add, "ue_group_add", "ue_user_add");
         post_by_page(pb_modify, "ue_group_modify", "ue_user_modify");
         post_by_page(pb_delete, "ue_group_delete", "ue_user_delete");
@@ -110,7 +120,7 @@ private:
         return tv_user.branch_at(group_holders.level, tv_user.il_current);
     }
 
-    Placed<Tab> tab_privilege{this, "tab_privilege", {18, 16, 3676, 1780, anchor::fill}};
+    Placed<Tab> tab_privilege{this, "tab_privilege", {146, 132, 3355, 2004, anchor::fill}};
     Placed<RightsPage> tabpage_group{&tab_privilege, "tabpage_group", {}, group_holders};
     Placed<RightsPage> tabpage_user{&tab_privilege, "tabpage_user", {}, user_holders};
     Placed<pb_cm_add> pb_add{this, "pb_add"};
