@@ -338,6 +338,10 @@ struct Definition {
     /// As for SetSort and SetFilter.
     QString sort;
     QString filter;
+    /// Rows equal in every column are retrieved once, as the first of them came. The client drops the
+    /// repeats more cheaply than a DISTINCT on the server, which compares every row's texts in a temporary
+    /// index.
+    bool distinct = false;
 
     dw::BandFormat header;
     dw::BandFormat detail;

@@ -59,6 +59,22 @@ TEST_F(Wages, AFailedRetrieveSaysSoAndLeavesNoRowsOfTheLastOne) {
     EXPECT_EQ(wages.last_error.sqldbcode, DbError::connection_lost);
 }
 
+TEST_F(Wages, ADistinctObjectKeepsTheFirstOfTheRowsThatAreEqualInEveryColumn) {
+    DataStore units("dddw_wage_unit");
+    units.modify([](Definition& definition) {
+        definition.select =
+            "SELECT wage.unit, CASE WHEN wage.pay > 15 THEN NULL ELSE wage.unit END FROM wage "
+            "ORDER BY wage.row_id DESC";
+        definition.distinct = true;
+    });
+    ASSERT_EQ(units.Retrieve(), 3);
+    QStringList shown;
+    for (Row row = 1; row <= units.RowCount(); ++row)
+        shown << units.GetItem(row, "id").text() + "/" +
+                     (units.GetItem(row, "name").is_null() ? "null" : units.GetItem(row, "name").text());
+    EXPECT_EQ(shown, QStringList({"U2/null", "U1/null", "U1/U1"}));
+}
+
 TEST_F(Wages, AListRetrievesItselfOnceWhenFirstNeeded) {
     const DataStore* units = wages.GetChild("unit");
     db.execute("UPDATE unit SET name = '总厂' WHERE id = 'U1'");

@@ -19,30 +19,23 @@ bool texts_before(const QStringList& left, const QStringList& right) {
 } // namespace
 
 MovedCompany::MovedCompany() {
-    const auto type = [&](const char* name) {
-        return db.value("SELECT row_id FROM cd_swap_type WHERE name = :name", {{"name", name}});
-    };
-    const Value someone = db.value("SELECT min(row_id) FROM hr_emp");
-    const struct {
-        const char* id;
-        const char* type;
-        const char* from;
-        const char* to;
-        DateTime moved;
-    } added[] = {
-        {"x1", "岗位调整", "机加工车间", "装配车间", {QDate(2025, 1, 31), {15, 0}}},
-        {"x2", "岗位调整", "一厂", "一厂", midnight(QDate(2025, 1, 10))},
-        {"x3", "招聘录用", nullptr, "装配车间", midnight(QDate(2025, 2, 1))},
-        {"x4", "辞职", "一厂", nullptr, {QDate(2024, 12, 31), {23, 59}}},
-    };
-    for (const auto& row : added) {
+    add_movements(db.value("SELECT min(row_id) FROM hr_emp"),
+                  {{"x1", "岗位调整", "机加工车间", "装配车间", {QDate(2025, 1, 31), {15, 0}}},
+                   {"x2", "岗位调整", "一厂", "一厂", midnight(QDate(2025, 1, 10))},
+                   {"x3", "招聘录用", nullptr, "装配车间", midnight(QDate(2025, 2, 1))},
+                   {"x4", "辞职", "一厂", nullptr, {QDate(2024, 12, 31), {23, 59}}}});
+}
+
+void MovedCompany::add_movements(const Value& employee, std::initializer_list<Added> movements) {
+    for (const Added& row : movements) {
         const auto side = [&](const char* name) { return name ? Value(unit(name)) : Value(); };
         db.execute(
             "INSERT INTO hr_emp_swap (row_id, emp_id, swap_type_id, swap_dt, from_unit_id, from_unit_name, "
-            "to_unit_id, to_unit_name) VALUES (:id, :emp, :type, :moved, :from, :from_name, :to, :to_name)",
+            "to_unit_id, to_unit_name) VALUES (:id, :emp, (SELECT row_id FROM cd_swap_type WHERE name = "
+            ":type), :moved, :from, :from_name, :to, :to_name)",
             {{"id", row.id},
-             {"emp", someone},
-             {"type", type(row.type)},
+             {"emp", employee},
+             {"type", row.type},
              {"moved", row.moved},
              {"from", side(row.from)},
              {"from_name", row.from ? row.from : "外单位"},

@@ -16,6 +16,16 @@ class MovedCompany : public AppTest {
 protected:
     MovedCompany();
 
+    /// A movement between the units of those names, null for outside the company.
+    struct Added {
+        const char* id;
+        const char* type;
+        const char* from;
+        const char* to;
+        DateTime moved;
+    };
+    void add_movements(const Value& employee, std::initializer_list<Added> movements);
+
     /// `row_id` of the unit of that name.
     QString unit(const QString& name);
 

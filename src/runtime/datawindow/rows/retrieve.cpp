@@ -4,6 +4,8 @@
 #include "runtime/datawindow/rows/store_core.h"
 #include "runtime/db/transaction.h"
 
+#include <unordered_map>
+
 namespace riri {
 
 namespace {
@@ -15,6 +17,32 @@ Value as_argument(dw::ColumnType type, Value value) {
     if (type.is_number())
         type.kind = dw::ColumnType::Kind::Number;
     return dw::converted(type, std::move(value));
+}
+
+/// Of rows equal in every column, the first.
+void drop_repeats(std::vector<dw::RecordPtr>& records) {
+    const auto hash_of = [](const dw::Record& record) {
+        size_t hash = 0;
+        for (int column = 1; column <= record.column_count(); ++column)
+            hash = hash * 31 + qHash(record.cell(column));
+        return hash;
+    };
+    const auto equal = [](const dw::Record& one, const dw::Record& other) {
+        for (int column = 1; column <= one.column_count(); ++column)
+            if (!(one.cell(column) == other.cell(column)))
+                return false;
+        return true;
+    };
+    std::unordered_multimap<size_t, const dw::Record*> kept;
+    kept.reserve(records.size());
+    std::erase_if(records, [&](const dw::RecordPtr& record) {
+        const size_t hash = hash_of(*record);
+        const auto [first, last] = kept.equal_range(hash);
+        if (std::any_of(first, last, [&](const auto& earlier) { return equal(*earlier.second, *record); }))
+            return true;
+        kept.emplace(hash, record.get());
+        return false;
+    });
 }
 
 } // namespace
@@ -54,6 +82,8 @@ Row StoreCore::retrieve(std::vector<Value> new_arguments) {
                 [&](CompactRow& row) { fetched.push_back(dw::Record::make(row, ItemStatus::NotModified)); });
             if (error)
                 fetched.clear();
+            if (definition.distinct)
+                drop_repeats(fetched);
         }
         take_in(std::move(fetched));
     } else if (definition.style == dw::Style::Composite && rows().count() == 0) {

@@ -329,7 +329,7 @@ Definition build_definition(const Setting& settings) {
                          u"select", u"where",   u"order_by",    u"arguments", u"update",      u"sort",
                          u"filter", u"columns", u"rows",        u"groups",    u"bands",       u"fields",
                          u"texts",  u"objects", u"tab_order",   u"show",      u"row_numbers", u"form",
-                         u"width",  u"across",  u"line_height", u"crosstab",  u"ruled"});
+                         u"width",  u"across",  u"line_height", u"crosstab",  u"ruled",       u"distinct"});
     Definition definition;
     read_general(definition, settings);
     read_result_set(definition, settings);

@@ -17,7 +17,7 @@ const QStringList named_lists = {"columns", "objects"};
 /// Tables whose order is their meaning, so that a new one replaces the old.
 const QStringList ordered_tables = {"arguments", "list", "radio", "codes"};
 const QStringList data_keys = {"table",  "select", "where",  "order_by", "arguments",
-                               "update", "sort",   "filter", "columns"};
+                               "update", "sort",   "filter", "distinct", "columns"};
 /// What a column keeps when another object takes it as `data`: all but its place, look and protection.
 const QStringList column_data_keys = {"name",
                                       "type",

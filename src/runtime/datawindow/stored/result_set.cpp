@@ -130,6 +130,7 @@ void read_result_set(Definition& definition, const Setting& settings) {
         definition.rows.push_back(read_row(row, definition.columns));
     definition.sort = settings.text(u"sort");
     definition.filter = settings.text(u"filter");
+    definition.distinct = settings.on(u"distinct");
 }
 
 } // namespace riri::dw
