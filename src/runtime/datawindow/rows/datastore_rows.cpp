@@ -4,6 +4,7 @@
 #include "runtime/datawindow/rows/store_core.h"
 
 #include <stdexcept>
+#include <unordered_set>
 
 namespace riri {
 
@@ -151,6 +152,25 @@ Value DataStore::GetItem(Row row, const ColumnRef& column, Buffer buffer) const 
     if (slot.needs_row && !record_of(*core_, row, buffer))
         return {};
     return dw::RowsView(*core_, core_->rows().in(buffer)).value(slot.id, row);
+}
+
+std::vector<Row> DataStore::first_of_each_value(int column, RowRange rows, Buffer buffer) const {
+    struct Held {
+        const CompactValue* value;
+        bool operator==(const Held& other) const { return value->is_same(*other.value); }
+    };
+    struct Hash {
+        std::size_t operator()(const Held& held) const { return held.value->hash(); }
+    };
+    if (column < 1 || column > std::ssize(definition().columns))
+        fail_on_unknown(*this, column);
+    std::unordered_set<Held, Hash> seen;
+    std::vector<Row> firsts;
+    const dw::Records& records = core_->rows().in(buffer);
+    for (Row row = std::max<Row>(rows.first, 1); row <= std::min<Row>(rows.last, std::ssize(records)); ++row)
+        if (seen.insert({&records[row - 1]->stored_cell(column)}).second)
+            firsts.push_back(row);
+    return firsts;
 }
 
 Value DataStore::original_item(Row row, const ColumnRef& column, Buffer buffer) const {
