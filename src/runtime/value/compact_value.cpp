@@ -162,13 +162,16 @@ Value::Kind CompactValue::kind() const {
 bool CompactValue::is_same(const CompactValue& other) const {
     if (form() == Form::Text && other.form() == Form::Text)
         return *part<const QString*>(place_of_word) == *other.part<const QString*>(place_of_word);
-    return bytes_ == other.bytes_;
+    return part<std::uint64_t>(0) == other.part<std::uint64_t>(0) &&
+           part<std::uint64_t>(place_of_word) == other.part<std::uint64_t>(place_of_word);
 }
 
 std::size_t CompactValue::hash() const {
     if (form() == Form::Text)
         return qHash(*part<const QString*>(place_of_word));
-    return static_cast<std::size_t>(mixed(part<std::uint64_t>(0), part<std::uint64_t>(place_of_word)));
+    // The high bits are the better mixed, and a table takes the low ones.
+    const std::uint64_t hash = mixed(part<std::uint64_t>(0), part<std::uint64_t>(place_of_word));
+    return static_cast<std::size_t>(hash ^ hash >> 32);
 }
 
 CompactValue::CompactValue(const CompactValue& other) : bytes_(other.bytes_) {

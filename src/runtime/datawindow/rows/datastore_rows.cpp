@@ -3,8 +3,8 @@
 #include "runtime/datawindow/rows/cell_values.h"
 #include "runtime/datawindow/rows/store_core.h"
 
+#include <bit>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace riri {
 
@@ -155,21 +155,29 @@ Value DataStore::GetItem(Row row, const ColumnRef& column, Buffer buffer) const 
 }
 
 std::vector<Row> DataStore::first_of_each_value(int column, RowRange rows, Buffer buffer) const {
-    struct Held {
-        const CompactValue* value;
-        bool operator==(const Held& other) const { return value->is_same(*other.value); }
-    };
-    struct Hash {
-        std::size_t operator()(const Held& held) const { return held.value->hash(); }
-    };
     if (column < 1 || column > std::ssize(definition().columns))
         fail_on_unknown(*this, column);
-    std::unordered_set<Held, Hash> seen;
-    std::vector<Row> firsts;
     const dw::Records& records = core_->rows().in(buffer);
-    for (Row row = std::max<Row>(rows.first, 1); row <= std::min<Row>(rows.last, std::ssize(records)); ++row)
-        if (seen.insert({&records[row - 1]->stored_cell(column)}).second)
+    const Row first = std::max<Row>(rows.first, 1);
+    const Row last = std::min<Row>(rows.last, static_cast<Row>(records.size()));
+    std::vector<Row> firsts;
+    if (last < first)
+        return firsts;
+    const auto cell = [&](Row row) -> const CompactValue& { return records[row - 1]->stored_cell(column); };
+    // The rows kept, by the hash of their values, in a table at least twice as large, so that probes are
+    // short.
+    const std::size_t mask = std::bit_ceil(2 * static_cast<std::size_t>(last - first + 1)) - 1;
+    std::vector<Row> kept(mask + 1, 0);
+    for (Row row = first; row <= last; ++row) {
+        const CompactValue& value = cell(row);
+        std::size_t slot = value.hash() & mask;
+        while (kept[slot] != 0 && !cell(kept[slot]).is_same(value))
+            slot = (slot + 1) & mask;
+        if (kept[slot] == 0) {
+            kept[slot] = row;
             firsts.push_back(row);
+        }
+    }
     return firsts;
 }
 
