@@ -340,6 +340,37 @@ TEST(CompactValues, GiveBackEveryValueWithItsKindAndPlaces) {
     static_assert(sizeof(CompactValue) == 16);
 }
 
+// A grid measures each value of a column once, so two values that read differently must never be the same.
+TEST(CompactValues, AreTheSameOnlyAsTheSameValueOfTheSameKind) {
+    const QDate day(2011, 3, 1);
+    const Value values[] = {
+        {},
+        "",
+        "1",
+        "01",
+        "1 ",
+        1,
+        1.00_dec,
+        -1.00_dec,
+        "张三",
+        "张三 ",
+        QString(16, u'x'),
+        QString(17, u'x'),
+        day,
+        DateTime{day},
+        DateTime{day, {8, 30}},
+        QTime(8, 30),
+    };
+    for (const Value& one : values)
+        for (const Value& other : values) {
+            const CompactValue left(one), right(other);
+            EXPECT_EQ(left.is_same(right), &one == &other) << one << " " << other;
+            if (&one == &other) {
+                EXPECT_EQ(left.hash(), CompactValue(left).hash()) << one;
+            }
+        }
+}
+
 TEST(Gbk, EncodesAsTheConverterDoes) {
     const QChar lone_high(0xD842);
     const QChar lone_low(0xDFB7);

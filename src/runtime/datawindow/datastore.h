@@ -163,6 +163,9 @@ public:
     /// A column or a computed field; an unknown name is a system error. A row that does not exist reads as
     /// null, though a computed field that needs no row is still evaluated.
     Value GetItem(Row row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
+    /// Of these rows, the first to hold each value of a column, in their order. A pass over all rows that
+    /// reads the same of the same value need only look at these.
+    std::vector<Row> first_of_each_value(int column, RowRange rows, Buffer buffer = Buffer::Primary) const;
     /// As it was retrieved or last saved; null in an inserted row.
     Value original_item(Row row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
     // `GetItem`, converted to one kind. Null stays null.

@@ -2,6 +2,8 @@
 
 #include "runtime/value/decimal_bits.h"
 
+#include <QHashFunctions>
+
 #include <cstring>
 
 namespace riri {
@@ -18,6 +20,11 @@ enum Place : int {
 };
 constexpr int length_shift = 4;
 
+/// Spreads the two halves of the 16 bytes over a word.
+std::uint64_t mixed(std::uint64_t first, std::uint64_t second) {
+    return first * 0x9E3779B97F4A7C15 ^ second * 0xC2B2AE3D27D4EB4F;
+}
+
 /// Ids and codes are read again and again, row after row. The short texts made last are kept, so that
 /// reading one of them again costs no allocation; a slot is taken over by whichever text falls on it next.
 class RecentTexts {
@@ -26,7 +33,7 @@ public:
         std::uint64_t first = 0, second = 0;
         std::memcpy(&first, bytes.data(), sizeof(first));
         std::memcpy(&second, bytes.data() + sizeof(first), sizeof(second));
-        Slot& slot = slots_[(first * 0x9E3779B97F4A7C15 ^ second * 0xC2B2AE3D27D4EB4F) >> (64 - slot_bits)];
+        Slot& slot = slots_[mixed(first, second) >> (64 - slot_bits)];
         if (slot.first != first || slot.second != second)
             slot = {first, second,
                     QString::fromLatin1(reinterpret_cast<const char*>(bytes.data() + place_of_text),
@@ -150,6 +157,21 @@ Value::Kind CompactValue::kind() const {
         break;
     }
     return part<const Value*>(place_of_word)->kind();
+}
+
+bool CompactValue::is_same(const CompactValue& other) const {
+    if (form() == Form::Text && other.form() == Form::Text)
+        return *part<const QString*>(place_of_word) == *other.part<const QString*>(place_of_word);
+    return part<std::uint64_t>(0) == other.part<std::uint64_t>(0) &&
+           part<std::uint64_t>(place_of_word) == other.part<std::uint64_t>(place_of_word);
+}
+
+std::size_t CompactValue::hash() const {
+    if (form() == Form::Text)
+        return qHash(*part<const QString*>(place_of_word));
+    // The high bits are the better mixed, and a table takes the low ones.
+    const std::uint64_t hash = mixed(part<std::uint64_t>(0), part<std::uint64_t>(place_of_word));
+    return static_cast<std::size_t>(hash ^ hash >> 32);
 }
 
 CompactValue::CompactValue(const CompactValue& other) : bytes_(other.bytes_) {

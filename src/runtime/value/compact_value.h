@@ -31,6 +31,12 @@ public:
     /// That of `value()`, which this tells without making it for most values.
     Value::Kind kind() const;
 
+    /// Whether both hold the same value in the same form, which is quicker to tell than comparing their
+    /// values. A value held neither in place nor as a text is the same only as itself.
+    bool is_same(const CompactValue& other) const;
+    /// Alike for values that are the same.
+    std::size_t hash() const;
+
 private:
     enum class Form : unsigned char {
         Null,

@@ -3,6 +3,7 @@
 #include "runtime/datawindow/rows/cell_values.h"
 #include "runtime/datawindow/rows/store_core.h"
 
+#include <bit>
 #include <stdexcept>
 
 namespace riri {
@@ -151,6 +152,33 @@ Value DataStore::GetItem(Row row, const ColumnRef& column, Buffer buffer) const 
     if (slot.needs_row && !record_of(*core_, row, buffer))
         return {};
     return dw::RowsView(*core_, core_->rows().in(buffer)).value(slot.id, row);
+}
+
+std::vector<Row> DataStore::first_of_each_value(int column, RowRange rows, Buffer buffer) const {
+    if (column < 1 || column > std::ssize(definition().columns))
+        fail_on_unknown(*this, column);
+    const dw::Records& records = core_->rows().in(buffer);
+    const Row first = std::max<Row>(rows.first, 1);
+    const Row last = std::min<Row>(rows.last, static_cast<Row>(records.size()));
+    std::vector<Row> firsts;
+    if (last < first)
+        return firsts;
+    const auto cell = [&](Row row) -> const CompactValue& { return records[row - 1]->stored_cell(column); };
+    // The rows kept, by the hash of their values, in a table at least twice as large, so that probes are
+    // short.
+    const std::size_t mask = std::bit_ceil(2 * static_cast<std::size_t>(last - first + 1)) - 1;
+    std::vector<Row> kept(mask + 1, 0);
+    for (Row row = first; row <= last; ++row) {
+        const CompactValue& value = cell(row);
+        std::size_t slot = value.hash() & mask;
+        while (kept[slot] != 0 && !cell(kept[slot]).is_same(value))
+            slot = (slot + 1) & mask;
+        if (kept[slot] == 0) {
+            kept[slot] = row;
+            firsts.push_back(row);
+        }
+    }
+    return firsts;
 }
 
 Value DataStore::original_item(Row row, const ColumnRef& column, Buffer buffer) const {

@@ -105,7 +105,11 @@ StaticText::StaticText(const QString& text, Alignment alignment) : StyledControl
 void StaticText::SetText(const QString& text) {
     static const QRegularExpression access_mark(R"((?<=\()&(?=\w\)))");
     text_ = text;
-    widget_as<Label>(*this)->setText(QString(text).remove(access_mark).remove('\r'));
+    // A count that changes with every row is written often, and seldom has either mark.
+    if (!text.contains('&') && !text.contains('\r'))
+        widget_as<Label>(*this)->setText(text);
+    else
+        widget_as<Label>(*this)->setText(QString(text).remove(access_mark).remove('\r'));
 }
 
 void StaticText::SetAlignment(Alignment alignment) {

@@ -76,15 +76,23 @@ struct Shape {
     friend auto operator<=>(const Shape&, const Shape&) = default;
 };
 
+/// A column shows the same text for the same value unless it hides repeats or a formula decides its format.
+bool shown_by_value(const dw::Object& object) {
+    return object.kind == dw::Object::Kind::Column && !object.suppress_repeats &&
+           object.expression_of("format").isEmpty();
+}
+
 /// Of many rows, only those worth formatting: of the numbers of each shape the largest, which a format
 /// may round up into a longer text; of dates and times the earliest and the latest. Texts are all looked
-/// at, for the numbers among them.
+/// at, for the numbers among them, each value once where it always reads the same.
 std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows) {
     constexpr int screenful = 100;
     std::vector<Row> telling;
     const bool is_column = object.kind == dw::Object::Kind::Column;
     const bool is_text =
         is_column && store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
+    if (is_text && rows.last - rows.first >= screenful && shown_by_value(object))
+        return store.first_of_each_value(object.column, rows);
     if (rows.last - rows.first < screenful || is_text) {
         for (Row row = rows.first; row <= rows.last; ++row)
             telling.push_back(row);
@@ -128,6 +136,9 @@ bool shown_as_held(const DataStore& store, const dw::Object& object) {
 
 /// Digits are all as wide as each other, so the longest figure is the widest.
 QString longest_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
+    // The labels of a list or the marks of a check box are never figures.
+    if (object.kind == dw::Object::Kind::Column && (has_list(object) || has_marks(object)))
+        return {};
     const DataStore& store = geometry.store();
     const bool as_held = shown_as_held(store, object);
     QString longest;
@@ -185,23 +196,17 @@ int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange
     if (geometry.scale().y(object.height) >= 2 * QFontMetrics(font).height())
         return 0;
     Advances advances(font);
-    // A column shows the same text for the same value unless it hides repeats or a formula decides its
-    // format, and so each value is measured once.
-    const bool by_value = object.kind == dw::Object::Kind::Column && !object.suppress_repeats &&
-                          object.expression_of("format").isEmpty();
-    QSet<std::pair<bool, QString>> measured;
     int widest = 0;
-    for (Row row = rows.first; row <= rows.last; ++row) {
-        if (by_value) {
-            const Value value = geometry.store().GetItem(row, object.column);
-            const qsizetype before = measured.size();
-            measured.insert({value.is_null(), value.text()});
-            if (measured.size() == before)
-                continue;
-        }
+    const auto measure = [&](Row row) {
         if (!geometry.is_figure(object, row))
             widest = std::max(widest, advances.of(geometry.text(object, row)));
-    }
+    };
+    // Each value is measured once where it always reads the same.
+    if (shown_by_value(object))
+        std::ranges::for_each(geometry.store().first_of_each_value(object.column, rows), measure);
+    else
+        for (Row row = rows.first; row <= rows.last; ++row)
+            measure(row);
     return widest;
 }
 
