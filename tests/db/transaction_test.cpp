@@ -140,6 +140,22 @@ TEST_F(Transactions, ClerksWhoHoldARowLoseNoUpdateAndShareNoId) {
     EXPECT_EQ(db.count("pay"), clerks * saves + 1);
 }
 
+/// PostgreSQL lets a large recount sort in memory for its own transaction only; SQLite keeps no such limit.
+TEST_F(Transactions, WorkingMemoryIsRaisedForTheOpenGuardAlone) {
+    const auto work_mem = [this] { return clerk.select_value("SELECT current_setting('work_mem')").text(); };
+    const bool postgres = !on_sqlite();
+    const QString usual = postgres ? work_mem() : QString();
+    EXPECT_FALSE(clerk.allow_working_memory(64));
+    {
+        TransactionGuard work(clerk);
+        EXPECT_TRUE(clerk.allow_working_memory(64));
+        EXPECT_TRUE(!postgres || work_mem() == "64MB");
+        EXPECT_TRUE(add(clerk, "1") && work.commit());
+    }
+    EXPECT_TRUE(!postgres || work_mem() == usual);
+    EXPECT_EQ(db.count("pay"), 1);
+}
+
 TEST_F(Transactions, ALookUpTellsANullFromNoRowAndFromAFailure) {
     db.execute("INSERT INTO pay (id, name, days) VALUES ('1', '甲', 5), ('2', '乙', NULL), ('3', '乙', 7)");
     using enum Lookup::Outcome;

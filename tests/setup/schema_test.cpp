@@ -1,5 +1,6 @@
 #include "base/payroll/payroll_figures.h"
 #include "company/company.h"
+#include "company/income_recount.h"
 
 namespace riri {
 namespace {
@@ -193,6 +194,28 @@ TEST_F(IncomeViews, CountIncomeItemsOnlyAndAnEmployeeOncePerUnitAndMonth) {
               (std::vector<SqlRow>{{"1", 2011, 1050.10_dec, 300.03_dec, 0, 7, 1357.13_dec},
                                    {"1", 2012, 0, 0, 0, 0, 0},
                                    {"2", 2011, 2000.20_dec, 0, 0, 0, 2000.20_dec}}));
+}
+
+/// Whichever of wages and bonus count, or neither, a full recount and a month's recount agree with the
+/// stored amounts.
+TEST_F(IncomeViews, CountWhateverItemsCountAndNoneWhereNoneDo) {
+    add_run("works", 2011, 3);
+    pay("li", "worker", {}, {{"wage", 1000.10_dec}, {"bonus", 300.03_dec}, {"tax", 30}});
+    pay("wang", {}, {}, {{"bonus", 20}});
+    add_run("works", 2011, 4);
+    pay("li", "worker", {}, {{"wage", 100}});
+    for (const char* counted : {"wage", "bonus", "nothing"}) {
+        SCOPED_TRACE(counted);
+        db.execute("UPDATE cd_payroll_item SET flg_4 = CASE WHEN row_id = :item THEN 'Y' ELSE 'N' END",
+                   {{"item", counted}});
+        ASSERT_TRUE(refresh_all_payroll_months(db.connection()));
+        EXPECT_EQ(income_view_rows(db), income_recount(db));
+        EXPECT_EQ(db.count("hr_emp_payroll_month"), std::string(counted) == "nothing" ? 0 : 2);
+        db.execute("DELETE FROM hr_emp_payroll_year; DELETE FROM hr_payroll_month_stat;"
+                   "DELETE FROM hr_emp_payroll_month");
+        ASSERT_TRUE(refresh_payroll_months({{"works", 2011, 3}, {"works", 2011, 4}}, db.connection()));
+        EXPECT_EQ(income_view_rows(db), income_recount(db));
+    }
 }
 
 TEST_F(IncomeViews, AddUpExactly) {

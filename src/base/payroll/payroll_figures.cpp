@@ -5,36 +5,70 @@
 namespace riri {
 namespace {
 
-/// Of the runs `run` that the condition chooses, by unit, month and employee. The few items that count are
-/// looked up once rather than joined to every amount.
-const QString paid_employees = R"(
+/// The items that count as income, each bound by a name of its own: they are looked up once rather than
+/// joined to every amount.
+struct CountedItems {
+    QString wages, bonus, either;
+    SqlArguments arguments;
+};
+
+/// Whether the amount's item is among these, of which there may be none.
+QString among(const QStringList& names) {
+    return names.isEmpty() ? QString("1 = 0") : "cell.payroll_item_id IN (" + names.join(", ") + ")";
+}
+
+std::optional<CountedItems> counted_items(Transaction& transaction) {
+    const auto rows = transaction.select_all("SELECT row_id, type_cd FROM cd_payroll_item "
+                                             "WHERE type_cd IN ('A1', 'A2') AND flg_4 = 'Y' ORDER BY row_id");
+    if (!rows)
+        return std::nullopt;
+    CountedItems items;
+    QStringList wages, bonus;
+    for (const SqlRow& row : *rows) {
+        items.arguments.push_back({"counted" + QString::number(items.arguments.size()), row[0]});
+        (row[1].text() == "A1" ? wages : bonus) << ":" + items.arguments.back().name;
+    }
+    items.wages = among(wages);
+    items.bonus = among(bonus);
+    items.either = among(wages + bonus);
+    return items;
+}
+
+/// Of the runs `run` that the condition chooses, by unit, month and employee. `amounts_first` reads the
+/// amounts straight through, where most runs are chosen, rather than run by run. The latest run that lists
+/// an employee is the one with no later run of the month that lists them too.
+QString paid_employees(const QString& condition, const CountedItems& items, bool amounts_first) {
+    const char* const amounts = amounts_first ? "hr_emp_payroll_item cell CROSS JOIN hr_org_payroll run"
+                                              : "hr_org_payroll run CROSS JOIN hr_emp_payroll_item cell";
+    return QString(R"(
     INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
                                       a1_value, a2_value, sum_value)
     SELECT paid.org_unit_id, paid.year, paid.month, paid.emp_id, latest.org_payroll_id, latest.attrib_01,
            latest.attrib_02, paid.a1_value, paid.a2_value, paid.sum_value
     FROM (SELECT run.org_unit_id, run.year, run.month, cell.emp_id,
-                 sum(CASE WHEN cell.payroll_item_id IN (SELECT row_id FROM cd_payroll_item
-                                                        WHERE type_cd = 'A1' AND flg_4 = 'Y')
-                          THEN cell.item_value END) AS a1_value,
-                 sum(CASE WHEN cell.payroll_item_id IN (SELECT row_id FROM cd_payroll_item
-                                                        WHERE type_cd = 'A2' AND flg_4 = 'Y')
-                          THEN cell.item_value END) AS a2_value,
+                 sum(CASE WHEN %2 THEN cell.item_value END) AS a1_value,
+                 sum(CASE WHEN %3 THEN cell.item_value END) AS a2_value,
                  sum(cell.item_value) AS sum_value
-          FROM hr_org_payroll run
-          CROSS JOIN hr_emp_payroll_item cell
-          WHERE %1 AND cell.org_payroll_id = run.row_id
-            AND cell.payroll_item_id IN (SELECT row_id FROM cd_payroll_item
-                                         WHERE type_cd IN ('A1', 'A2') AND flg_4 = 'Y')
+          FROM %5
+          WHERE %1 AND cell.org_payroll_id = run.row_id AND %4
           GROUP BY run.org_unit_id, run.year, run.month, cell.emp_id) paid
     LEFT JOIN (SELECT run.org_unit_id, run.year, run.month, payee.emp_id, payee.org_payroll_id, payee.attrib_01,
-                      payee.attrib_02,
-                      row_number() OVER (PARTITION BY run.org_unit_id, run.year, run.month, payee.emp_id
-                                         ORDER BY payee.org_payroll_id DESC) AS place
+                      payee.attrib_02
                FROM hr_org_payroll run
                CROSS JOIN hr_emp_payroll payee
-               WHERE %1 AND payee.org_payroll_id = run.row_id) latest
+               WHERE %1 AND payee.org_payroll_id = run.row_id
+                 AND NOT EXISTS (SELECT 1 FROM hr_org_payroll later_run CROSS JOIN hr_emp_payroll later
+                                 WHERE later_run.org_unit_id = run.org_unit_id AND later_run.year = run.year
+                                   AND later_run.month = run.month AND later_run.row_id > run.row_id
+                                   AND later.org_payroll_id = later_run.row_id
+                                   AND later.emp_id = payee.emp_id)) latest
       ON latest.org_unit_id = paid.org_unit_id AND latest.year = paid.year AND latest.month = paid.month
-     AND latest.emp_id = paid.emp_id AND latest.place = 1)";
+     AND latest.emp_id = paid.emp_id)")
+        .arg(condition, items.wages, items.bonus, items.either, amounts);
+}
+
+/// Megabytes for the sums of a full recount.
+constexpr int working_memory = 256;
 
 /// Of the employees that `stat` chooses.
 const QString month_stat = R"(
@@ -97,15 +131,17 @@ SqlArguments arguments_of(const PayrollMonth& paid) {
     return {{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
 }
 
-bool refresh_month(const PayrollMonth& paid, Transaction& transaction) {
+bool refresh_month(const PayrollMonth& paid, const CountedItems& items, Transaction& transaction) {
     const SqlArguments month = arguments_of(paid);
+    SqlArguments month_and_items = month;
+    month_and_items.insert(month_and_items.end(), items.arguments.begin(), items.arguments.end());
     const auto remove = [&](const char* table) {
         return transaction.execute(QString("DELETE FROM %1 WHERE ").arg(table) + QString(of_month).arg(table),
                                    month);
     };
     return transaction.execute(years_of_month, month) && transaction.execute(years_without_month, month) &&
            remove("hr_payroll_month_stat") && remove("hr_emp_payroll_month") &&
-           transaction.execute(paid_employees.arg(QString(of_month).arg("run")), month) &&
+           transaction.execute(paid_employees(QString(of_month).arg("run"), items, false), month_and_items) &&
            transaction.execute(month_stat.arg(QString(of_month).arg("stat")), month) &&
            transaction.execute(years_of_month, month);
 }
@@ -129,13 +165,15 @@ bool hold_all_years(Transaction& transaction) {
 
 /// Each year is held while its months are worked out, and then the employees of those months who have lost
 /// their sums get them anew.
-bool refresh_year(int year, const std::vector<PayrollMonth>& months, Transaction& transaction) {
+bool refresh_year(int year, const std::vector<PayrollMonth>& months, const CountedItems& items,
+                  Transaction& transaction) {
     if (!hold_year(year, transaction))
         return false;
     const auto of_this_year = [year](const PayrollMonth& month) { return month.year == year; };
     auto in_year = months | std::views::filter(of_this_year);
     return std::ranges::all_of(
-               in_year, [&](const PayrollMonth& month) { return refresh_month(month, transaction); }) &&
+               in_year,
+               [&](const PayrollMonth& month) { return refresh_month(month, items, transaction); }) &&
            std::ranges::all_of(in_year, [&](const PayrollMonth& month) {
                return transaction.execute(years_of_listed, arguments_of(month));
            });
@@ -180,20 +218,28 @@ bool refresh_payroll_months(std::vector<PayrollMonth> months, Transaction& trans
     std::sort(months.begin(), months.end());
     months.erase(std::unique(months.begin(), months.end()), months.end());
     TransactionGuard work(transaction);
+    const auto items = counted_items(transaction);
+    if (!items)
+        return false;
     for (auto month = months.begin(); month != months.end(); ++month)
         if ((month == months.begin() || month->year != std::prev(month)->year) &&
-            !refresh_year(month->year, months, transaction))
+            !refresh_year(month->year, months, *items, transaction))
             return false;
     return work.commit();
 }
 
 bool refresh_all_payroll_months(Transaction& transaction) {
     TransactionGuard work(transaction);
-    return hold_all_years(transaction) && transaction.execute("DELETE FROM hr_emp_payroll_year") &&
+    // Sums of every amount by employee and month, kept in memory rather than sorted on disk.
+    if (!transaction.allow_working_memory(working_memory) || !hold_all_years(transaction))
+        return false;
+    const auto items = counted_items(transaction);
+    return items && transaction.execute("DELETE FROM hr_emp_payroll_year") &&
            transaction.execute("DELETE FROM hr_payroll_month_stat") &&
            transaction.execute("DELETE FROM hr_emp_payroll_month") &&
-           transaction.execute(paid_employees.arg("1 = 1")) && transaction.execute(month_stat.arg("1 = 1")) &&
-           transaction.execute(paid_years("1 = 1")) && work.commit();
+           transaction.execute(paid_employees("1 = 1", *items, true), items->arguments) &&
+           transaction.execute(month_stat.arg("1 = 1")) && transaction.execute(paid_years("1 = 1")) &&
+           work.commit();
 }
 
 bool refresh_payroll_items(const QStringList& item_ids, Transaction& transaction) {

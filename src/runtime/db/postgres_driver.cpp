@@ -318,6 +318,9 @@ public:
 
     // Rows that refer to a held one can still be added.
     QString hold_clause() const override { return " FOR NO KEY UPDATE"; }
+    QString working_memory_statement(int megabytes) const override {
+        return QString("SET LOCAL work_mem = '%1MB'").arg(megabytes);
+    }
     CounterKeeping counter_keeping() const override { return CounterKeeping::OnSecondConnection; }
 
 private:

@@ -129,6 +129,14 @@ bool Transaction::hold_rows(const QString& table, const QString& condition, cons
     return report(session_->run("SELECT 1 FROM " + table + " WHERE " + condition + hold, arguments));
 }
 
+bool Transaction::allow_working_memory(int megabytes) {
+    if (!in_transaction())
+        return report(Status::failure("只有在事务中才能调整工作内存。"));
+    const QString statement =
+        session_->driver() ? session_->driver()->working_memory_statement(megabytes) : QString();
+    return statement.isEmpty() || report(session_->run(statement, {}));
+}
+
 bool Transaction::prepare_new_database() {
     return report(session_->prepare_new_database());
 }

@@ -130,6 +130,9 @@ public:
     /// `hold_rows("hr_org_payroll", "row_id = :id", {{"id", id}})`
     [[nodiscard]] bool hold_rows(const QString& table, const QString& condition,
                                  const SqlArguments& arguments = {});
+    /// Lets the statements of the open guard sort, group and join this many megabytes in memory before they
+    /// spill to disk, for work that reads a large table whole. Where a database keeps no such limit, nothing.
+    [[nodiscard]] bool allow_working_memory(int megabytes);
 
     // No id or number is handed out twice, not after a rollback either, because unsaved rows keep their
     // ids and are saved again. Sequence names ignore case, and a sequence starts at 1 when first used.
