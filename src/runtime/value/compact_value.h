@@ -30,6 +30,12 @@ public:
     bool is_null() const { return form() == Form::Null; }
     /// That of `value()`, which this tells without making it for most values.
     Value::Kind kind() const;
+    /// Whether the two make equal values; texts and the values held in place are compared as they stand.
+    bool same_as(const CompactValue& other) const;
+    /// Equal for any two that are `same_as` each other.
+    size_t hash() const;
+    /// As `sort_order` puts their values.
+    std::weak_ordering sort_order(const CompactValue& other) const;
 
 private:
     enum class Form : unsigned char {
