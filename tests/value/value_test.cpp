@@ -371,6 +371,44 @@ TEST(CompactValues, AreTheSameOnlyAsTheSameValueOfTheSameKind) {
         }
 }
 
+TEST(CompactValues, CompareAsTheirValuesDo) {
+    const Value values[] = {
+        {},
+        "",
+        "200512310000001",
+        "2005123100000012",
+        "张三",
+        "张四",
+        "张三丰",
+        "a",
+        "ab",
+        "B",
+        QString::fromLatin1("a\0b", 3),
+        QString(16, u'x'),
+        1500,
+        1500.20_dec,
+        *parsed("1500.200"),
+        *parsed("1500"),
+        -0.01_dec,
+        QDate(2011, 3, 1),
+        QDate(2011, 2, 28),
+        QTime(0, 0),
+        DateTime{{2011, 3, 1}, {8, 30, 5}},
+        DateTime{{2011, 3, 1}, {0, 0}},
+        DateTime{{2010, 12, 31}, {23, 0}},
+    };
+    for (const Value& one : values) {
+        for (const Value& other : values) {
+            const CompactValue left(one), right(other);
+            EXPECT_EQ(left.same_as(right), one == other) << one << " " << other;
+            EXPECT_EQ(left.sort_order(right), sort_order(one, other)) << one << " " << other;
+            if (one == other) {
+                EXPECT_EQ(left.hash(), right.hash()) << one << " " << other;
+            }
+        }
+    }
+}
+
 TEST(Gbk, EncodesAsTheConverterDoes) {
     const QChar lone_high(0xD842);
     const QChar lone_low(0xDFB7);

@@ -1,6 +1,7 @@
 #include "runtime/value/compact_value.h"
 
 #include "runtime/value/decimal_bits.h"
+#include "runtime/value/gbk.h"
 
 #include <QHashFunctions>
 
@@ -166,14 +167,6 @@ bool CompactValue::is_same(const CompactValue& other) const {
            part<std::uint64_t>(place_of_word) == other.part<std::uint64_t>(place_of_word);
 }
 
-std::size_t CompactValue::hash() const {
-    if (form() == Form::Text)
-        return qHash(*part<const QString*>(place_of_word));
-    // The high bits are the better mixed, and a table takes the low ones.
-    const std::uint64_t hash = mixed(part<std::uint64_t>(0), part<std::uint64_t>(place_of_word));
-    return static_cast<std::size_t>(hash ^ hash >> 32);
-}
-
 CompactValue::CompactValue(const CompactValue& other) : bytes_(other.bytes_) {
     if (form() == Form::Text)
         set(Form::Text, place_of_word, new QString(*other.part<const QString*>(place_of_word)));
@@ -186,6 +179,55 @@ CompactValue::~CompactValue() {
         delete part<const QString*>(place_of_word);
     else if (form() == Form::Other)
         delete part<const Value*>(place_of_word);
+}
+
+bool CompactValue::same_as(const CompactValue& other) const {
+    if (form() != other.form())
+        return value() == other.value();
+    switch (form()) {
+    case Form::Text:
+        return *part<const QString*>(place_of_word) == *other.part<const QString*>(place_of_word);
+    case Form::ShortDecimal:
+    case Form::Other:
+        return value() == other.value();
+    default:
+        return bytes_ == other.bytes_;
+    }
+}
+
+std::size_t CompactValue::hash() const {
+    // A short text never equals a long one, nor any text a value of another kind.
+    if (form() == Form::ShortText)
+        return qHashBits(bytes_.data(), bytes_.size());
+    if (form() == Form::Text)
+        return qHash(*part<const QString*>(place_of_word));
+    return qHash(value());
+}
+
+std::weak_ordering CompactValue::sort_order(const CompactValue& other) const {
+    if (form() != other.form())
+        return riri::sort_order(value(), other.value());
+    switch (form()) {
+    case Form::Null:
+        return std::weak_ordering::equivalent;
+    case Form::ShortText: {
+        // ASCII sorts by its bytes, and a text before any longer one that begins with it.
+        const int length = bytes_[0] >> length_shift, other_length = other.bytes_[0] >> length_shift;
+        const int common = std::memcmp(bytes_.data() + place_of_text, other.bytes_.data() + place_of_text,
+                                       std::min(length, other_length));
+        return common != 0 ? common <=> 0 : length <=> other_length;
+    }
+    case Form::Text:
+        return gbk::compare(*part<const QString*>(place_of_word), *other.part<const QString*>(place_of_word));
+    case Form::Integer:
+        return part<std::int64_t>(place_of_word) <=> other.part<std::int64_t>(place_of_word);
+    case Form::Date:
+    case Form::DateTime:
+        return std::pair(part<qint64>(place_of_word), part<int>(place_of_half)) <=>
+               std::pair(other.part<qint64>(place_of_word), other.part<int>(place_of_half));
+    default:
+        return riri::sort_order(value(), other.value());
+    }
 }
 
 Value CompactValue::value() const {

@@ -30,12 +30,16 @@ public:
     bool is_null() const { return form() == Form::Null; }
     /// That of `value()`, which this tells without making it for most values.
     Value::Kind kind() const;
+    /// Whether the two make equal values; texts and the values held in place are compared as they stand.
+    bool same_as(const CompactValue& other) const;
+    /// Equal for any two that are `same_as` each other, and so for any two that are `is_same`.
+    std::size_t hash() const;
+    /// As `sort_order` puts their values.
+    std::weak_ordering sort_order(const CompactValue& other) const;
 
     /// Whether both hold the same value in the same form, which is quicker to tell than comparing their
     /// values. A value held neither in place nor as a text is the same only as itself.
     bool is_same(const CompactValue& other) const;
-    /// Alike for values that are the same.
-    std::size_t hash() const;
 
 private:
     enum class Form : unsigned char {

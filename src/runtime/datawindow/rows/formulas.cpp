@@ -9,6 +9,18 @@ namespace {
 
 constexpr qsizetype most_remembered = 1000;
 
+/// Where a column's cells change, compared as the rows keep them.
+void mark_column_breaks(const Records& records, int column, std::vector<bool>& breaks) {
+    static const CompactValue none;
+    const auto cell = [&](Row row) -> const CompactValue& {
+        const Record& record = *records[row - 1];
+        return column <= record.column_count() ? record.stored_cell(column) : none;
+    };
+    for (Row row = 2; row <= std::ssize(records); ++row)
+        if (!cell(row).same_as(cell(row - 1)))
+            breaks[row] = true;
+}
+
 } // namespace
 
 Expression Formulas::compile(const QString& text) {
@@ -89,6 +101,10 @@ void Formulas::find_group_breaks() {
     std::vector<bool> breaks(rows.row_count() + 1);
     for (size_t level = 0; level < groups.size(); ++level) {
         for (const QString& by : groups[level].by) {
+            if (const auto column = slot(by.trimmed().toLower()); column && is_column_slot(column->id)) {
+                mark_column_breaks(core_.rows().primary(), column->id, breaks);
+                continue;
+            }
             const Expression key = remembered(by);
             Value above = key.evaluate(rows, 1);
             for (Row row = 2; row <= rows.row_count(); ++row) {

@@ -81,6 +81,11 @@ std::vector<size_t> failing_with_entry(StoreCore& core, const Records& records,
     return indexes;
 }
 
+/// Whether the key is a column that the record holds.
+bool is_kept(const SortKey& key, const Record& record) {
+    return key.column > 0 && key.column <= record.column_count();
+}
+
 /// The columns of the keys, when every key is a column alone, whose order the rows can keep.
 std::vector<SortColumn> sort_columns(const std::vector<SortKey>& keys) {
     std::vector<SortColumn> columns;
@@ -134,21 +139,31 @@ bool sort_rows(StoreCore& core) {
     if (keys.empty() || core.rows().is_sorted_by(columns))
         return true;
 
-    // Hidden and deleted rows are sorted along, so that they come back in the right place.
+    // Hidden and deleted rows are sorted along, so that they come back in the right place. A key that is a
+    // column alone is compared as it is kept; only the others are worked out first.
     Records records = core.rows().all();
     const RowsView rows(*reader, records);
     std::vector<Value> values;
     values.reserve(records.size() * keys.size());
     for (Row row = 1; row <= rows.row_count(); ++row)
         for (const SortKey& key : keys)
-            values.push_back(key.column ? rows.value(key.column, row) : key.expression.evaluate(rows, row));
+            values.push_back(is_kept(key, *records[row - 1]) ? Value() : key.expression.evaluate(rows, row));
 
+    const auto order_of = [&](size_t left, size_t right, size_t key) {
+        const int column = keys[key].column;
+        if (is_kept(keys[key], *records[left]) && is_kept(keys[key], *records[right]))
+            return records[left]->stored_cell(column).sort_order(records[right]->stored_cell(column));
+        const auto value = [&](size_t index) {
+            return is_kept(keys[key], *records[index]) ? records[index]->cell(column)
+                                                       : values[index * keys.size() + key];
+        };
+        return sort_order(value(left), value(right));
+    };
     std::vector<size_t> order(records.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, [&](size_t left, size_t right) {
         for (size_t key = 0; key < keys.size(); ++key) {
-            const auto result =
-                sort_order(values[left * keys.size() + key], values[right * keys.size() + key]);
+            const auto result = order_of(left, right, key);
             if (result != 0)
                 return keys[key].descending ? result > 0 : result < 0;
         }

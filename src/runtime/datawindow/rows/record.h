@@ -62,6 +62,7 @@ public:
     int column_count() const { return column_count_; }
     std::vector<Value> cells() const;
     Value cell(int column) const { return stored()[column - 1].value(); }
+    /// The cell as it is kept, to be compared without making its value.
     const CompactValue& stored_cell(int column) const { return stored()[column - 1]; }
     Value original(int column) const;
     void set(int column, Value value);

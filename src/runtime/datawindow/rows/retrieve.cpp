@@ -24,12 +24,12 @@ void drop_repeats(std::vector<dw::RecordPtr>& records) {
     const auto hash_of = [](const dw::Record& record) {
         size_t hash = 0;
         for (int column = 1; column <= record.column_count(); ++column)
-            hash = hash * 31 + qHash(record.cell(column));
+            hash = hash * 31 + record.stored_cell(column).hash();
         return hash;
     };
     const auto equal = [](const dw::Record& one, const dw::Record& other) {
         for (int column = 1; column <= one.column_count(); ++column)
-            if (!(one.cell(column) == other.cell(column)))
+            if (!one.stored_cell(column).same_as(other.stored_cell(column)))
                 return false;
         return true;
     };
