@@ -6,7 +6,7 @@ CREATE TABLE sys_lov (
     type_cd        VARCHAR(30), -- the list, named for the column that stores its codes: 'HR_EMP.SEX_FLG'
     lov_cd         VARCHAR(30),
     name           VARCHAR(60),
-    order_by_cd    VARCHAR(30),
+    order_by_cd    VARCHAR(30), -- 排序用代码
     active_flg     VARCHAR(1),
     modifiable_flg VARCHAR(1),
     desc_text      VARCHAR(255)
@@ -29,7 +29,7 @@ CREATE TABLE sc_table_col_catalog (
     stable_code    VARCHAR(60) NOT NULL,
     scol_code      VARCHAR(60) NOT NULL,
     scol_header    VARCHAR(60),
-    cdata_type     VARCHAR(1), -- S text, C character, D date, N number
+    cdata_type     VARCHAR(1), -- S = 字符串; C = 单字符; D = 日期; N = 数值
     nsort_num      INTEGER,
     svalue_sel_win VARCHAR(60),
     sattribute1    VARCHAR(60),

@@ -240,6 +240,15 @@ TEST_F(LedgerPosting, TheDateBeingTypedIsPostedAndAMissingHeaderValueIsNamed) {
               QStringList{"2011-03-31 00:00:00"});
 }
 
+// The sample's set of books has a name of six characters.
+TEST_F(LedgerPosting, TheHeaderShowsTheWholeNameOfTheChosenSetOfBooks) {
+    db.execute("INSERT INTO ei_gl_sets_of_books (set_of_books_id, name) VALUES (8, '青禾集团帐套')");
+    Screen sheet = open_march();
+    Grid header = sheet.form("dw_mform");
+    header.pick("set_of_books_id", "青禾集团帐套").pick("user_je_category_name", "工资分配");
+    EXPECT_THAT(drawn_texts(*header.control().widget()), testing::Contains("青禾集团帐套"));
+}
+
 TEST_F(LedgerPosting, ARefusedDateIsNamedWhetherItIsExportedOrLeftWithTab) {
     Screen sheet = open_march();
     fill_header(sheet);

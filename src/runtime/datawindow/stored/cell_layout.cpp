@@ -96,8 +96,12 @@ void lay_out_cells(Canvas& canvas) {
         auto& heading = headings.emplace_back();
         if (const Setting* caption = entry.find(u"heading")) {
             heading = canvas.make_caption(*caption, cell.name, Alignment::Center, {Band::Kind::Header});
-            heading_height =
-                std::max(heading_height, text_height(heading->text, heading->font) + padding_down + 8);
+            // A heading in the row that is given a height of its own, so that its text wraps, makes the whole
+            // row as high; one given a place of its own stands apart from the row.
+            const bool wraps = heading->height != Canvas::unset && heading->y == Canvas::unset;
+            heading_height = std::max(heading_height,
+                                      wraps ? heading->height
+                                            : text_height(heading->text, heading->font) + padding_down + 8);
         }
     }
 
