@@ -1,9 +1,9 @@
 // The DataStore's rows and cells.
 
 #include "runtime/datawindow/rows/cell_values.h"
+#include "runtime/datawindow/rows/first_of_each.h"
 #include "runtime/datawindow/rows/store_core.h"
 
-#include <bit>
 #include <stdexcept>
 
 namespace riri {
@@ -160,25 +160,10 @@ std::vector<Row> DataStore::first_of_each_value(int column, RowRange rows, Buffe
     const dw::Records& records = core_->rows().in(buffer);
     const Row first = std::max<Row>(rows.first, 1);
     const Row last = std::min<Row>(rows.last, static_cast<Row>(records.size()));
-    std::vector<Row> firsts;
-    if (last < first)
-        return firsts;
     const auto cell = [&](Row row) -> const CompactValue& { return records[row - 1]->stored_cell(column); };
-    // The rows kept, by the hash of their values, in a table at least twice as large, so that probes are
-    // short.
-    const std::size_t mask = std::bit_ceil(2 * static_cast<std::size_t>(last - first + 1)) - 1;
-    std::vector<Row> kept(mask + 1, 0);
-    for (Row row = first; row <= last; ++row) {
-        const CompactValue& value = cell(row);
-        std::size_t slot = value.hash() & mask;
-        while (kept[slot] != 0 && !cell(kept[slot]).is_same(value))
-            slot = (slot + 1) & mask;
-        if (kept[slot] == 0) {
-            kept[slot] = row;
-            firsts.push_back(row);
-        }
-    }
-    return firsts;
+    return dw::first_of_each(
+        {first, last}, [&](Row row) { return cell(row).hash(); },
+        [&](Row kept, Row row) { return cell(kept).is_same(cell(row)); });
 }
 
 Value DataStore::original_item(Row row, const ColumnRef& column, Buffer buffer) const {

@@ -1,10 +1,9 @@
 #include "runtime/datawindow/rows/cell_values.h"
 #include "runtime/datawindow/rows/crosstab.h"
+#include "runtime/datawindow/rows/first_of_each.h"
 #include "runtime/datawindow/rows/ordering.h"
 #include "runtime/datawindow/rows/store_core.h"
 #include "runtime/db/transaction.h"
-
-#include <unordered_map>
 
 namespace riri {
 
@@ -21,28 +20,27 @@ Value as_argument(dw::ColumnType type, Value value) {
 
 /// Of rows equal in every column, the first.
 void drop_repeats(std::vector<dw::RecordPtr>& records) {
-    const auto hash_of = [](const dw::Record& record) {
+    const auto record = [&](Row row) -> const dw::Record& { return *records[row - 1]; };
+    const auto hash_of = [&](Row row) {
         size_t hash = 0;
-        for (int column = 1; column <= record.column_count(); ++column)
-            hash = hash * 31 + record.stored_cell(column).hash();
+        for (int column = 1; column <= record(row).column_count(); ++column)
+            hash = hash * 31 + record(row).stored_cell(column).hash();
         return hash;
     };
-    const auto equal = [](const dw::Record& one, const dw::Record& other) {
-        for (int column = 1; column <= one.column_count(); ++column)
-            if (!one.stored_cell(column).same_as(other.stored_cell(column)))
+    const auto equal = [&](Row kept, Row row) {
+        for (int column = 1; column <= record(row).column_count(); ++column)
+            if (!record(kept).stored_cell(column).same_as(record(row).stored_cell(column)))
                 return false;
         return true;
     };
-    std::unordered_multimap<size_t, const dw::Record*> kept;
-    kept.reserve(records.size());
-    std::erase_if(records, [&](const dw::RecordPtr& record) {
-        const size_t hash = hash_of(*record);
-        const auto [first, last] = kept.equal_range(hash);
-        if (std::any_of(first, last, [&](const auto& earlier) { return equal(*earlier.second, *record); }))
-            return true;
-        kept.emplace(hash, record.get());
-        return false;
-    });
+    const std::vector<Row> firsts = dw::first_of_each({1, static_cast<Row>(records.size())}, hash_of, equal);
+    if (firsts.size() == records.size())
+        return;
+    std::vector<dw::RecordPtr> distinct;
+    distinct.reserve(firsts.size());
+    for (const Row row : firsts)
+        distinct.push_back(std::move(records[row - 1]));
+    records = std::move(distinct);
 }
 
 } // namespace
