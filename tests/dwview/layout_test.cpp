@@ -1,6 +1,7 @@
 #include "dwview/staff_sheet.h"
 
 #include "runtime/ui/dwview/drop_down.h"
+#include "runtime/ui/dwview/grid_fit.h"
 #include "runtime/ui/dwview/view.h"
 
 #include <QFontMetrics>
@@ -66,6 +67,29 @@ TEST_F(Layout, AColumnIsNeverNarrowerThanTheNumbersItHolds) {
     const QFontMetrics metrics(view.font());
     EXPECT_GT(view.reveal(1, "code")->width(), metrics.horizontalAdvance("A10043"));
     EXPECT_LT(view.reveal(2, "name")->width(), metrics.horizontalAdvance("王明 先生")) << "a name may be cut";
+}
+
+// On paper, a column that hides its repeats gives room for each number that it shows, as if it hid none,
+// however few of its rows show that number.
+TEST_F(Layout, OnPaperAColumnThatHidesRepeatsIsAsWideAsTheNumbersItShows) {
+    DataStore report("d_test_wage_report");
+    report.Reset();
+    for (Row row = 1; row <= 150; ++row)
+        report.SetItem(report.InsertRow(), "unit",
+                       row == 80 || row == 81 ? "12345678901234567"
+                       : row % 40 < 20        ? "7"
+                                              : "10");
+    const auto stretches = [&](bool hiding) {
+        report.modify([&](Definition& definition) { definition.object(u"unit")->suppress_repeats = hiding; });
+        std::vector<std::array<int, 3>> found;
+        for (const auto& [left, right, extra] :
+             dwview::GridFit::for_all_rows(dwview::BandGeometry(report, dwview::Scale::of_screen())))
+            found.push_back({left, right, extra});
+        return found;
+    };
+    const auto all_shown = stretches(false);
+    ASSERT_EQ(all_shown.size(), 1);
+    EXPECT_EQ(stretches(true), all_shown);
 }
 
 TEST_F(Layout, AColumnOfCodesHasRoomForItsLongestLabelAndTheArrow) {

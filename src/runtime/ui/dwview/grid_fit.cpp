@@ -82,16 +82,24 @@ bool shown_by_value(const dw::Object& object) {
            object.expression_of("format").isEmpty();
 }
 
+/// Whether the first row of each value shows every text that these rows show: where a column shows the same
+/// text for the same value, or hides the repeats of one and the rows begin at the first, since then the
+/// earliest row that shows a text is where its value first comes.
+bool firsts_show_all(const dw::Object& object, RowRange rows) {
+    return object.kind == dw::Object::Kind::Column && object.expression_of("format").isEmpty() &&
+           (!object.suppress_repeats || rows.first <= 1);
+}
+
 /// Of many rows, only those worth formatting: of the numbers of each shape the largest, which a format
 /// may round up into a longer text; of dates and times the earliest and the latest. Texts are all looked
-/// at, for the numbers among them, each value once where it always reads the same.
+/// at, for the numbers among them, each value once where that shows them all.
 std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows) {
     constexpr int screenful = 100;
     std::vector<Row> telling;
     const bool is_column = object.kind == dw::Object::Kind::Column;
     const bool is_text =
         is_column && store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
-    if (is_text && rows.last - rows.first >= screenful && shown_by_value(object))
+    if (is_text && rows.last - rows.first >= screenful && firsts_show_all(object, rows))
         return store.first_of_each_value(object.column, rows);
     if (rows.last - rows.first < screenful || is_text) {
         for (Row row = rows.first; row <= rows.last; ++row)
