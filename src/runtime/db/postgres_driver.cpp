@@ -160,20 +160,10 @@ public:
             link_->forget(prepared.name);
     }
 
-    Status run(const SqlRow& values, const SqlRowReader& reader) override {
-        const Prepared* prepared = nullptr;
-        if (Status status = prepare(types_of(values), prepared); !status)
-            return status;
-        const Parameters sent(prepared->binding, values);
-        if (!reader)
-            return link_->status_of(
-                Result(PQexecPrepared(link_->handle(), prepared->name.constData(), sent.count(),
-                                      sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
-                    .get());
-        if (!PQsendQueryPrepared(link_->handle(), prepared->name.constData(), sent.count(),
-                                 sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
-            return link_->failure();
-        return read_each(reader);
+    Status run(const SqlRow& values, const SqlRowReader& reader) override { return run_with(values, reader); }
+
+    Status run_compact(const SqlRow& values, const CompactRowReader& reader) override {
+        return run_with(values, reader);
     }
 
     Status describe(std::vector<SqlColumn>& columns) override {
@@ -211,10 +201,29 @@ public:
     }
 
 private:
+    /// Rows as values, or as a large store keeps them.
+    template <class Row>
+    Status run_with(const SqlRow& values, const std::function<bool(Row&)>& reader) {
+        const Prepared* prepared = nullptr;
+        if (Status status = prepare(types_of(values), prepared); !status)
+            return status;
+        const Parameters sent(prepared->binding, values);
+        if (!reader)
+            return link_->status_of(
+                Result(PQexecPrepared(link_->handle(), prepared->name.constData(), sent.count(),
+                                      sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
+                    .get());
+        if (!PQsendQueryPrepared(link_->handle(), prepared->name.constData(), sent.count(),
+                                 sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
+            return link_->failure();
+        return read_each(reader);
+    }
+
     /// Takes every result, also those that the reader no longer wants, until the statement is done.
-    Status read_each(const SqlRowReader& reader) const {
+    template <class Row>
+    Status read_each(const std::function<bool(Row&)>& reader) const {
         Link::Arrival arrival(*link_);
-        RowReading reading(reader);
+        RowReading<Row> reading(reader);
         bool wanted = true;
         std::optional<Status> ending;
         while (const Result answer = arrival.next()) {

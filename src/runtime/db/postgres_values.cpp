@@ -167,7 +167,8 @@ std::vector<SqlColumn> columns_of(const PGresult* result) {
     return columns;
 }
 
-bool RowReading::take(const PGresult* result) {
+template <class Row>
+bool RowReading<Row>::take(const PGresult* result) {
     if (columns_.empty()) {
         columns_ = columns_of(result);
         texts_.resize(columns_.size());
@@ -178,11 +179,18 @@ bool RowReading::take(const PGresult* result) {
         for (int column = 0; column < std::ssize(columns_); ++column) {
             const std::string_view text(PQgetvalue(result, index, column),
                                         PQgetlength(result, index, column));
-            if (text.empty() && PQgetisnull(result, index, column))
+            const Kind kind = columns_[column].kind;
+            if (text.empty() && PQgetisnull(result, index, column)) {
                 row_.emplace_back();
-            else
-                row_.push_back(
-                    texts_[column].value_of(text, [&] { return read(text, columns_[column].kind); }));
+                continue;
+            }
+            if constexpr (std::is_same_v<Row, CompactRow>)
+                if (kind == Kind::Text)
+                    if (const auto held = CompactValue::short_text(text)) {
+                        row_.push_back(*held);
+                        continue;
+                    }
+            row_.emplace_back(texts_[column].value_of(text, [&] { return read(text, kind); }));
         }
         ++rows_;
         if (!reader_(row_))
@@ -190,5 +198,8 @@ bool RowReading::take(const PGresult* result) {
     }
     return true;
 }
+
+template class RowReading<SqlRow>;
+template class RowReading<CompactRow>;
 
 } // namespace riri::db::postgres

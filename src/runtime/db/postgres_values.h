@@ -49,10 +49,12 @@ private:
 
 std::vector<SqlColumn> columns_of(const PGresult* result);
 
-/// Gives a reader the rows of a statement's results, which may come one at a time.
+/// Gives a reader the rows of a statement's results, which may come one at a time: as values, or as a
+/// large store keeps them, whose short texts are made straight from the bytes that arrive.
+template <class Row>
 class RowReading {
 public:
-    explicit RowReading(const SqlRowReader& reader) : reader_(reader) {}
+    explicit RowReading(const std::function<bool(Row&)>& reader) : reader_(reader) {}
 
     /// Whether the reader wants more rows.
     bool take(const PGresult* result);
@@ -60,12 +62,15 @@ public:
     std::int64_t rows() const { return rows_; }
 
 private:
-    const SqlRowReader& reader_;
+    const std::function<bool(Row&)>& reader_;
     std::vector<SqlColumn> columns_;
     std::vector<ColumnTexts> texts_;
-    SqlRow row_;
+    Row row_;
     std::int64_t rows_ = 0;
 };
+
+extern template class RowReading<SqlRow>;
+extern template class RowReading<CompactRow>;
 
 /// Creates the functions that transaction.h lists.
 extern const char* const functions_script;

@@ -201,7 +201,23 @@ std::size_t CompactValue::hash() const {
         return qHashBits(bytes_.data(), bytes_.size());
     if (form() == Form::Text)
         return qHash(*part<const QString*>(place_of_word));
-    return qHash(value());
+    // As a value's hash would be, without making the value: what is not a date stands on the date that means
+    // none, and what is not a time at 0:00.
+    static const QDate no_day = no_date();
+    const QTime midnight = QTime::fromMSecsSinceStartOfDay(0);
+    switch (form()) {
+    case Form::Null:
+        return qHashMulti(0, no_day, midnight);
+    case Form::Date:
+        return qHashMulti(0, QDate::fromJulianDay(part<qint64>(place_of_word)), midnight);
+    case Form::Time:
+        return qHashMulti(0, no_day, QTime::fromMSecsSinceStartOfDay(part<int>(place_of_half)));
+    case Form::DateTime:
+        return qHashMulti(0, QDate::fromJulianDay(part<qint64>(place_of_word)),
+                          QTime::fromMSecsSinceStartOfDay(part<int>(place_of_half)));
+    default:
+        return qHash(value());
+    }
 }
 
 std::weak_ordering CompactValue::sort_order(const CompactValue& other) const {
