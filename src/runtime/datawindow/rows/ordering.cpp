@@ -1,5 +1,6 @@
 #include "runtime/datawindow/rows/ordering.h"
 
+#include "runtime/datawindow/rows/first_of_each.h"
 #include "runtime/datawindow/rows/store_core.h"
 #include "runtime/db/sql_text.h"
 
@@ -97,6 +98,39 @@ std::vector<SortColumn> sort_columns(const std::vector<SortKey>& keys) {
     return columns;
 }
 
+/// For a key that is a column which every record holds, with at most half as many values as records, the
+/// rank of each record's value among them: the values are put in order once, and the records compare their
+/// ranks instead of comparing texts afresh. Equal values share a rank. Empty for any other key.
+std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) {
+    if (key.column == 0 ||
+        !std::ranges::all_of(records, [&](const RecordPtr& record) { return is_kept(key, *record); }))
+        return {};
+    const auto cell = [&](Row row) -> const CompactValue& {
+        return records[row - 1]->stored_cell(key.column);
+    };
+    std::vector<std::uint32_t> group_of;
+    const std::vector<Row> firsts = first_of_each(
+        {1, static_cast<Row>(records.size())}, [&](Row row) { return cell(row).hash(); },
+        [&](Row kept, Row row) { return cell(kept).is_same(cell(row)); }, &group_of);
+    if (firsts.size() * 2 > records.size())
+        return {};
+
+    std::vector<std::uint32_t> groups(firsts.size());
+    std::iota(groups.begin(), groups.end(), 0);
+    const auto order = [&](std::uint32_t left, std::uint32_t right) {
+        return cell(firsts[left]).sort_order(cell(firsts[right]));
+    };
+    std::ranges::sort(groups,
+                      [&](std::uint32_t left, std::uint32_t right) { return order(left, right) < 0; });
+    std::vector<std::uint32_t> rank_of_group(firsts.size());
+    for (size_t place = 1; place < groups.size(); ++place)
+        rank_of_group[groups[place]] =
+            rank_of_group[groups[place - 1]] + (order(groups[place - 1], groups[place]) != 0 ? 1 : 0);
+    for (std::uint32_t& group : group_of)
+        group = rank_of_group[group];
+    return group_of;
+}
+
 } // namespace
 
 bool is_valid_filter(StoreCore& core, const QString& condition) {
@@ -149,7 +183,13 @@ bool sort_rows(StoreCore& core) {
         for (const SortKey& key : keys)
             values.push_back(is_kept(key, *records[row - 1]) ? Value() : key.expression.evaluate(rows, row));
 
-    const auto order_of = [&](size_t left, size_t right, size_t key) {
+    std::vector<std::vector<std::uint32_t>> ranks;
+    for (const SortKey& key : keys)
+        ranks.push_back(ranks_of(records, key));
+
+    const auto order_of = [&](size_t left, size_t right, size_t key) -> std::weak_ordering {
+        if (!ranks[key].empty())
+            return ranks[key][left] <=> ranks[key][right];
         const int column = keys[key].column;
         if (is_kept(keys[key], *records[left]) && is_kept(keys[key], *records[right]))
             return records[left]->stored_cell(column).sort_order(records[right]->stored_cell(column));
