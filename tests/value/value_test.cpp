@@ -332,6 +332,7 @@ TEST(CompactValues, GiveBackEveryValueWithItsKindAndPlaces) {
             EXPECT_EQ(back.bytes(), value.bytes()) << value;
             EXPECT_EQ(kept->is_null(), value.is_null()) << value;
             EXPECT_EQ(kept->kind(), value.kind()) << value;
+            EXPECT_EQ(kept->text_size(), value.text().size()) << value;
         }
         if (const auto held = CompactValue::short_text(value.text().toStdString()); held && value.is_text()) {
             EXPECT_EQ(held->value(), value);

@@ -166,6 +166,8 @@ public:
     /// Of these rows, the first to hold each value of a column, in their order. A pass over all rows that
     /// reads the same of the same value need only look at these.
     std::vector<Row> first_of_each_value(int column, RowRange rows, Buffer buffer = Buffer::Primary) const;
+    /// The length of `GetItem(row, column).text()`, told for a stored text without making its value.
+    qsizetype text_size(Row row, int column, Buffer buffer = Buffer::Primary) const;
     /// As it was retrieved or last saved; null in an inserted row.
     Value original_item(Row row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
     // `GetItem`, converted to one kind. Null stays null.

@@ -273,4 +273,17 @@ Value CompactValue::value() const {
     return {};
 }
 
+qsizetype CompactValue::text_size() const {
+    switch (form()) {
+    case Form::Null:
+        return 0;
+    case Form::ShortText:
+        return bytes_[0] >> length_shift;
+    case Form::Text:
+        return part<const QString*>(place_of_word)->size();
+    default:
+        return value().text().size();
+    }
+}
+
 } // namespace riri

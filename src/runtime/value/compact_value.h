@@ -27,6 +27,8 @@ public:
     static std::optional<CompactValue> short_text(std::string_view text);
 
     Value value() const;
+    /// The length of `value().text()`, which this tells without making it for a text or a null.
+    qsizetype text_size() const;
     bool is_null() const { return form() == Form::Null; }
     /// That of `value()`, which this tells without making it for most values.
     Value::Kind kind() const;

@@ -166,6 +166,13 @@ std::vector<Row> DataStore::first_of_each_value(int column, RowRange rows, Buffe
         [&](Row kept, Row row) { return cell(kept).is_same(cell(row)); });
 }
 
+qsizetype DataStore::text_size(Row row, int column, Buffer buffer) const {
+    if (column < 1 || column > std::ssize(definition().columns))
+        fail_on_unknown(*this, column);
+    const dw::Record* record = record_of(*core_, row, buffer);
+    return record ? record->stored_cell(column).text_size() : 0;
+}
+
 Value DataStore::original_item(Row row, const ColumnRef& column, Buffer buffer) const {
     const int number = column_number(column);
     if (number == 0 && has_object())

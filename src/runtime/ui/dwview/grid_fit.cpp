@@ -155,7 +155,7 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
             longest = text;
     };
     for (const Row row : telling_rows(store, object, rows)) {
-        if (as_held && store.GetItem(row, object.column).text().size() <= longest.size())
+        if (as_held && store.text_size(row, object.column) <= longest.size())
             continue;
         if (!geometry.is_figure(object, row))
             continue;
