@@ -146,7 +146,7 @@ private:
     Placed<RadioButton> rb_2{this, "rb_2", {1819, 88, 247, 76}, "奖金"};
     Placed<pb_cm_export> pb_1{this, "pb_1"};
     Placed<u_cm_dw_form> dw_mform{
-        this, "dw_mform", {750, 216, 2852, 284, anchor::wide}, "d_gl_interface_form"};
+        this, "dw_mform", {750, 216, 2414, 284, anchor::wide}, "d_gl_interface_form"};
     Placed<u_cm_dw_grid> dw_data{
         this, "dw_data", {731, 516, 2871, 1280, anchor::fill}, "d_ei_payrollstat_glflex"};
 };

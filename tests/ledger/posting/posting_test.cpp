@@ -240,13 +240,28 @@ TEST_F(LedgerPosting, TheDateBeingTypedIsPostedAndAMissingHeaderValueIsNamed) {
               QStringList{"2011-03-31 00:00:00"});
 }
 
-// The sample's set of books has a name of six characters.
+// The sample's set of books has a name of six characters. The header keeps its place above the summary.
 TEST_F(LedgerPosting, TheHeaderShowsTheWholeNameOfTheChosenSetOfBooks) {
     db.execute("INSERT INTO ei_gl_sets_of_books (set_of_books_id, name) VALUES (8, '青禾集团帐套')");
     Screen sheet = open_march();
     Grid header = sheet.form("dw_mform");
     header.pick("set_of_books_id", "青禾集团帐套").pick("user_je_category_name", "工资分配");
     EXPECT_THAT(drawn_texts(*header.control().widget()), testing::Contains("青禾集团帐套"));
+    const Place place = header.control().place();
+    EXPECT_EQ(std::vector({place.x, place.y, place.width, place.height}), std::vector({750, 216, 2414, 284}));
+}
+
+// The longest values of the sample beside the longest labels.
+TEST_F(LedgerPosting, EveryLabelAndEveryOtherValueOfTheHeaderIsDrawnWhole) {
+    db.execute("INSERT INTO ei_gl_je_source (user_je_source_name) VALUES ('人力资源')");
+    Screen sheet = open_march();
+    Grid header = sheet.form("dw_mform");
+    header.pick("user_je_category_name", "工资分配").pick("user_je_source_name", "人力资源");
+    header.enter("accounting_date", "2011.12.28");
+    const QStringList drawn = drawn_texts(*header.control().widget());
+    for (const char* whole : {"帐套:", "日记帐分类:", "日记帐来源:", "会计日期:", "币种:", "工资分配",
+                              "人力资源", "2011.12.28", "CNY"})
+        EXPECT_THAT(drawn, testing::Contains(whole));
 }
 
 TEST_F(LedgerPosting, ARefusedDateIsNamedWhetherItIsExportedOrLeftWithTab) {
