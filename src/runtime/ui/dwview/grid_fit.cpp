@@ -154,11 +154,11 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
         if (text.size() > longest.size())
             longest = text;
     };
-    for (const Row row : telling_rows(store, object, rows)) {
+    const auto look_at = [&](Row row) {
         if (as_held && store.text_size(row, object.column) <= longest.size())
-            continue;
+            return;
         if (!geometry.is_figure(object, row))
-            continue;
+            return;
         consider(geometry.text(object, row));
         // The editor shows every digit, where the format may round.
         if (object.tab > 0 && !store.definition().read_only && object.kind == dw::Object::Kind::Column)
@@ -166,7 +166,14 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
                 consider(row == store.GetRow() && object.name == store.GetColumnName()
                              ? store.GetText().left(longest_amount)
                              : store.GetItem(row, object.column).text());
-    }
+    };
+    // A text held as it is shown tells its length at once, so every row is quicker looked at in turn than
+    // each value found once first: only a longer text is read, and a repeat shows the same or nothing.
+    if (as_held)
+        for (Row row = rows.first; row <= rows.last; ++row)
+            look_at(row);
+    else
+        std::ranges::for_each(telling_rows(store, object, rows), look_at);
     return longest;
 }
 
