@@ -139,6 +139,28 @@ TEST_F(Rows, ManyRowsInsertedAtOneSpotKeepTheirOrderThroughAFilter) {
     EXPECT_EQ(texts(staff, "pay"), before);
 }
 
+/// A key whose first rows all differ and which repeats further on, and one of a few values: each is sorted
+/// as a plain comparison of the rows would put it.
+TEST_F(Rows, AKeyThatRepeatsOnlyAfterItsFirstRowsSortsLikeAnyOther) {
+    staff.Reset();
+    std::vector<std::pair<QString, int>> expected;
+    for (int index = 0; index < 600; ++index) {
+        const QString name = QString("n%1").arg(index < 100 ? 999 - index : index % 5, 3, 10, QChar('0'));
+        const Row row = staff.InsertRow(0);
+        staff.SetItem(row, "name", name);
+        staff.SetItem(row, "pay", index % 3);
+        expected.emplace_back(name, index % 3);
+    }
+    sort("name A, pay D");
+    std::ranges::stable_sort(expected, [](const auto& left, const auto& right) {
+        return left.first != right.first ? left.first < right.first : left.second > right.second;
+    });
+    for (Row row = 1; row <= staff.RowCount(); ++row) {
+        ASSERT_EQ(staff.GetItem(row, "name").text(), expected[size_t(row - 1)].first) << row;
+        ASSERT_EQ(staff.GetItem(row, "pay").integer(), expected[size_t(row - 1)].second) << row;
+    }
+}
+
 TEST_F(Rows, FindSearchesBothWaysAndEndsAfterTheLastRow) {
     EXPECT_EQ(staff.Find("unit = 'U1'", 2, 99), 3);
     EXPECT_EQ(staff.Find("unit = 'U1'", 4, 1), 3);

@@ -100,7 +100,9 @@ std::vector<SortColumn> sort_columns(const std::vector<SortKey>& keys) {
 
 /// For a key that is a column which every record holds, with at most half as many values as records, the
 /// rank of each record's value among them: the values are put in order once, and the records compare their
-/// ranks instead of comparing texts afresh. Equal values share a rank. Empty for any other key.
+/// ranks instead of comparing texts afresh. Equal values share a rank. Empty for any other key, and for one
+/// whose first eighth of the records nearly all differ, such as numbers or moments, which are not worth a
+/// pass over all the records.
 std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) {
     if (key.column == 0 ||
         !std::ranges::all_of(records, [&](const RecordPtr& record) { return is_kept(key, *record); }))
@@ -108,10 +110,15 @@ std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) 
     const auto cell = [&](Row row) -> const CompactValue& {
         return records[row - 1]->stored_cell(key.column);
     };
+    const auto hash = [&](Row row) { return cell(row).hash(); };
+    const auto same = [&](Row kept, Row row) { return cell(kept).is_same(cell(row)); };
+    const auto count = static_cast<Row>(records.size());
+    if (const Row sample = std::max<Row>(64, count / 8); sample < count) {
+        if (first_of_each({1, sample}, hash, same).size() * 8 > static_cast<size_t>(sample) * 7)
+            return {};
+    }
     std::vector<std::uint32_t> group_of;
-    const std::vector<Row> firsts = first_of_each(
-        {1, static_cast<Row>(records.size())}, [&](Row row) { return cell(row).hash(); },
-        [&](Row kept, Row row) { return cell(kept).is_same(cell(row)); }, &group_of);
+    const std::vector<Row> firsts = first_of_each({1, count}, hash, same, &group_of);
     if (firsts.size() * 2 > records.size())
         return {};
 
