@@ -89,6 +89,24 @@ TEST_F(MovementObjects, TheListsHoldTheMovementsOfTheTablesInGroups) {
         }
 }
 
+TEST_F(MovementObjects, AFlagTheValueListLacksListsNoneOfItsMovementsAndANameGivenTwiceListsThemOnce) {
+    const auto list = [&] {
+        DataStore full("d_hr_emp_swap_detial");
+        full.Retrieve(unit("青禾集团"), DateTime{QDate(2024, 6, 1)}, DateTime{QDate(2025, 3, 1)}, 2);
+        return lines(full, {"sys_lov_name", "cd_swap_type_name", "hr_emp_emp_num", "hr_emp_swap_swap_dt"});
+    };
+    const QStringList before = list();
+    ASSERT_FALSE(before.filter("不增不减|").isEmpty());
+    ASSERT_FALSE(before.filter("增员|").isEmpty());
+
+    db.execute(
+        "INSERT INTO sys_lov (row_id, type_cd, lov_cd, name) VALUES ('twice', 'CD_SWAP_TYPE.FLAG', '1', '增员')");
+    db.execute("DELETE FROM sys_lov WHERE type_cd = 'CD_SWAP_TYPE.FLAG' AND lov_cd = '0'");
+    QStringList expected = before;
+    expected.removeIf([](const QString& line) { return line.startsWith("不增不减|"); });
+    EXPECT_EQ(list(), expected);
+}
+
 /// March 2023, a month without other movements, at the edges of what the counts and the list take: its first
 /// and last minutes and those just outside, an employee who leaves 一厂 for 二厂 and comes back, two records
 /// that show the same values, and 维修车间, whose movement was made under 二厂 and which now lies under 一厂.
