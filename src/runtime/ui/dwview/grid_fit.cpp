@@ -92,14 +92,15 @@ bool firsts_show_all(const dw::Object& object, RowRange rows) {
 
 /// Of many rows, only those worth formatting: of the numbers of each shape the largest, which a format
 /// may round up into a longer text; of dates and times the earliest and the latest. Texts are all looked
-/// at, for the numbers among them, each value once where that shows them all.
-std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows) {
+/// at, for the numbers among them, each value once where that shows them all, unless they are shown as held:
+/// their stored lengths pass over every row more quickly than finding each value would.
+std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows, bool as_held) {
     constexpr int screenful = 100;
     std::vector<Row> telling;
     const bool is_column = object.kind == dw::Object::Kind::Column;
     const bool is_text =
         is_column && store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
-    if (is_text && rows.last - rows.first >= screenful && firsts_show_all(object, rows))
+    if (is_text && !as_held && rows.last - rows.first >= screenful && firsts_show_all(object, rows))
         return store.first_of_each_value(object.column, rows);
     if (rows.last - rows.first < screenful || is_text) {
         for (Row row = rows.first; row <= rows.last; ++row)
@@ -154,11 +155,11 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
         if (text.size() > longest.size())
             longest = text;
     };
-    const auto look_at = [&](Row row) {
+    for (const Row row : telling_rows(store, object, rows, as_held)) {
         if (as_held && store.text_size(row, object.column) <= longest.size())
-            return;
+            continue;
         if (!geometry.is_figure(object, row))
-            return;
+            continue;
         consider(geometry.text(object, row));
         // The editor shows every digit, where the format may round.
         if (object.tab > 0 && !store.definition().read_only && object.kind == dw::Object::Kind::Column)
@@ -166,14 +167,7 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
                 consider(row == store.GetRow() && object.name == store.GetColumnName()
                              ? store.GetText().left(longest_amount)
                              : store.GetItem(row, object.column).text());
-    };
-    // A text held as it is shown tells its length at once, so every row is quicker looked at in turn than
-    // each value found once first: only a longer text is read, and a repeat shows the same or nothing.
-    if (as_held)
-        for (Row row = rows.first; row <= rows.last; ++row)
-            look_at(row);
-    else
-        std::ranges::for_each(telling_rows(store, object, rows), look_at);
+    }
     return longest;
 }
 
