@@ -7,9 +7,10 @@ namespace riri {
 namespace {
 
 /// Each refers only to those before it.
-constexpr const char* areas[] = {"version",    "system",   "codes",       "rights",         "employees",
-                                 "history",    "payroll",  "income",      "income_indexes", "assessment",
-                                 "attendance", "training", "recruitment", "ledger",         "views"};
+constexpr const char* areas[] = {"version",   "system",           "codes",      "rights",
+                                 "employees", "employee_indexes", "history",    "payroll",
+                                 "income",    "income_indexes",   "assessment", "attendance",
+                                 "training",  "recruitment",      "ledger",     "views"};
 
 QString source(const QString& name) {
     QFile file(":/schema/" + name + ".sql");

@@ -22,6 +22,10 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
         return database.execute_script(schema_script(*database.dbms(), "attendance")) &&
                refresh_all_attendance_months(database);
     },
+    // Lists read an employee's number, name and sex from an index.
+    [](Transaction& database) {
+        return database.execute_script(schema_script(*database.dbms(), "employee_indexes"));
+    },
 };
 
 /// 0 for a database made before versions were recorded, which gets the table.

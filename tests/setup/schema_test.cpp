@@ -1,6 +1,7 @@
 #include "base/payroll/payroll_figures.h"
 #include "company/company.h"
 #include "company/income_recount.h"
+#include "setup/upgrade.h"
 
 namespace riri {
 namespace {
@@ -226,6 +227,20 @@ TEST_F(IncomeViews, AddUpExactly) {
     EXPECT_EQ(db.value("SELECT sum(payroll_sum) FROM hr_payroll_year_stat_v"), 9876560);
     EXPECT_EQ(db.rows("SELECT m1_a1, sum_value FROM hr_emp_payroll_year_stat_v"),
               (std::vector<SqlRow>{{9876560, 9876560}}));
+}
+
+TEST_F(Schema, AnOlderDatabaseGetsTheIndexOfEmployeesNamesWhenUpgraded) {
+    const QString index_count =
+        TestDatabase::dbms() == Dbms::PostgreSQL
+            ? "SELECT count(*) FROM pg_indexes WHERE indexname = 'hr_emp_names_by_id'"
+            : "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'hr_emp_names_by_id'";
+    ASSERT_EQ(db.value(index_count), 1);
+    db.execute("DROP INDEX hr_emp_names_by_id; UPDATE sys_schema_version SET version = " +
+               QString::number(current_schema_version() - 1));
+
+    ASSERT_TRUE(upgrade_schema(db.connection()));
+    EXPECT_EQ(db.value(index_count), 1);
+    EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version());
 }
 
 } // namespace

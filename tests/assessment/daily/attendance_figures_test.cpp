@@ -121,9 +121,9 @@ TEST_F(AttendanceFigures, AfterEveryStepOfAClerkTheMonthsEqualARecountOfTheRecor
 class DatabaseBeforeSummedAttendance : public AppTest {
 protected:
     DatabaseBeforeSummedAttendance() : AppTest(sample_company(), nobody) {
+        // The summed attendance came with the second upgrade.
         db.execute("DROP TABLE aa_day_assess_month; DROP TABLE aa_day_assess_stat_month;"
-                   "UPDATE sys_schema_version SET version = " +
-                   QString::number(current_schema_version() - 1));
+                   "UPDATE sys_schema_version SET version = 1");
     }
 };
 
