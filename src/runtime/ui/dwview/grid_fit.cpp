@@ -92,15 +92,14 @@ bool firsts_show_all(const dw::Object& object, RowRange rows) {
 
 /// Of many rows, only those worth formatting: of the numbers of each shape the largest, which a format
 /// may round up into a longer text; of dates and times the earliest and the latest. Texts are all looked
-/// at, for the numbers among them, each value once where that shows them all, unless they are shown as held:
-/// their stored lengths pass over every row more quickly than finding each value would.
-std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows, bool as_held) {
+/// at, for the numbers among them, each value once where that shows them all.
+std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows) {
     constexpr int screenful = 100;
     std::vector<Row> telling;
     const bool is_column = object.kind == dw::Object::Kind::Column;
     const bool is_text =
         is_column && store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
-    if (is_text && !as_held && rows.last - rows.first >= screenful && firsts_show_all(object, rows))
+    if (is_text && rows.last - rows.first >= screenful && firsts_show_all(object, rows))
         return store.first_of_each_value(object.column, rows);
     if (rows.last - rows.first < screenful || is_text) {
         for (Row row = rows.first; row <= rows.last; ++row)
@@ -143,21 +142,38 @@ bool shown_as_held(const DataStore& store, const dw::Object& object) {
            store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
 }
 
+/// The longest figure of a text column that shows what it holds. Each row is read once, and only while
+/// its text could still be longer: once a figure is found, the stored length alone rules most rows out.
+QString longest_held_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
+    const DataStore& store = geometry.store();
+    QString longest;
+    const Row last = std::min(rows.last, store.RowCount());
+    for (Row row = std::max<Row>(rows.first, 1); row <= last; ++row) {
+        if (!longest.isEmpty() && store.text_size(row, object.column) <= longest.size())
+            continue;
+        const Value held = store.GetItem(row, object.column);
+        const QString* text = held.get_if<QString>();
+        if (text ? text->size() > longest.size() && is_number(*text) : is_number(held.text()))
+            if (const QString shown = geometry.text(object, row); shown.size() > longest.size())
+                longest = shown;
+    }
+    return longest;
+}
+
 /// Digits are all as wide as each other, so the longest figure is the widest.
 QString longest_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
     // The labels of a list or the marks of a check box are never figures.
     if (object.kind == dw::Object::Kind::Column && (has_list(object) || has_marks(object)))
         return {};
     const DataStore& store = geometry.store();
-    const bool as_held = shown_as_held(store, object);
+    if (shown_as_held(store, object))
+        return longest_held_figure(geometry, object, rows);
     QString longest;
     const auto consider = [&](const QString& text) {
         if (text.size() > longest.size())
             longest = text;
     };
-    for (const Row row : telling_rows(store, object, rows, as_held)) {
-        if (as_held && store.text_size(row, object.column) <= longest.size())
-            continue;
+    for (const Row row : telling_rows(store, object, rows)) {
         if (!geometry.is_figure(object, row))
             continue;
         consider(geometry.text(object, row));
