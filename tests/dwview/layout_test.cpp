@@ -92,6 +92,33 @@ TEST_F(Layout, OnPaperAColumnThatHidesRepeatsIsAsWideAsTheNumbersItShows) {
     EXPECT_EQ(stretches(true), all_shown);
 }
 
+// On paper a column of names gives room to its longest number wherever that stands, and none to a longer
+// name or to the shorter numbers after it.
+TEST_F(Layout, OnPaperAColumnOfNamesIsAsWideAsItsLongestNumber) {
+    DataStore report("d_test_wage_report");
+    const auto stretches = [&](const std::vector<QString>& names) {
+        report.Reset();
+        for (const QString& name : names)
+            report.SetItem(report.InsertRow(), "name", name);
+        std::vector<std::array<int, 3>> found;
+        for (const auto& [left, right, extra] :
+             dwview::GridFit::for_all_rows(dwview::BandGeometry(report, dwview::Scale::of_screen())))
+            found.push_back({left, right, extra});
+        return found;
+    };
+    const QString longest = "1234567890-12";
+    std::vector<QString> names(150, "王明");
+    names[0] = "王明先生和他的同事们一起";
+    names[20] = "A1004";
+    names[120] = longest;
+    names[121] = "12";
+    names[149] = "";
+    const auto alone = stretches({longest});
+    ASSERT_EQ(alone.size(), 1);
+    EXPECT_EQ(stretches(names), alone);
+    EXPECT_THAT(stretches({names[0], "王明"}), testing::IsEmpty());
+}
+
 TEST_F(Layout, AColumnOfCodesHasRoomForItsLongestLabelAndTheArrow) {
     staff.dw_grid.Modify("nation_id.width=60 paid.width=60");
     dwview::View& view = staff.dw_grid.view();
