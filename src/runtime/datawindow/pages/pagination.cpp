@@ -8,12 +8,12 @@ namespace {
 class Paginator {
 public:
     Paginator(const DataStore& store, int room, const BandMeasures& measures)
-        : store_(store), room_(std::max(room, 1)), measures_(measures) {}
+        : store_(store), room_(std::max(room, 1)), measures_(measures), count_(store.RowCount()),
+          groups_(store.definition().groups.size()) {}
 
     std::vector<PageBody> pages() && {
-        groups_.resize(levels());
         std::vector<Slice> bands;
-        for (Row row = 1; row <= store_.RowCount(); ++row) {
+        for (Row row = 1; row <= count_; ++row) {
             follow_groups(row);
             bands_of(row, bands);
             qint64 height = 0;
@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    int levels() const { return static_cast<int>(store_.definition().groups.size()); }
+    int levels() const { return static_cast<int>(groups_.size()); }
     int left() const { return room_ - used_; }
 
     /// The rows go by in order, so each group is looked up once, at its first row.
@@ -52,7 +52,7 @@ private:
         for (int level = levels(); level >= 1; --level)
             if (groups_[level - 1].last == row)
                 add({Band::Kind::GroupTrailer, level});
-        if (row == store_.RowCount())
+        if (row == count_)
             add({Band::Kind::Summary});
     }
 
@@ -113,6 +113,7 @@ private:
     const BandMeasures& measures_;
     std::vector<PageBody> pages_{1};
     int used_ = 0;
+    const Row count_;
     /// The group of each level that the row lies in.
     std::vector<RowRange> groups_;
 };
