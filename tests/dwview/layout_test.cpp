@@ -93,7 +93,7 @@ TEST_F(Layout, OnPaperAColumnThatHidesRepeatsIsAsWideAsTheNumbersItShows) {
 }
 
 // On paper a column of names gives room to its longest number wherever that stands, and none to a longer
-// name or to the shorter numbers after it.
+// name or to the shorter numbers after it: among names that repeat, as those of units do, or that do not.
 TEST_F(Layout, OnPaperAColumnOfNamesIsAsWideAsItsLongestNumber) {
     DataStore report("d_test_wage_report");
     const auto stretches = [&](const std::vector<QString>& names) {
@@ -107,16 +107,25 @@ TEST_F(Layout, OnPaperAColumnOfNamesIsAsWideAsItsLongestNumber) {
         return found;
     };
     const QString longest = "1234567890-12";
-    std::vector<QString> names(150, "王明");
-    names[0] = "王明先生和他的同事们一起";
-    names[20] = "A1004";
-    names[120] = longest;
-    names[121] = "12";
-    names[149] = "";
     const auto alone = stretches({longest});
     ASSERT_EQ(alone.size(), 1);
-    EXPECT_EQ(stretches(names), alone);
-    EXPECT_THAT(stretches({names[0], "王明"}), testing::IsEmpty());
+    const QString long_name = "王明先生和他的同事们一起";
+    const auto repeated = [](Row row) { return row % 3 == 0 ? "一厂" : "第二分厂"; };
+    const auto distinct = [](Row row) { return QString("职工%1号").arg(QChar(0x4e00 + row)); };
+    for (const bool repeating : {true, false})
+        for (const int figure_row : {20, 120, 299}) {
+            std::vector<QString> names(300);
+            for (Row row = 1; row <= 300; ++row)
+                names[row - 1] = repeating ? QString(repeated(row)) : distinct(row);
+            names[0] = long_name;
+            names[10] = "";
+            names[figure_row - 1] = longest;
+            names[std::min(figure_row, 299)] = "12";
+            if (figure_row > 20)
+                names[figure_row - 11] = "A1004";
+            EXPECT_EQ(stretches(names), alone) << repeating << " " << figure_row;
+        }
+    EXPECT_THAT(stretches({long_name, "王明"}), testing::IsEmpty());
 }
 
 TEST_F(Layout, AColumnOfCodesHasRoomForItsLongestLabelAndTheArrow) {
