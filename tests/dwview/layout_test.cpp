@@ -21,6 +21,15 @@ void add_rows(DataStore& store, int count) {
     }
 }
 
+/// Left, right and extra width of each cell that the report widens on paper.
+std::vector<std::array<int, 3>> stretches_on_paper(const DataStore& report) {
+    std::vector<std::array<int, 3>> found;
+    for (const auto& [left, right, extra] :
+         dwview::GridFit::for_all_rows(dwview::BandGeometry(report, dwview::Scale::of_screen())))
+        found.push_back({left, right, extra});
+    return found;
+}
+
 TEST_F(Layout, GridFormListAndReportAreDrawn) {
     staff.dw_grid.SetRowFocusIndicator("res\\arrowt.bmp");
     staff.dw_grid.Modify(
@@ -81,11 +90,7 @@ TEST_F(Layout, OnPaperAColumnThatHidesRepeatsIsAsWideAsTheNumbersItShows) {
                                               : "10");
     const auto stretches = [&](bool hiding) {
         report.modify([&](Definition& definition) { definition.object(u"unit")->suppress_repeats = hiding; });
-        std::vector<std::array<int, 3>> found;
-        for (const auto& [left, right, extra] :
-             dwview::GridFit::for_all_rows(dwview::BandGeometry(report, dwview::Scale::of_screen())))
-            found.push_back({left, right, extra});
-        return found;
+        return stretches_on_paper(report);
     };
     const auto all_shown = stretches(false);
     ASSERT_EQ(all_shown.size(), 1);
@@ -100,11 +105,7 @@ TEST_F(Layout, OnPaperAColumnOfNamesIsAsWideAsItsLongestNumber) {
         report.Reset();
         for (const QString& name : names)
             report.SetItem(report.InsertRow(), "name", name);
-        std::vector<std::array<int, 3>> found;
-        for (const auto& [left, right, extra] :
-             dwview::GridFit::for_all_rows(dwview::BandGeometry(report, dwview::Scale::of_screen())))
-            found.push_back({left, right, extra});
-        return found;
+        return stretches_on_paper(report);
     };
     const QString longest = "1234567890-12";
     const auto alone = stretches({longest});
