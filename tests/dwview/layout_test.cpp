@@ -21,6 +21,15 @@ void add_rows(DataStore& store, int count) {
     }
 }
 
+/// Left, right and extra width of each cell that the report widens on paper.
+std::vector<std::array<int, 3>> stretches_on_paper(const DataStore& report) {
+    std::vector<std::array<int, 3>> found;
+    for (const auto& [left, right, extra] :
+         dwview::GridFit::for_all_rows(dwview::BandGeometry(report, dwview::Scale::of_screen())))
+        found.push_back({left, right, extra});
+    return found;
+}
+
 TEST_F(Layout, GridFormListAndReportAreDrawn) {
     staff.dw_grid.SetRowFocusIndicator("res\\arrowt.bmp");
     staff.dw_grid.Modify(
@@ -81,15 +90,43 @@ TEST_F(Layout, OnPaperAColumnThatHidesRepeatsIsAsWideAsTheNumbersItShows) {
                                               : "10");
     const auto stretches = [&](bool hiding) {
         report.modify([&](Definition& definition) { definition.object(u"unit")->suppress_repeats = hiding; });
-        std::vector<std::array<int, 3>> found;
-        for (const auto& [left, right, extra] :
-             dwview::GridFit::for_all_rows(dwview::BandGeometry(report, dwview::Scale::of_screen())))
-            found.push_back({left, right, extra});
-        return found;
+        return stretches_on_paper(report);
     };
     const auto all_shown = stretches(false);
     ASSERT_EQ(all_shown.size(), 1);
     EXPECT_EQ(stretches(true), all_shown);
+}
+
+// On paper a column of names gives room to its longest number wherever that stands, and none to a longer
+// name or to the shorter numbers after it: among names that repeat, as those of units do, or that do not.
+TEST_F(Layout, OnPaperAColumnOfNamesIsAsWideAsItsLongestNumber) {
+    DataStore report("d_test_wage_report");
+    const auto stretches = [&](const std::vector<QString>& names) {
+        report.Reset();
+        for (const QString& name : names)
+            report.SetItem(report.InsertRow(), "name", name);
+        return stretches_on_paper(report);
+    };
+    const QString longest = "1234567890-12";
+    const auto alone = stretches({longest});
+    ASSERT_EQ(alone.size(), 1);
+    const QString long_name = "王明先生和他的同事们一起";
+    const auto repeated = [](Row row) { return row % 3 == 0 ? "一厂" : "第二分厂"; };
+    const auto distinct = [](Row row) { return QString("职工%1号").arg(QChar(0x4e00 + row)); };
+    for (const bool repeating : {true, false})
+        for (const int figure_row : {20, 120, 299}) {
+            std::vector<QString> names(300);
+            for (Row row = 1; row <= 300; ++row)
+                names[row - 1] = repeating ? QString(repeated(row)) : distinct(row);
+            names[0] = long_name;
+            names[10] = "";
+            names[figure_row - 1] = longest;
+            names[std::min(figure_row, 299)] = "12";
+            if (figure_row > 20)
+                names[figure_row - 11] = "A1004";
+            EXPECT_EQ(stretches(names), alone) << repeating << " " << figure_row;
+        }
+    EXPECT_THAT(stretches({long_name, "王明"}), testing::IsEmpty());
 }
 
 TEST_F(Layout, AColumnOfCodesHasRoomForItsLongestLabelAndTheArrow) {

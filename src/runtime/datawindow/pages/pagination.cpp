@@ -8,11 +8,14 @@ namespace {
 class Paginator {
 public:
     Paginator(const DataStore& store, int room, const BandMeasures& measures)
-        : store_(store), room_(std::max(room, 1)), measures_(measures) {}
+        : store_(store), room_(std::max(room, 1)), measures_(measures), count_(store.RowCount()),
+          groups_(store.definition().groups.size()) {}
 
     std::vector<PageBody> pages() && {
-        for (Row row = 1; row <= store_.RowCount(); ++row) {
-            const std::vector<Slice> bands = bands_of(row);
+        std::vector<Slice> bands;
+        for (Row row = 1; row <= count_; ++row) {
+            follow_groups(row);
+            bands_of(row, bands);
             qint64 height = 0;
             for (const Slice& band : bands)
                 height += band.band_height;
@@ -25,31 +28,37 @@ public:
     }
 
 private:
-    int levels() const { return static_cast<int>(store_.definition().groups.size()); }
+    int levels() const { return static_cast<int>(groups_.size()); }
     int left() const { return room_ - used_; }
 
+    /// The rows go by in order, so each group is looked up once, at its first row.
+    void follow_groups(Row row) {
+        for (int level = 1; level <= levels(); ++level)
+            if (RowRange& group = groups_[level - 1]; row > group.last)
+                group = store_.group_rows(level, row);
+    }
+
     /// The row, with the headers that it opens and the totals that it closes.
-    std::vector<Slice> bands_of(Row row) const {
-        std::vector<Slice> bands;
+    void bands_of(Row row, std::vector<Slice>& bands) const {
+        bands.clear();
         const auto add = [&](Band band) {
             const int height = measures_.height(band, row);
             bands.push_back({band, row, height, {0, height}});
         };
         for (int level = 1; level <= levels(); ++level)
-            if (store_.group_rows(level, row).first == row)
+            if (groups_[level - 1].first == row)
                 add({Band::Kind::GroupHeader, level});
         add({Band::Kind::Detail});
         for (int level = levels(); level >= 1; --level)
-            if (store_.group_rows(level, row).last == row)
+            if (groups_[level - 1].last == row)
                 add({Band::Kind::GroupTrailer, level});
-        if (row == store_.RowCount())
+        if (row == count_)
             add({Band::Kind::Summary});
-        return bands;
     }
 
     bool asks_for_new_page(Row row) const {
         for (int level = 1; level <= levels(); ++level)
-            if (store_.definition().groups[level - 1].new_page && store_.group_rows(level, row).first == row)
+            if (store_.definition().groups[level - 1].new_page && groups_[level - 1].first == row)
                 return true;
         return false;
     }
@@ -104,6 +113,9 @@ private:
     const BandMeasures& measures_;
     std::vector<PageBody> pages_{1};
     int used_ = 0;
+    const Row count_;
+    /// The group of each level that the row lies in.
+    std::vector<RowRange> groups_;
 };
 
 /// "3", "5-12", "5-" or "-12"; the ends may stand either way round.

@@ -11,6 +11,8 @@ using BandKind = dw::Band::Kind;
 
 /// Characters; a longer entry is a slip of the hand, and is not given room.
 constexpr int longest_amount = 16;
+/// Fewer rows are all looked at, however they are shown.
+constexpr int screenful = 100;
 
 int width_for(const BandGeometry& geometry, const dw::Object& object, const QString& text) {
     const QFontMetrics metrics(geometry.scale().font(object.font));
@@ -92,15 +94,13 @@ bool firsts_show_all(const dw::Object& object, RowRange rows) {
 
 /// Of many rows, only those worth formatting: of the numbers of each shape the largest, which a format
 /// may round up into a longer text; of dates and times the earliest and the latest. Texts are all looked
-/// at, for the numbers among them, each value once where that shows them all, unless they are shown as held:
-/// their stored lengths pass over every row more quickly than finding each value would.
-std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows, bool as_held) {
-    constexpr int screenful = 100;
+/// at, for the numbers among them, each value once where that shows them all.
+std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows) {
     std::vector<Row> telling;
     const bool is_column = object.kind == dw::Object::Kind::Column;
     const bool is_text =
         is_column && store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
-    if (is_text && !as_held && rows.last - rows.first >= screenful && firsts_show_all(object, rows))
+    if (is_text && rows.last - rows.first >= screenful && firsts_show_all(object, rows))
         return store.first_of_each_value(object.column, rows);
     if (rows.last - rows.first < screenful || is_text) {
         for (Row row = rows.first; row <= rows.last; ++row)
@@ -143,21 +143,55 @@ bool shown_as_held(const DataStore& store, const dw::Object& object) {
            store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
 }
 
+/// The longest figure of a text column that shows what it holds. A row is read only while its text could
+/// still be longer: once a figure is found, the stored length alone rules most rows out. A column without
+/// one in its first screenful, whose values repeat there as the names of units do, is read once for each
+/// value instead.
+QString longest_held_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
+    const DataStore& store = geometry.store();
+    QString longest;
+    const auto look_at = [&](Row row) {
+        if (!longest.isEmpty() && store.text_size(row, object.column) <= longest.size())
+            return;
+        const Value held = store.GetItem(row, object.column);
+        const QString* text = held.get_if<QString>();
+        if (text ? text->size() > longest.size() && is_number(*text) : is_number(held.text()))
+            if (const QString shown = geometry.text(object, row); shown.size() > longest.size())
+                longest = shown;
+    };
+    const RowRange all{std::max<Row>(rows.first, 1), std::min(rows.last, store.RowCount())};
+    Row row = all.first;
+    for (; row <= all.last && (row < all.first + screenful || !longest.isEmpty()); ++row)
+        look_at(row);
+    const auto repeats = [&] {
+        const RowRange first_screen{all.first, all.first + screenful - 1};
+        return std::ssize(store.first_of_each_value(object.column, first_screen)) <= screenful / 2;
+    };
+    if (row <= all.last && firsts_show_all(object, all) && repeats()) {
+        for (const Row first : store.first_of_each_value(object.column, all))
+            if (first >= row)
+                look_at(first);
+        return longest;
+    }
+    for (; row <= all.last; ++row)
+        look_at(row);
+    return longest;
+}
+
 /// Digits are all as wide as each other, so the longest figure is the widest.
 QString longest_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
     // The labels of a list or the marks of a check box are never figures.
     if (object.kind == dw::Object::Kind::Column && (has_list(object) || has_marks(object)))
         return {};
     const DataStore& store = geometry.store();
-    const bool as_held = shown_as_held(store, object);
+    if (shown_as_held(store, object))
+        return longest_held_figure(geometry, object, rows);
     QString longest;
     const auto consider = [&](const QString& text) {
         if (text.size() > longest.size())
             longest = text;
     };
-    for (const Row row : telling_rows(store, object, rows, as_held)) {
-        if (as_held && store.text_size(row, object.column) <= longest.size())
-            continue;
+    for (const Row row : telling_rows(store, object, rows)) {
         if (!geometry.is_figure(object, row))
             continue;
         consider(geometry.text(object, row));
