@@ -5,6 +5,7 @@
 #include "runtime/ui/look/theme.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -22,12 +23,26 @@ bool is_plain(const QColor& colour) {
     return colour.alpha() == 0 || colour == theme::field || colour == theme::face;
 }
 
+/// How wide a text is set in a font. The values of a column repeat from row to row, and each repaint of a
+/// grid or a page measures them again, so the widths are kept; measuring shapes the text, which costs
+/// as much as drawing it.
+int advance_of(const QFont& font, const QString& text) {
+    constexpr qsizetype most_kept = 20'000;
+    static QHash<QString, QHash<QString, int>> widths;
+    QHash<QString, int>& of_font = widths[font.key()];
+    if (const auto known = of_font.constFind(text); known != of_font.cend())
+        return *known;
+    if (of_font.size() >= most_kept)
+        of_font.clear();
+    return *of_font.insert(text, QFontMetrics(font).horizontalAdvance(text));
+}
+
 /// Leaves the font alone if no size will do.
 bool shrink_to_fit(const QString& text, int width, QFont& font) {
     const int smallest = qRound(font.pixelSize() * smallest_figure);
     for (QFont smaller = font; smaller.pixelSize() >= std::max(smallest, 2);
          smaller.setPixelSize(smaller.pixelSize() - 1)) {
-        if (QFontMetrics(smaller).horizontalAdvance(text) <= width) {
+        if (advance_of(smaller, text) <= width) {
             font = smaller;
             return true;
         }
@@ -330,7 +345,7 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
     } else {
         flags |= Qt::TextSingleLine | Qt::TextDontClip;
         shown.replace(QChar('\n'), QChar(' '));
-        if (metrics.horizontalAdvance(shown) > room.width()) {
+        if (advance_of(font, shown) > room.width()) {
             // A caption or a figure gives up its padding and some size, rather than a character.
             const bool whole = figure || (object.kind == Kind::Text && !geometry_.is_ruled(object) &&
                                           !geometry_.is_cut_off(object));
