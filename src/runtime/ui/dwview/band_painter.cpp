@@ -1,11 +1,11 @@
 #include "runtime/ui/dwview/band_painter.h"
 
+#include "runtime/ui/dwview/band_painter_text.h"
 #include "runtime/ui/dwview/nested_report.h"
 #include "runtime/ui/look/pictures.h"
 #include "runtime/ui/look/theme.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -21,20 +21,6 @@ constexpr double smallest_figure = 0.55;
 /// A colour that only says "nothing special here", and must not hide a row's highlight.
 bool is_plain(const QColor& colour) {
     return colour.alpha() == 0 || colour == theme::field || colour == theme::face;
-}
-
-/// How wide a text is set in a font. The values of a column repeat from row to row, and each repaint of a
-/// grid or a page measures them again, so the widths are kept; measuring shapes the text, which costs
-/// as much as drawing it.
-int advance_of(const QFont& font, const QString& text) {
-    constexpr qsizetype most_kept = 20'000;
-    static QHash<QString, QHash<QString, int>> widths;
-    QHash<QString, int>& of_font = widths[font.key()];
-    if (const auto known = of_font.constFind(text); known != of_font.cend())
-        return *known;
-    if (of_font.size() >= most_kept)
-        of_font.clear();
-    return *of_font.insert(text, QFontMetrics(font).horizontalAdvance(text));
 }
 
 /// Leaves the font alone if no size will do.
@@ -358,7 +344,10 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
     }
     painter_.setFont(font);
     painter_.setPen(ink(object));
-    painter_.drawText(room, flags, shown);
+    if (flags & Qt::TextWordWrap)
+        painter_.drawText(room, flags, shown);
+    else
+        draw_line(painter_, room, flags, shown);
 }
 
 void BandPainter::paint_arrow(const Item& item) {
