@@ -60,7 +60,7 @@ bool is_plain(const QPainter& painter, const QString& text) {
     const QFont& font = painter.font();
     const int device = painter.device()->devType();
     if ((device != QInternal::Widget && device != QInternal::Pixmap && device != QInternal::Image) ||
-        painter.layoutDirection() != Qt::LeftToRight || font.underline() || font.strikeOut() ||
+        painter.layoutDirection() == Qt::RightToLeft || font.underline() || font.strikeOut() ||
         font.overline() || text.isRightToLeft())
         return false;
     return std::ranges::none_of(text, [](QChar character) {
