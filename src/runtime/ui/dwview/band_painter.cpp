@@ -1,5 +1,6 @@
 #include "runtime/ui/dwview/band_painter.h"
 
+#include "runtime/ui/dwview/band_painter_text.h"
 #include "runtime/ui/dwview/nested_report.h"
 #include "runtime/ui/look/pictures.h"
 #include "runtime/ui/look/theme.h"
@@ -27,7 +28,7 @@ bool shrink_to_fit(const QString& text, int width, QFont& font) {
     const int smallest = qRound(font.pixelSize() * smallest_figure);
     for (QFont smaller = font; smaller.pixelSize() >= std::max(smallest, 2);
          smaller.setPixelSize(smaller.pixelSize() - 1)) {
-        if (QFontMetrics(smaller).horizontalAdvance(text) <= width) {
+        if (advance_of(smaller, text) <= width) {
             font = smaller;
             return true;
         }
@@ -330,7 +331,7 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
     } else {
         flags |= Qt::TextSingleLine | Qt::TextDontClip;
         shown.replace(QChar('\n'), QChar(' '));
-        if (metrics.horizontalAdvance(shown) > room.width()) {
+        if (advance_of(font, shown) > room.width()) {
             // A caption or a figure gives up its padding and some size, rather than a character.
             const bool whole = figure || (object.kind == Kind::Text && !geometry_.is_ruled(object) &&
                                           !geometry_.is_cut_off(object));
@@ -343,7 +344,10 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
     }
     painter_.setFont(font);
     painter_.setPen(ink(object));
-    painter_.drawText(room, flags, shown);
+    if (flags & Qt::TextWordWrap)
+        painter_.drawText(room, flags, shown);
+    else
+        draw_line(painter_, room, flags, shown);
 }
 
 void BandPainter::paint_arrow(const Item& item) {

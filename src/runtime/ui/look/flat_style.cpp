@@ -5,8 +5,10 @@
 
 #include <QDialogButtonBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
 
+#include <cmath>
 #include <span>
 
 namespace riri {
@@ -102,13 +104,56 @@ void draw_heading(QPainter& painter, const QRect& area) {
     painter.fillRect(area.x(), area.bottom(), area.width(), 1, theme::border);
 }
 
-void draw_scroll_bar(QPainter& painter, const QStyleOptionSlider& option, const QRect& slider) {
-    painter.fillRect(option.rect, theme::face);
+void draw_scroll_groove(QPainter& painter, const QRect& area, const QRect& slider, const QColor& colour) {
+    painter.fillRect(area, theme::face);
+    if (colour.isValid())
+        draw_box(painter, slider.adjusted(3, 3, -3, -3), colour, colour);
+}
+
+/// Whatever is drawn on whole pixels of this painter looks the same drawn first on a picture.
+bool draws_on_whole_pixels(const QPainter& painter) {
+    const QTransform& place = painter.transform();
+    const double ratio = painter.device()->devicePixelRatio();
+    return ratio == std::floor(ratio) && place.type() <= QTransform::TxTranslate &&
+           place.dx() == std::floor(place.dx()) && place.dy() == std::floor(place.dy()) &&
+           painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+/// None while there is nothing to scroll.
+QColor handle_colour(const QStyleOptionSlider& option) {
     if (option.minimum == option.maximum)
-        return;
-    const QColor colour =
-        is(option, QStyle::State_MouseOver | QStyle::State_Sunken) ? theme::disabled_text : theme::border;
-    draw_box(painter, slider.adjusted(3, 3, -3, -3), colour, colour);
+        return {};
+    return is(option, QStyle::State_MouseOver | QStyle::State_Sunken) ? theme::disabled_text : theme::border;
+}
+
+/// A bar is repainted with each repaint of its window, mostly as it was, and smoothing its handle's round
+/// ends costs more than the rest: the bar's ground with its handle is kept as a picture.
+void draw_scroll_bar(QPainter& painter, const QStyleOptionSlider& option, const QRect& slider) {
+    const QColor colour = handle_colour(option);
+    if (!draws_on_whole_pixels(painter))
+        return draw_scroll_groove(painter, option.rect, slider, colour);
+    const QRect area(QPoint(), option.rect.size());
+    const QRect handle = slider.translated(-option.rect.topLeft());
+    const double ratio = painter.device()->devicePixelRatio();
+    const QString key = QString("riri-scroll-bar %1 %2 %3 %4 %5 %6 %7 %8")
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(handle.x())
+                            .arg(handle.y())
+                            .arg(handle.width())
+                            .arg(handle.height())
+                            .arg(colour.isValid() ? colour.rgba() : 0)
+                            .arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(area.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        QPainter on_picture(&picture);
+        draw_scroll_groove(on_picture, area, handle, colour);
+        on_picture.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(option.rect.topLeft(), picture);
 }
 
 void draw_title_button(QPainter& painter, const QRect& area, QStyle::SubControl button) {
