@@ -12,21 +12,29 @@ namespace {
 
 /// The values of a column repeat from row to row, and each repaint of a grid or of a page draws the same
 /// ones again; setting a text (shaping it into glyphs) costs more than drawing them. So texts already set
-/// are kept per font, up to a bound.
+/// are kept per font, up to a bound on all of them together: a screen shows a few hundred, and every zoom
+/// of a preview brings fonts of its own.
 template <class Set>
 class Kept {
 public:
+    explicit Kept(qsizetype most) : most_(most) {}
+
     Set& of(const QFont& font, const QString& text, const auto& make) {
-        constexpr qsizetype most_per_font = 20'000;
         QHash<QString, Set>& sets = fonts_[font];
         if (const auto known = sets.find(text); known != sets.end())
             return *known;
-        if (sets.size() >= most_per_font)
-            sets.clear();
+        if (count_ >= most_) {
+            fonts_.clear();
+            count_ = 0;
+            return *fonts_[font].insert(text, make());
+        }
+        ++count_;
         return *sets.insert(text, make());
     }
 
 private:
+    qsizetype most_;
+    qsizetype count_ = 0;
     QHash<QFont, QHash<QString, Set>> fonts_;
 };
 
@@ -72,14 +80,14 @@ bool is_plain(const QPainter& painter, const QString& text) {
 } // namespace
 
 int advance_of(const QFont& font, const QString& text) {
-    static Kept<int> widths;
+    static Kept<int> widths(20'000);
     return widths.of(font, text, [&] { return QFontMetrics(font).horizontalAdvance(text); });
 }
 
 void draw_line(QPainter& painter, const QRect& room, int flags, const QString& text) {
     if (!is_plain(painter, text))
         return painter.drawText(room, flags | Qt::TextSingleLine, text);
-    static Kept<Line> lines;
+    static Kept<Line> lines(4'000);
     const QFont& font = painter.font();
     const Line& line = lines.of(font, text, [&] { return set_line(font, text); });
     double down = 0;
