@@ -66,6 +66,8 @@ struct CompactValue::Shared {
     explicit Shared(const Held& held) : held(held) {}
     std::atomic<int> holds = 1;
     const Held held;
+    /// Of a text, worked out when first asked for; 0 until then.
+    mutable std::atomic<std::size_t> hash = 0;
 };
 
 template <class Held>
@@ -195,7 +197,7 @@ Value::Kind CompactValue::kind() const {
 
 bool CompactValue::is_same(const CompactValue& other) const {
     if (form() == Form::Text && other.form() == Form::Text)
-        return shared<QString>() == other.shared<QString>();
+        return &shared<QString>() == &other.shared<QString>() || shared<QString>() == other.shared<QString>();
     return part<std::uint64_t>(0) == other.part<std::uint64_t>(0) &&
            part<std::uint64_t>(place_of_word) == other.part<std::uint64_t>(place_of_word);
 }
@@ -219,7 +221,7 @@ bool CompactValue::same_as(const CompactValue& other) const {
         return value() == other.value();
     switch (form()) {
     case Form::Text:
-        return shared<QString>() == other.shared<QString>();
+        return &shared<QString>() == &other.shared<QString>() || shared<QString>() == other.shared<QString>();
     case Form::ShortDecimal:
     case Form::Other:
         return value() == other.value();
@@ -232,8 +234,15 @@ std::size_t CompactValue::hash() const {
     // A short text never equals a long one, nor any text a value of another kind.
     if (form() == Form::ShortText)
         return qHashBits(bytes_.data(), bytes_.size());
-    if (form() == Form::Text)
-        return qHash(shared<QString>());
+    if (form() == Form::Text) {
+        const auto* text = part<const Shared<QString>*>(place_of_word);
+        std::size_t hash = text->hash.load(std::memory_order_relaxed);
+        if (hash == 0) {
+            hash = qHash(text->held);
+            text->hash.store(hash, std::memory_order_relaxed);
+        }
+        return hash;
+    }
     // As a value's hash would be, without making the value: what is not a date stands on the date that means
     // none, and what is not a time at 0:00.
     static const QDate no_day = no_date();
@@ -267,6 +276,8 @@ std::weak_ordering CompactValue::sort_order(const CompactValue& other) const {
         return common != 0 ? common <=> 0 : length <=> other_length;
     }
     case Form::Text:
+        if (&shared<QString>() == &other.shared<QString>())
+            return std::weak_ordering::equivalent;
         return gbk::compare(shared<QString>(), other.shared<QString>());
     case Form::Integer:
         return part<std::int64_t>(place_of_word) <=> other.part<std::int64_t>(place_of_word);
