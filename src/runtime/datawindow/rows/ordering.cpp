@@ -139,6 +139,22 @@ std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) 
     return group_of;
 }
 
+/// Each record's values of the keys that it does not keep, key by key; none when every record keeps them all.
+std::vector<Value> worked_out(const std::vector<SortKey>& keys, const Records& records,
+                              const RowsView& rows) {
+    std::vector<Value> values;
+    if (std::ranges::all_of(keys, [&](const SortKey& key) {
+            return std::ranges::all_of(records,
+                                       [&](const RecordPtr& record) { return is_kept(key, *record); });
+        }))
+        return values;
+    values.reserve(records.size() * keys.size());
+    for (Row row = 1; row <= rows.row_count(); ++row)
+        for (const SortKey& key : keys)
+            values.push_back(is_kept(key, *records[row - 1]) ? Value() : key.expression.evaluate(rows, row));
+    return values;
+}
+
 /// A record's place in the sort: the ranks of the leading keys that have them, as one number, and where the
 /// record stood.
 struct Placing {
@@ -214,17 +230,7 @@ bool sort_rows(StoreCore& core) {
     // column alone is compared as it is kept; only the others are worked out first.
     Records records = core.rows().all();
     const RowsView rows(*reader, records);
-    std::vector<Value> values;
-    if (std::ranges::any_of(keys, [&](const SortKey& key) {
-            return std::ranges::any_of(records,
-                                       [&](const RecordPtr& record) { return !is_kept(key, *record); });
-        })) {
-        values.reserve(records.size() * keys.size());
-        for (Row row = 1; row <= rows.row_count(); ++row)
-            for (const SortKey& key : keys)
-                values.push_back(is_kept(key, *records[row - 1]) ? Value()
-                                                                 : key.expression.evaluate(rows, row));
-    }
+    const std::vector<Value> values = worked_out(keys, records, rows);
 
     std::vector<std::vector<std::uint32_t>> ranks;
     for (const SortKey& key : keys)
