@@ -341,6 +341,21 @@ TEST(CompactValues, GiveBackEveryValueWithItsKindAndPlaces) {
     static_assert(sizeof(CompactValue) == 16);
 }
 
+// Copies share what is not held in place: each must keep its value when the others are gone or overwritten.
+TEST(CompactValues, ACopyOutlivesTheValueItWasCopiedFrom) {
+    for (const Value& value : {Value("张三的很长很长的名字"), Value::blob(QByteArray("\0\xff", 2))}) {
+        std::vector<CompactValue> copies;
+        {
+            const CompactValue first(value);
+            copies.assign(3, first);
+        }
+        copies[0] = CompactValue(Value(1));
+        copies.erase(copies.begin() + 1);
+        EXPECT_EQ(copies.back().value(), value);
+        EXPECT_EQ(copies.back().value().bytes(), value.bytes());
+    }
+}
+
 // A grid measures each value of a column once, so two values that read differently must never be the same.
 TEST(CompactValues, AreTheSameOnlyAsTheSameValueOfTheSameKind) {
     const QDate day(2011, 3, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/value/compact_value.h"
 #include "runtime/value/value.h"
 
 #include <string>
@@ -10,11 +11,12 @@ namespace riri::db {
 /// The texts that a column of a result has held so far. Ids, codes and dates repeat down a column, though
 /// not always in neighbouring rows: each such text is converted once, and the rows share one copy of it. A
 /// column whose texts hardly repeat, such as a key, is soon no longer remembered, so that it costs little
-/// more than converting each text.
-class ColumnTexts {
+/// more than converting each text. `Held` is a `Value`, or a `CompactValue` for rows kept as they are read.
+template <class Held>
+class ColumnTextsOf {
 public:
     /// `convert` must give the same value for the same text.
-    const Value& value_of(std::string_view text, const auto& convert) {
+    const Held& value_of(std::string_view text, const auto& convert) {
         if (last_value_.is_null() || text != last_text_) {
             last_value_ = remembered(text, convert);
             last_text_ = text;
@@ -26,14 +28,14 @@ private:
     struct Seen {
         std::string text;
         size_t hash;
-        Value value;
+        Held value;
     };
 
     static constexpr size_t most_remembered = 4096;
 
-    Value remembered(std::string_view text, const auto& convert) {
+    Held remembered(std::string_view text, const auto& convert) {
         if (!remembering_)
-            return convert();
+            return Held(convert());
         const size_t hash = std::hash<std::string_view>()(text);
         size_t* slot = slot_of(text, hash);
         if (slot && *slot) {
@@ -41,7 +43,7 @@ private:
             return seen_[*slot - 1].value;
         }
         if (seen_.size() < most_remembered) {
-            seen_.push_back({std::string(text), hash, convert()});
+            seen_.push_back({std::string(text), hash, Held(convert())});
             take_in_last(slot);
             return seen_.back().value;
         }
@@ -50,7 +52,7 @@ private:
             std::vector<Seen>().swap(seen_);
             std::vector<size_t>().swap(slots_);
         }
-        return convert();
+        return Held(convert());
     }
 
     /// The slot that holds the text, or the empty one where it belongs; none before the first text.
@@ -81,7 +83,10 @@ private:
     size_t repeats_ = 0;
     bool remembering_ = true;
     std::string last_text_;
-    Value last_value_;
+    Held last_value_;
 };
+
+using ColumnTexts = ColumnTextsOf<Value>;
+using CompactColumnTexts = ColumnTextsOf<CompactValue>;
 
 } // namespace riri::db

@@ -128,7 +128,8 @@ private:
         int code = sqlite3_step(compiled);
         const auto columns = code == SQLITE_ROW ? sqlite::columns_of(compiled) : std::vector<SqlColumn>();
         const bool writes = !sqlite3_stmt_readonly(compiled);
-        std::vector<ColumnTexts> texts(columns.size());
+        std::vector<std::conditional_t<std::is_same_v<Row, CompactRow>, CompactColumnTexts, ColumnTexts>>
+            texts(columns.size());
         bool reading = bool(reader);
         for (Row row; code == SQLITE_ROW; code = sqlite3_step(compiled)) {
             ++status.rows;

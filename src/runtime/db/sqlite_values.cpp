@@ -134,8 +134,8 @@ Value read(sqlite3_value* stored, const SqlColumn& column) {
 
 namespace {
 
-template <class Row>
-void read_cells(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<ColumnTexts> texts,
+template <class Row, class Texts>
+void read_cells(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<Texts> texts,
                 Row& row) {
     row.clear();
     row.reserve(columns.size());
@@ -163,8 +163,8 @@ void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::
     read_cells(statement, columns, texts, row);
 }
 
-void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<ColumnTexts> texts,
-              CompactRow& row) {
+void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns,
+              std::span<CompactColumnTexts> texts, CompactRow& row) {
     read_cells(statement, columns, texts, row);
 }
 

@@ -20,8 +20,8 @@ Value read(sqlite3_value* stored, const SqlColumn& column = {});
 void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<ColumnTexts> texts,
               SqlRow& row);
 /// The same row, the short texts of a text column held in place straight from their bytes.
-void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std::span<ColumnTexts> texts,
-              CompactRow& row);
+void read_row(sqlite3_stmt* statement, std::span<const SqlColumn> columns,
+              std::span<CompactColumnTexts> texts, CompactRow& row);
 
 /// Gives a connection the functions that transaction.h lists. Returns a SQLite result code.
 int supply_functions(sqlite3* connection);

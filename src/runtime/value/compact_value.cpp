@@ -5,6 +5,8 @@
 
 #include <QHashFunctions>
 
+#include <atomic>
+
 #include <cstring>
 
 namespace riri {
@@ -57,6 +59,39 @@ thread_local RecentTexts recent_texts;
 
 } // namespace
 
+/// A text too long to hold in place, or a value of no form of its own: kept once, and shared by the copies,
+/// which never change it.
+template <class Held>
+struct CompactValue::Shared {
+    explicit Shared(const Held& held) : held(held) {}
+    std::atomic<int> holds = 1;
+    const Held held;
+    /// Of a text, worked out when first asked for; 0 until then.
+    mutable std::atomic<std::size_t> hash = 0;
+};
+
+template <class Held>
+void CompactValue::share(Form form, const Held& held) {
+    set(form, place_of_word, new Shared<Held>(held));
+}
+
+template <class Held>
+const Held& CompactValue::shared() const {
+    return part<const Shared<Held>*>(place_of_word)->held;
+}
+
+template <class Held>
+void CompactValue::hold() const {
+    part<Shared<Held>*>(place_of_word)->holds.fetch_add(1, std::memory_order_relaxed);
+}
+
+template <class Held>
+void CompactValue::release() const {
+    auto* held = part<Shared<Held>*>(place_of_word);
+    if (held->holds.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete held;
+}
+
 template <class Part>
 Part CompactValue::part(int offset) const {
     Part part;
@@ -88,7 +123,7 @@ CompactValue::CompactValue(const Value& value) {
             }
             bytes_ = {};
         }
-        set(Form::Text, place_of_word, new QString(text));
+        share(Form::Text, text);
         return;
     }
     case Value::Kind::Integer:
@@ -118,7 +153,7 @@ CompactValue::CompactValue(const Value& value) {
     case Value::Kind::Blob:
         break;
     }
-    set(Form::Other, place_of_word, new Value(value));
+    share(Form::Other, value);
 }
 
 std::optional<CompactValue> CompactValue::short_text(std::string_view text) {
@@ -157,28 +192,28 @@ Value::Kind CompactValue::kind() const {
     case Form::Other:
         break;
     }
-    return part<const Value*>(place_of_word)->kind();
+    return shared<Value>().kind();
 }
 
 bool CompactValue::is_same(const CompactValue& other) const {
     if (form() == Form::Text && other.form() == Form::Text)
-        return *part<const QString*>(place_of_word) == *other.part<const QString*>(place_of_word);
+        return &shared<QString>() == &other.shared<QString>() || shared<QString>() == other.shared<QString>();
     return part<std::uint64_t>(0) == other.part<std::uint64_t>(0) &&
            part<std::uint64_t>(place_of_word) == other.part<std::uint64_t>(place_of_word);
 }
 
 CompactValue::CompactValue(const CompactValue& other) : bytes_(other.bytes_) {
     if (form() == Form::Text)
-        set(Form::Text, place_of_word, new QString(*other.part<const QString*>(place_of_word)));
+        hold<QString>();
     else if (form() == Form::Other)
-        set(Form::Other, place_of_word, new Value(*other.part<const Value*>(place_of_word)));
+        hold<Value>();
 }
 
 CompactValue::~CompactValue() {
     if (form() == Form::Text)
-        delete part<const QString*>(place_of_word);
+        release<QString>();
     else if (form() == Form::Other)
-        delete part<const Value*>(place_of_word);
+        release<Value>();
 }
 
 bool CompactValue::same_as(const CompactValue& other) const {
@@ -186,7 +221,7 @@ bool CompactValue::same_as(const CompactValue& other) const {
         return value() == other.value();
     switch (form()) {
     case Form::Text:
-        return *part<const QString*>(place_of_word) == *other.part<const QString*>(place_of_word);
+        return &shared<QString>() == &other.shared<QString>() || shared<QString>() == other.shared<QString>();
     case Form::ShortDecimal:
     case Form::Other:
         return value() == other.value();
@@ -199,8 +234,15 @@ std::size_t CompactValue::hash() const {
     // A short text never equals a long one, nor any text a value of another kind.
     if (form() == Form::ShortText)
         return qHashBits(bytes_.data(), bytes_.size());
-    if (form() == Form::Text)
-        return qHash(*part<const QString*>(place_of_word));
+    if (form() == Form::Text) {
+        const auto* text = part<const Shared<QString>*>(place_of_word);
+        std::size_t hash = text->hash.load(std::memory_order_relaxed);
+        if (hash == 0) {
+            hash = qHash(text->held);
+            text->hash.store(hash, std::memory_order_relaxed);
+        }
+        return hash;
+    }
     // As a value's hash would be, without making the value: what is not a date stands on the date that means
     // none, and what is not a time at 0:00.
     static const QDate no_day = no_date();
@@ -234,7 +276,9 @@ std::weak_ordering CompactValue::sort_order(const CompactValue& other) const {
         return common != 0 ? common <=> 0 : length <=> other_length;
     }
     case Form::Text:
-        return gbk::compare(*part<const QString*>(place_of_word), *other.part<const QString*>(place_of_word));
+        if (&shared<QString>() == &other.shared<QString>())
+            return std::weak_ordering::equivalent;
+        return gbk::compare(shared<QString>(), other.shared<QString>());
     case Form::Integer:
         return part<std::int64_t>(place_of_word) <=> other.part<std::int64_t>(place_of_word);
     case Form::Date:
@@ -266,9 +310,9 @@ Value CompactValue::value() const {
         return DateTime{QDate::fromJulianDay(part<qint64>(place_of_word)),
                         QTime::fromMSecsSinceStartOfDay(part<int>(place_of_half))};
     case Form::Text:
-        return *part<const QString*>(place_of_word);
+        return shared<QString>();
     case Form::Other:
-        return *part<const Value*>(place_of_word);
+        return shared<Value>();
     }
     return {};
 }
@@ -280,7 +324,7 @@ qsizetype CompactValue::text_size() const {
     case Form::ShortText:
         return bytes_[0] >> length_shift;
     case Form::Text:
-        return part<const QString*>(place_of_word)->size();
+        return shared<QString>().size();
     default:
         return value().text().size();
     }

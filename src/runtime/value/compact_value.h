@@ -64,6 +64,17 @@ private:
     template <class Part>
     void set(Form form, int offset, Part part);
 
+    template <class Held>
+    struct Shared;
+    template <class Held>
+    void share(Form form, const Held& held);
+    template <class Held>
+    const Held& shared() const;
+    template <class Held>
+    void hold() const;
+    template <class Held>
+    void release() const;
+
     alignas(8) std::array<unsigned char, 16> bytes_{};
 };
 

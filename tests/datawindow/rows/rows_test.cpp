@@ -1,5 +1,7 @@
 #include "watched_store.h"
 
+#include "runtime/value/gbk.h"
+
 namespace riri {
 namespace {
 
@@ -158,6 +160,47 @@ TEST_F(Rows, AKeyThatRepeatsOnlyAfterItsFirstRowsSortsLikeAnyOther) {
     for (Row row = 1; row <= staff.RowCount(); ++row) {
         ASSERT_EQ(staff.GetItem(row, "name").text(), expected[size_t(row - 1)].first) << row;
         ASSERT_EQ(staff.GetItem(row, "pay").integer(), expected[size_t(row - 1)].second) << row;
+    }
+}
+
+/// Keys of a few values each lead, ascending and descending, with or without a key whose values all differ
+/// after them: the rows come out as a plain comparison would put them, ties in the order they stood.
+TEST_F(Rows, LeadingKeysOfFewValuesSortLikeAPlainComparison) {
+    struct Line {
+        QString name;
+        int pay;
+        QString code;
+    };
+    using Order = bool (*)(const Line&, const Line&);
+    const std::pair<QString, Order> sorts[] = {
+        {"name D, pay A",
+         [](const Line& left, const Line& right) {
+             if (left.name != right.name)
+                 return gbk::compare(left.name, right.name) > 0;
+             return left.pay < right.pay;
+         }},
+        {"pay D, code A",
+         [](const Line& left, const Line& right) {
+             return left.pay != right.pay ? left.pay > right.pay : left.code < right.code;
+         }},
+    };
+    const QString names[] = {"张三", "李四", "王五", "阿六"};
+    for (const auto& [keys, order] : sorts) {
+        staff.Reset();
+        std::vector<Line> expected;
+        for (int index = 0; index < 600; ++index) {
+            const Line line{names[index * 7 % 4], index * 5 % 3, QString::number(index)};
+            const Row row = staff.InsertRow(0);
+            staff.SetItem(row, "name", line.name);
+            staff.SetItem(row, "pay", line.pay);
+            staff.SetItem(row, "code", line.code);
+            expected.push_back(line);
+        }
+        sort(keys);
+        std::ranges::stable_sort(expected, order);
+        for (Row row = 1; row <= staff.RowCount(); ++row)
+            ASSERT_EQ(staff.GetItem(row, "code").text(), expected[size_t(row - 1)].code)
+                << keys.toStdString() << row;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <limits>
 #include <numeric>
 
 namespace riri::dw {
@@ -138,6 +139,51 @@ std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) 
     return group_of;
 }
 
+/// Each record's values of the keys that it does not keep, key by key; none when every record keeps them all.
+std::vector<Value> worked_out(const std::vector<SortKey>& keys, const Records& records,
+                              const RowsView& rows) {
+    std::vector<Value> values;
+    if (std::ranges::all_of(keys, [&](const SortKey& key) {
+            return std::ranges::all_of(records,
+                                       [&](const RecordPtr& record) { return is_kept(key, *record); });
+        }))
+        return values;
+    values.reserve(records.size() * keys.size());
+    for (Row row = 1; row <= rows.row_count(); ++row)
+        for (const SortKey& key : keys)
+            values.push_back(is_kept(key, *records[row - 1]) ? Value() : key.expression.evaluate(rows, row));
+    return values;
+}
+
+/// A record's place in the sort: the ranks of the leading keys that have them, as one number, and where the
+/// record stood.
+struct Placing {
+    std::uint64_t leading = 0;
+    std::uint32_t index = 0;
+};
+
+/// Folds the ranks of the leading keys into each placing's one number, the first key the most significant
+/// and a descending key's ranks turned round, so that most comparisons need look no further. Answers how
+/// many keys it has folded, stopping at the first key without ranks or whose ranks would not fit.
+size_t fold_leading_ranks(const std::vector<SortKey>& keys,
+                          const std::vector<std::vector<std::uint32_t>>& ranks,
+                          std::vector<Placing>& placings) {
+    size_t folded = 0;
+    std::uint64_t combinations = 1;
+    for (; folded < keys.size() && !ranks[folded].empty(); ++folded) {
+        const std::vector<std::uint32_t>& rank = ranks[folded];
+        const std::uint64_t count = *std::ranges::max_element(rank) + std::uint64_t(1);
+        if (combinations > std::numeric_limits<std::uint64_t>::max() / count)
+            break;
+        combinations *= count;
+        for (Placing& placing : placings) {
+            const std::uint32_t own = rank[placing.index];
+            placing.leading = placing.leading * count + (keys[folded].descending ? count - 1 - own : own);
+        }
+    }
+    return folded;
+}
+
 } // namespace
 
 bool is_valid_filter(StoreCore& core, const QString& condition) {
@@ -184,15 +230,15 @@ bool sort_rows(StoreCore& core) {
     // column alone is compared as it is kept; only the others are worked out first.
     Records records = core.rows().all();
     const RowsView rows(*reader, records);
-    std::vector<Value> values;
-    values.reserve(records.size() * keys.size());
-    for (Row row = 1; row <= rows.row_count(); ++row)
-        for (const SortKey& key : keys)
-            values.push_back(is_kept(key, *records[row - 1]) ? Value() : key.expression.evaluate(rows, row));
+    const std::vector<Value> values = worked_out(keys, records, rows);
 
     std::vector<std::vector<std::uint32_t>> ranks;
     for (const SortKey& key : keys)
         ranks.push_back(ranks_of(records, key));
+    std::vector<Placing> placings(records.size());
+    for (size_t index = 0; index < records.size(); ++index)
+        placings[index].index = static_cast<std::uint32_t>(index);
+    const size_t folded = fold_leading_ranks(keys, ranks, placings);
 
     const auto order_of = [&](size_t left, size_t right, size_t key) -> std::weak_ordering {
         if (!ranks[key].empty())
@@ -206,11 +252,11 @@ bool sort_rows(StoreCore& core) {
         };
         return sort_order(value(left), value(right));
     };
-    std::vector<size_t> order(records.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [&](size_t left, size_t right) {
-        for (size_t key = 0; key < keys.size(); ++key) {
-            const auto result = order_of(left, right, key);
+    std::ranges::stable_sort(placings, [&](const Placing& left, const Placing& right) {
+        if (left.leading != right.leading)
+            return left.leading < right.leading;
+        for (size_t key = folded; key < keys.size(); ++key) {
+            const auto result = order_of(left.index, right.index, key);
             if (result != 0)
                 return keys[key].descending ? result > 0 : result < 0;
         }
@@ -218,8 +264,8 @@ bool sort_rows(StoreCore& core) {
     });
 
     Records sorted;
-    for (const size_t index : order)
-        sorted.push_back(std::move(records[index]));
+    for (const Placing& placing : placings)
+        sorted.push_back(std::move(records[placing.index]));
     core.rows().reorder(sorted);
     core.rows().mark_sorted(columns);
     return true;
