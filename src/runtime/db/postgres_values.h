@@ -64,7 +64,8 @@ public:
 private:
     const std::function<bool(Row&)>& reader_;
     std::vector<SqlColumn> columns_;
-    std::vector<ColumnTexts> texts_;
+    /// A compact row shares one kept copy of a text that repeats down a column.
+    std::vector<std::conditional_t<std::is_same_v<Row, CompactRow>, CompactColumnTexts, ColumnTexts>> texts_;
     Row row_;
     std::int64_t rows_ = 0;
 };
