@@ -4,6 +4,7 @@
 #include "runtime/ui/dwview/grid_fit.h"
 #include "runtime/ui/dwview/view.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
 
@@ -192,6 +193,37 @@ TEST_F(Layout, TheScrollBarFollowsTheKeysThroughAHundredThousandRows) {
     EXPECT_NEAR(bar.value(), 99'979 * bar.singleStep(), 1);
     sheet.press(Key::PageUp);
     EXPECT_NEAR(bar.value(), (grid.current_row() - 1) * bar.singleStep(), 1);
+}
+
+/// The widths at which a widget is painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+    ~PaintWatch() override { widget_.removeEventFilter(this); }
+
+    std::vector<int> widths;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            widths.push_back(widget_.width());
+        return false;
+    }
+
+    QWidget& widget_;
+};
+
+/// Rows that a button brings, and with them the scroll bar, narrow the grid before it is painted, and it is
+/// painted once, though the pressed button had asked for a paint of the window before the rows came.
+TEST_F(Layout, RowsThatBringTheScrollBarPaintTheGridOnce) {
+    dwview::View& view = staff.dw_grid.view();
+    ASSERT_FALSE(view.verticalScrollBar()->isVisible());
+    staff.cb_save.on_clicked.extend([&] { add_rows(staff.dw_grid, 40); });
+    const PaintWatch watch(*view.viewport());
+    sheet.click("cb_save");
+
+    ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+    EXPECT_THAT(watch.widths, ElementsAre(view.viewport()->width()));
 }
 
 } // namespace

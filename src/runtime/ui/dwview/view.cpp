@@ -96,7 +96,8 @@ void View::settle() {
     place_editor();
     for (const Control* control : owner_->Controls())
         place_control(*control);
-    if (redraw_)
+    // A paint of the whole viewport that catches up first draws what this settled.
+    if (redraw_ && !painting_all_)
         viewport()->update();
 }
 
@@ -289,6 +290,15 @@ void View::set_scroll_ranges() {
     if (policy != verticalScrollBarPolicy()) {
         setVerticalScrollBarPolicy(policy);
         setHorizontalScrollBarPolicy(policy);
+    }
+    // The scroll area would show or hide a bar only later, after the viewport has been painted once at its
+    // old size; it lays itself out now instead.
+    const auto is_wrong = [&](const QScrollBar& bar) {
+        return bar.isVisibleTo(this) != (policy == Qt::ScrollBarAsNeeded && bar.maximum() > bar.minimum());
+    };
+    if (is_wrong(*verticalScrollBar()) || is_wrong(*horizontalScrollBar())) {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
     }
 }
 

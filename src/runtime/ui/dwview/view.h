@@ -198,6 +198,8 @@ private:
     bool focus_moved_ = false;
     bool settle_queued_ = false;
     bool settling_ = false;
+    /// Within a paint of the whole viewport, which needs no further one for what it settles.
+    bool painting_all_ = false;
     bool edit_unannounced_ = false;
     bool refused_ = false;
     bool redraw_ = true;

@@ -3,7 +3,9 @@
 #include "runtime/ui/look/pictures.h"
 #include "runtime/ui/look/theme.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace riri::dwview {
@@ -19,8 +21,11 @@ bool scrolls(const Strip& strip) {
 
 } // namespace
 
-void View::paintEvent(QPaintEvent*) {
-    settle();
+void View::paintEvent(QPaintEvent* event) {
+    {
+        const QScopedValueRollback whole(painting_all_, event->region().contains(viewport()->rect()));
+        settle();
+    }
     if (preview_)
         return;
     QPainter painter(viewport());
