@@ -26,6 +26,8 @@ Preview::Preview(QWidget& parent, const DataStore& store, Owner owner)
     : QAbstractScrollArea(&parent), store_(store), owner_(std::move(owner)),
       pages_(std::make_unique<Pages>(store)) {
     setFocusPolicy(Qt::NoFocus);
+    // The desk is painted whole, over nothing that needs filling first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setGeometry(parent.rect());
     show();
