@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QScrollBar>
 
 namespace riri {
@@ -195,18 +196,18 @@ TEST_F(Layout, TheScrollBarFollowsTheKeysThroughAHundredThousandRows) {
     EXPECT_NEAR(bar.value(), (grid.current_row() - 1) * bar.singleStep(), 1);
 }
 
-/// The widths at which a widget is painted.
+/// The parts of a widget that are painted.
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
     ~PaintWatch() override { widget_.removeEventFilter(this); }
 
-    std::vector<int> widths;
+    std::vector<QRect> parts;
 
 private:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
-            widths.push_back(widget_.width());
+            parts.push_back(static_cast<QPaintEvent*>(event)->rect());
         return false;
     }
 
@@ -223,7 +224,19 @@ TEST_F(Layout, RowsThatBringTheScrollBarPaintTheGridOnce) {
     sheet.click("cb_save");
 
     ASSERT_TRUE(view.verticalScrollBar()->isVisible());
-    EXPECT_THAT(watch.widths, ElementsAre(view.viewport()->width()));
+    EXPECT_THAT(watch.parts, ElementsAre(view.viewport()->rect()));
+}
+
+/// A paint of a corner that catches up with new rows leaves the rest of the grid to be painted after it.
+TEST_F(Layout, APaintOfACornerLeavesTheRestOfTheGridToBePainted) {
+    QWidget& viewport = *staff.dw_grid.view().viewport();
+    const PaintWatch watch(viewport);
+    const QRect corner(0, 0, 20, 20);
+    clerk.run([&] {
+        add_rows(staff.dw_grid, 2);
+        viewport.repaint(corner);
+    });
+    EXPECT_THAT(watch.parts, ElementsAre(corner, viewport.rect()));
 }
 
 } // namespace

@@ -23,7 +23,8 @@ bool scrolls(const Strip& strip) {
 
 void View::paintEvent(QPaintEvent* event) {
     {
-        const QScopedValueRollback whole(painting_all_, event->region().contains(viewport()->rect()));
+        const QScopedValueRollback whole(painting_all_,
+                                         QRegion(viewport()->rect()).subtracted(event->region()).isEmpty());
         settle();
     }
     if (preview_)
