@@ -129,20 +129,11 @@ std::vector<std::uint32_t> ranks_by_words(const Records& records, int column) {
     return ranks;
 }
 
-/// For a key that is a column which every record holds, the rank of each record's value among them, so that
-/// the records compare ranks instead of comparing values afresh. Equal values share a rank. Values with
-/// order words are ranked by them; others, such as long texts, when there are at most half as many values as
-/// records: the values are put in order once. Empty for any other key, and for one whose first eighth of the
-/// records nearly all differ, which is not worth a pass over all the records.
-std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) {
-    if (key.column == 0 ||
-        !std::ranges::all_of(records, [&](const RecordPtr& record) { return is_kept(key, *record); }))
-        return {};
-    if (std::vector<std::uint32_t> ranks = ranks_by_words(records, key.column); !ranks.empty())
-        return ranks;
-    const auto cell = [&](Row row) -> const CompactValue& {
-        return records[row - 1]->stored_cell(key.column);
-    };
+/// With at most half as many values in the column as records, the rank of each record's value: the values
+/// are put in order once. Empty for a column whose first eighth of the records nearly all differ, or whose
+/// records mostly differ, which are not worth ordering this way.
+std::vector<std::uint32_t> ranks_by_groups(const Records& records, int column) {
+    const auto cell = [&](Row row) -> const CompactValue& { return records[row - 1]->stored_cell(column); };
     const auto hash = [&](Row row) { return cell(row).hash(); };
     const auto same = [&](Row kept, Row row) { return cell(kept).is_same(cell(row)); };
     const auto count = static_cast<Row>(records.size());
@@ -169,6 +160,18 @@ std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) 
     for (std::uint32_t& group : group_of)
         group = rank_of_group[group];
     return group_of;
+}
+
+/// For a key that is a column which every record holds, the rank of each record's value among them, so that
+/// the records compare ranks instead of comparing values afresh; equal values share a rank. A column of few
+/// values is ranked by its groups; one of many, such as ids or moments, by order words where its values have
+/// them. Empty for any other key.
+std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) {
+    if (key.column == 0 ||
+        !std::ranges::all_of(records, [&](const RecordPtr& record) { return is_kept(key, *record); }))
+        return {};
+    std::vector<std::uint32_t> ranks = ranks_by_groups(records, key.column);
+    return ranks.empty() ? ranks_by_words(records, key.column) : ranks;
 }
 
 /// Each record's values of the keys that it does not keep, key by key; none when every record keeps them all.
