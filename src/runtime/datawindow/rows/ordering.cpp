@@ -301,7 +301,7 @@ bool sort_rows(StoreCore& core) {
     Records sorted;
     for (const Placing& placing : placings)
         sorted.push_back(std::move(records[placing.index]));
-    core.rows().reorder(sorted);
+    core.rows().reorder(std::move(sorted));
     core.rows().mark_sorted(columns);
     return true;
 }

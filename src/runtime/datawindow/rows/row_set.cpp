@@ -146,16 +146,16 @@ void RowSet::show_only(Records undeleted, const std::vector<bool>& shown) {
     }
 }
 
-void RowSet::reorder(const Records& ordered) {
+void RowSet::reorder(Records ordered) {
     indexes_.clear();
     sorted_by_.clear();
     edit(Buffer::Primary).clear();
     edit(Buffer::Filter).clear();
     last_place_ = 0;
-    for (const RecordPtr& record : ordered) {
+    for (RecordPtr& record : ordered) {
         record->place_ = ++last_place_;
         if (record->buffer() != Buffer::Delete)
-            edit(*record->buffer()).push_back(record);
+            edit(*record->buffer()).push_back(std::move(record));
     }
 }
 
