@@ -400,8 +400,14 @@ TEST(CompactValues, CompareAsTheirValuesDo) {
         "ab",
         "B",
         QString::fromLatin1("a\0b", 3),
+        QString::fromLatin1("a\0", 2),
+        "abcdefgh",
+        "abcdefghi",
+        "abcdefgh~",
         QString(16, u'x'),
         1500,
+        -7,
+        0,
         1500.20_dec,
         *parsed("1500.200"),
         *parsed("1500"),
@@ -418,6 +424,14 @@ TEST(CompactValues, CompareAsTheirValuesDo) {
             const CompactValue left(one), right(other);
             EXPECT_EQ(left.same_as(right), one == other) << one << " " << other;
             EXPECT_EQ(left.sort_order(right), sort_order(one, other)) << one << " " << other;
+            // Words that sort without the values put them in the same order.
+            const auto words = left.order_words(), other_words = right.order_words();
+            if (words && other_words && words->form == other_words->form) {
+                EXPECT_EQ(std::weak_ordering(std::pair(words->high, words->low) <=>
+                                             std::pair(other_words->high, other_words->low)),
+                          sort_order(one, other))
+                    << one << " " << other;
+            }
             if (one == other) {
                 EXPECT_EQ(left.hash(), right.hash()) << one << " " << other;
             }

@@ -290,6 +290,34 @@ std::weak_ordering CompactValue::sort_order(const CompactValue& other) const {
     }
 }
 
+std::optional<CompactValue::OrderWords> CompactValue::order_words() const {
+    // A signed number with its sign bit turned over orders as an unsigned one.
+    constexpr std::uint64_t sign = std::uint64_t(1) << 63;
+    const auto form_number = static_cast<unsigned char>(form());
+    switch (form()) {
+    case Form::Null:
+        return OrderWords{form_number, 0, 0};
+    case Form::ShortText: {
+        // The bytes past the end are 0, so the text read as one big-endian number orders by its bytes,
+        // and the length last puts a text before any longer one that begins with it.
+        std::uint64_t high = 0, low = 0;
+        for (int place = 0; place < 8; ++place)
+            high = high << 8 | bytes_[place_of_text + place];
+        for (int place = 8; place < longest_short_text; ++place)
+            low = low << 8 | bytes_[place_of_text + place];
+        return OrderWords{form_number, high, low << 8 | static_cast<unsigned>(bytes_[0] >> length_shift)};
+    }
+    case Form::Integer:
+        return OrderWords{form_number, part<std::uint64_t>(place_of_word) ^ sign, 0};
+    case Form::Date:
+    case Form::DateTime:
+        return OrderWords{form_number, part<std::uint64_t>(place_of_word) ^ sign,
+                          static_cast<std::uint32_t>(part<int>(place_of_half)) ^ (sign >> 32)};
+    default:
+        return std::nullopt;
+    }
+}
+
 Value CompactValue::value() const {
     switch (form()) {
     case Form::Null:

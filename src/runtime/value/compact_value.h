@@ -3,6 +3,7 @@
 #include "runtime/value/value.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -38,6 +39,16 @@ public:
     std::size_t hash() const;
     /// As `sort_order` puts their values.
     std::weak_ordering sort_order(const CompactValue& other) const;
+
+    /// Two words that put values as `sort_order` does, compared high word first, for a null, a short text, a
+    /// whole number, a date or a moment: a key that sorts without looking at the value again. Words only
+    /// compare with words of the same `form`; none for a value of any other form.
+    struct OrderWords {
+        unsigned char form = 0;
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+    };
+    std::optional<OrderWords> order_words() const;
 
     /// Whether both hold the same value in the same form, which is quicker to tell than comparing their
     /// values. A value held neither in place nor as a text is the same only as itself.

@@ -13,7 +13,18 @@ struct Case {
     bool hashes_alike = false;
 };
 
+/// `count` rows that go round `distinct` values, and the first row of each.
+std::pair<QStringList, std::vector<Row>> cycling(int distinct, int count) {
+    std::pair<QStringList, std::vector<Row>> made;
+    for (int index = 0; index < count; ++index)
+        made.first.push_back(QString("v%1").arg(index % distinct));
+    for (Row row = 1; row <= distinct; ++row)
+        made.second.push_back(row);
+    return made;
+}
+
 TEST(FirstOfEach, KeepsTheFirstRowOfEachValueInOrder) {
+    const auto [many, firsts_of_many] = cycling(300, 1000);
     const Case cases[] = {
         {"empty", {"a", "b"}, {2, 1}, {}},
         {"one row", {"a"}, {1, 1}, {1}},
@@ -23,6 +34,8 @@ TEST(FirstOfEach, KeepsTheFirstRowOfEachValueInOrder) {
         {"hash alike, values differ", {"a", "b", "a", "c", "b"}, {1, 5}, {1, 2, 4}, true},
         {"hash alike, all equal", {"a", "a", "a"}, {1, 3}, {1}, true},
         {"a range within the rows", {"a", "b", "b", "a", "c", "a"}, {3, 5}, {3, 4, 5}},
+        {"more values than a first table holds", many, {1, 1000}, firsts_of_many},
+        {"many values, hash alike", many, {1, 1000}, firsts_of_many, true},
     };
     for (const Case& test : cases) {
         const auto value = [&](Row row) { return test.values[row - 1]; };
@@ -32,7 +45,13 @@ TEST(FirstOfEach, KeepsTheFirstRowOfEachValueInOrder) {
             EXPECT_GE(kept, test.rows.first) << test.what;
             return value(kept) == value(row);
         };
-        EXPECT_EQ(dw::first_of_each(test.rows, hash, same), test.firsts) << test.what;
+        std::vector<std::uint32_t> group_of;
+        EXPECT_EQ(dw::first_of_each(test.rows, hash, same, &group_of), test.firsts) << test.what;
+        // Each row's group is the first row of its value.
+        ASSERT_EQ(std::ssize(group_of), std::max(0, test.rows.last - test.rows.first + 1)) << test.what;
+        for (Row row = test.rows.first; row <= test.rows.last; ++row)
+            EXPECT_EQ(value(test.firsts.at(group_of[size_t(row - test.rows.first)])), value(row))
+                << test.what << " row " << row;
     }
 }
 

@@ -2,10 +2,23 @@
 
 #include "runtime/value/gbk.h"
 
+#include <numeric>
+
 namespace riri {
 namespace {
 
 using enum ItemStatus;
+
+/// The columns and directions of a sort such as "code A, hired D".
+using SortKeys = std::vector<std::pair<QString, bool>>;
+SortKeys sort_keys(const QString& keys) {
+    SortKeys parsed;
+    for (const QString& key : keys.split(", ")) {
+        const QStringList parts = key.split(' ');
+        parsed.emplace_back(parts[0], parts[1] == "D");
+    }
+    return parsed;
+}
 
 struct Rows : testing::Test {
     DataStore staff{"D_Staff"};
@@ -201,6 +214,60 @@ TEST_F(Rows, LeadingKeysOfFewValuesSortLikeAPlainComparison) {
         for (Row row = 1; row <= staff.RowCount(); ++row)
             ASSERT_EQ(staff.GetItem(row, "code").text(), expected[size_t(row - 1)].code)
                 << keys.toStdString() << row;
+    }
+}
+
+/// Ids, codes and moments of a few values or of values that nearly all differ, alone or mixed with nulls,
+/// long texts and texts of other scripts, under either direction: the rows come out as a plain comparison of
+/// their values would put them, ties in the order they stood.
+TEST_F(Rows, KeysOfEveryFormSortLikeAPlainComparison) {
+    const Value codes[] = {"a", "a0", "", "zz", "b", "a00", "A"};
+    const Value names[] = {"x", "张三", "a very long name, past 15", "x1", "李四", ""};
+    const Value moments[] = {DateTime{{2011, 3, 1}, {8, 30}}, DateTime{{2011, 3, 1}, {0, 0}},
+                             DateTime{{2010, 12, 31}, {23, 59}}, DateTime{{2011, 3, 1}, {8, 29}}};
+    const auto code = [&](int index, bool spread) {
+        if (spread)
+            return index % 13 == 5 ? Value("") : Value(QString::number(index * 7 % 290));
+        return codes[index * 5 % 7];
+    };
+    const auto moment = [&](int index, bool spread) {
+        return spread
+                   ? Value(DateTime{{2011, 3, 1}, QTime::fromMSecsSinceStartOfDay(index * 37 % 290 * 60000)})
+                   : moments[index < 150 ? index % 4 : index * 3 % 4];
+    };
+    const QString sorts[] = {"code A, hired D", "hired A, code D", "name A, code A", "code D", "hired D"};
+    for (const bool spread : {false, true}) {
+        for (const bool with_nulls : {false, true}) {
+            for (const QString& keys : sorts) {
+                staff.Reset();
+                for (int index = 0; index < 300; ++index) {
+                    const Row row = staff.InsertRow(0);
+                    const bool null = with_nulls && index % 11 == 3;
+                    staff.SetItem(row, "code", null ? Value() : code(index, spread));
+                    staff.SetItem(row, "name", names[index * 7 % 6]);
+                    staff.SetItem(row, "hired", null ? Value() : moment(index, spread));
+                }
+                const SortKeys plain = sort_keys(keys);
+                std::vector<Row> expected(size_t(staff.RowCount()));
+                std::iota(expected.begin(), expected.end(), 1);
+                std::ranges::stable_sort(expected, [&](Row left, Row right) {
+                    for (const auto& [column, descending] : plain)
+                        if (const auto order =
+                                sort_order(staff.GetItem(left, column), staff.GetItem(right, column));
+                            order != 0)
+                            return descending ? order > 0 : order < 0;
+                    return false;
+                });
+                std::vector<RowId> ids;
+                for (const Row row : expected)
+                    ids.push_back(staff.GetRowIdFromRow(row));
+                sort(keys);
+                for (Row row = 1; row <= staff.RowCount(); ++row)
+                    ASSERT_EQ(staff.GetRowIdFromRow(row), ids[size_t(row - 1)])
+                        << keys.toStdString() << " spread " << spread << " with nulls " << with_nulls
+                        << " row " << row;
+            }
+        }
     }
 }
 

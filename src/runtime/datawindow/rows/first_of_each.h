@@ -21,28 +21,46 @@ std::vector<Row> first_of_each(RowRange rows, const Hash& hash, const Same& same
         group_of->clear();
     if (rows.last < rows.first)
         return firsts;
-    // Open addressing in a table at least twice as large as the rows, so that probes stay short. A slot
-    // keeps part of its row's hash, which tells most rows apart before `same` is asked.
+    if (group_of)
+        group_of->reserve(static_cast<std::size_t>(rows.last - rows.first + 1));
+    // Open addressing in a table at least twice as large as the groups so far, so that probes stay short and
+    // a column of few values keeps a small table. A slot keeps part of its row's hash, which tells most rows
+    // apart before `same` is asked, and places it again when the table grows.
     struct Slot {
         std::uint32_t hash = 0;
         /// 0 for a free slot, else 1 more than the index of its row among the firsts.
         std::uint32_t group = 0;
     };
-    const std::size_t mask = std::bit_ceil(2 * static_cast<std::size_t>(rows.last - rows.first + 1)) - 1;
-    std::vector<Slot> slots(mask + 1);
+    std::vector<Slot> slots(16);
+    const auto free_slot_for = [&](std::uint32_t part) {
+        std::size_t slot = part & (slots.size() - 1);
+        while (slots[slot].group != 0)
+            slot = (slot + 1) & (slots.size() - 1);
+        return slot;
+    };
     for (Row row = rows.first; row <= rows.last; ++row) {
         const std::size_t full = hash(row);
         const auto part = static_cast<std::uint32_t>(full ^ full >> 32);
+        const std::size_t mask = slots.size() - 1;
         std::size_t slot = part & mask;
         while (slots[slot].group != 0 &&
                (slots[slot].hash != part || !same(firsts[slots[slot].group - 1], row)))
             slot = (slot + 1) & mask;
-        if (slots[slot].group == 0) {
+        std::uint32_t group = slots[slot].group;
+        if (group == 0) {
             firsts.push_back(row);
-            slots[slot] = {part, static_cast<std::uint32_t>(firsts.size())};
+            group = static_cast<std::uint32_t>(firsts.size());
+            slots[slot] = {part, group};
+            if (firsts.size() * 2 > slots.size()) {
+                std::vector<Slot> old(slots.size() * 2);
+                old.swap(slots);
+                for (const Slot& kept : old)
+                    if (kept.group != 0)
+                        slots[free_slot_for(kept.hash)] = kept;
+            }
         }
         if (group_of)
-            group_of->push_back(slots[slot].group - 1);
+            group_of->push_back(group - 1);
     }
     return firsts;
 }

@@ -99,18 +99,41 @@ std::vector<SortColumn> sort_columns(const std::vector<SortKey>& keys) {
     return columns;
 }
 
-/// For a key that is a column which every record holds, with at most half as many values as records, the
-/// rank of each record's value among them: the values are put in order once, and the records compare their
-/// ranks instead of comparing texts afresh. Equal values share a rank. Empty for any other key, and for one
-/// whose first eighth of the records nearly all differ, such as numbers or moments, which are not worth a
-/// pass over all the records.
-std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) {
-    if (key.column == 0 ||
-        !std::ranges::all_of(records, [&](const RecordPtr& record) { return is_kept(key, *record); }))
-        return {};
-    const auto cell = [&](Row row) -> const CompactValue& {
-        return records[row - 1]->stored_cell(key.column);
+/// When the column's values are all of one form that has order words, such as ids, codes, numbers and
+/// moments, the rank of each record's value: the words are sorted once, so that the values need not be
+/// compared again. Empty for a column of any other values.
+std::vector<std::uint32_t> ranks_by_words(const Records& records, int column) {
+    struct Entry {
+        std::uint64_t high;
+        std::uint64_t low;
+        std::uint32_t index;
     };
+    std::vector<Entry> entries;
+    entries.reserve(records.size());
+    unsigned char form = 0;
+    for (const RecordPtr& record : records) {
+        const auto words = record->stored_cell(column).order_words();
+        if (!words || (!entries.empty() && words->form != form))
+            return {};
+        form = words->form;
+        entries.push_back({words->high, words->low, static_cast<std::uint32_t>(entries.size())});
+    }
+    const auto words_of = [](const Entry& entry) { return std::pair(entry.high, entry.low); };
+    std::ranges::sort(entries, {}, words_of);
+    std::vector<std::uint32_t> ranks(records.size());
+    std::uint32_t rank = 0;
+    for (size_t place = 0; place < entries.size(); ++place) {
+        rank += place > 0 && words_of(entries[place - 1]) != words_of(entries[place]) ? 1 : 0;
+        ranks[entries[place].index] = rank;
+    }
+    return ranks;
+}
+
+/// With at most half as many values in the column as records, the rank of each record's value: the values
+/// are put in order once. Empty for a column whose first eighth of the records nearly all differ, or whose
+/// records mostly differ, which are not worth ordering this way.
+std::vector<std::uint32_t> ranks_by_groups(const Records& records, int column) {
+    const auto cell = [&](Row row) -> const CompactValue& { return records[row - 1]->stored_cell(column); };
     const auto hash = [&](Row row) { return cell(row).hash(); };
     const auto same = [&](Row kept, Row row) { return cell(kept).is_same(cell(row)); };
     const auto count = static_cast<Row>(records.size());
@@ -137,6 +160,18 @@ std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) 
     for (std::uint32_t& group : group_of)
         group = rank_of_group[group];
     return group_of;
+}
+
+/// For a key that is a column which every record holds, the rank of each record's value among them, so that
+/// the records compare ranks instead of comparing values afresh; equal values share a rank. A column of few
+/// values is ranked by its groups; one of many, such as ids or moments, by order words where its values have
+/// them. Empty for any other key.
+std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) {
+    if (key.column == 0 ||
+        !std::ranges::all_of(records, [&](const RecordPtr& record) { return is_kept(key, *record); }))
+        return {};
+    std::vector<std::uint32_t> ranks = ranks_by_groups(records, key.column);
+    return ranks.empty() ? ranks_by_words(records, key.column) : ranks;
 }
 
 /// Each record's values of the keys that it does not keep, key by key; none when every record keeps them all.
@@ -266,7 +301,7 @@ bool sort_rows(StoreCore& core) {
     Records sorted;
     for (const Placing& placing : placings)
         sorted.push_back(std::move(records[placing.index]));
-    core.rows().reorder(sorted);
+    core.rows().reorder(std::move(sorted));
     core.rows().mark_sorted(columns);
     return true;
 }

@@ -5,11 +5,10 @@
 namespace riri::dw {
 
 RowSet::RowSet(const RowSet& other)
-    : buffers_(other.buffers_), last_id_(other.last_id_), last_place_(other.last_place_),
-      sorted_by_(other.sorted_by_) {
-    for (Records& records : buffers_)
-        for (RecordPtr& record : records)
-            record = record->copy();
+    : last_id_(other.last_id_), last_place_(other.last_place_), sorted_by_(other.sorted_by_) {
+    for (size_t buffer = 0; buffer < buffers_.size(); ++buffer)
+        for (const RecordPtr& record : other.buffers_[buffer])
+            buffers_[buffer].push_back(record->copy());
 }
 
 bool RowSet::stands_before(const RecordPtr& left, const RecordPtr& right) {
@@ -147,16 +146,16 @@ void RowSet::show_only(Records undeleted, const std::vector<bool>& shown) {
     }
 }
 
-void RowSet::reorder(const Records& ordered) {
+void RowSet::reorder(Records ordered) {
     indexes_.clear();
     sorted_by_.clear();
     edit(Buffer::Primary).clear();
     edit(Buffer::Filter).clear();
     last_place_ = 0;
-    for (const RecordPtr& record : ordered) {
+    for (RecordPtr& record : ordered) {
         record->place_ = ++last_place_;
         if (record->buffer() != Buffer::Delete)
-            edit(*record->buffer()).push_back(record);
+            edit(*record->buffer()).push_back(std::move(record));
     }
 }
 

@@ -56,7 +56,7 @@ public:
     /// Deals `undeleted()` out to the primary and filter buffers.
     void show_only(Records undeleted, const std::vector<bool>& shown);
     /// Takes this order, which must hold `all()`.
-    void reorder(const Records& ordered);
+    void reorder(Records ordered);
     void mark_saved();
     void undo_changes();
 
