@@ -3,6 +3,7 @@
 #include "runtime/value/compact_value.h"
 #include "runtime/value/value.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@ namespace riri::db {
 template <class Held>
 class ColumnTextsOf {
 public:
-    /// `convert` must give the same value for the same text.
+    /// `convert` must give the same value for the same text. The value lasts until the next call.
     const Held& value_of(std::string_view text, const auto& convert) {
+        if (remembering_)
+            if (const Held* held = remembered(text, convert))
+                return *held;
         if (last_value_.is_null() || text != last_text_) {
-            last_value_ = remembered(text, convert);
+            last_value_ = Held(convert());
             last_text_ = text;
         }
         return last_value_;
@@ -31,28 +35,34 @@ private:
         Held value;
     };
 
-    static constexpr size_t most_remembered = 4096;
+    static constexpr size_t most_remembered = 4096, first_look = 1024;
 
-    Held remembered(std::string_view text, const auto& convert) {
-        if (!remembering_)
-            return Held(convert());
+    /// The kept value, which the rows share; none for a text that is no longer remembered.
+    const Held* remembered(std::string_view text, const auto& convert) {
+        // A text that repeats in the next row is not counted as a repeat.
+        if (last_seen_ && seen_[last_seen_ - 1].text == text)
+            return &seen_[last_seen_ - 1].value;
         const size_t hash = std::hash<std::string_view>()(text);
         size_t* slot = slot_of(text, hash);
         if (slot && *slot) {
             ++repeats_;
-            return seen_[*slot - 1].value;
+            last_seen_ = *slot;
+            return &seen_[*slot - 1].value;
         }
-        if (seen_.size() < most_remembered) {
+        last_seen_ = 0;
+        // A key shows itself in its first texts; a column that repeats now and then is remembered longer.
+        if (seen_.size() < (repeats_ * 32 < first_look ? first_look : most_remembered)) {
             seen_.push_back({std::string(text), hash, Held(convert())});
             take_in_last(slot);
-            return seen_.back().value;
+            last_seen_ = seen_.size();
+            return &seen_.back().value;
         }
-        if (repeats_ < seen_.size()) {
+        if (repeats_ < seen_.size() || seen_.size() < most_remembered) {
             remembering_ = false;
             std::vector<Seen>().swap(seen_);
             std::vector<size_t>().swap(slots_);
         }
-        return Held(convert());
+        return nullptr;
     }
 
     /// The slot that holds the text, or the empty one where it belongs; none before the first text.
@@ -81,10 +91,20 @@ private:
     std::vector<size_t> slots_;
     std::vector<Seen> seen_;
     size_t repeats_ = 0;
+    /// The number of the text that came last, if it is remembered.
+    size_t last_seen_ = 0;
     bool remembering_ = true;
     std::string last_text_;
     Held last_value_;
 };
+
+/// A text of a compact row held in place, as `CompactValue::short_text` makes it; one that begins beyond
+/// ASCII, as names do, is told at once.
+inline std::optional<CompactValue> short_text(std::string_view text) {
+    if (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80)
+        return std::nullopt;
+    return CompactValue::short_text(text);
+}
 
 using ColumnTexts = ColumnTextsOf<Value>;
 using CompactColumnTexts = ColumnTextsOf<CompactValue>;

@@ -186,8 +186,8 @@ bool RowReading<Row>::take(const PGresult* result) {
             }
             if constexpr (std::is_same_v<Row, CompactRow>)
                 if (kind == Kind::Text)
-                    if (const auto held = CompactValue::short_text(text)) {
-                        row_.push_back(*held);
+                    if (auto held = short_text(text)) {
+                        row_.push_back(std::move(*held));
                         continue;
                     }
             row_.emplace_back(texts_[column].value_of(text, [&] { return read(text, kind); }));
