@@ -7,6 +7,11 @@
 namespace riri {
 namespace {
 
+/// Makes those of the indexes that lists read which the database lacks.
+bool make_employee_indexes(Transaction& database) {
+    return database.execute_script(schema_script(*database.dbms(), "employee_indexes"));
+}
+
 /// Each takes a database from the version before its number to its number.
 const std::vector<std::function<bool(Transaction&)>> upgrades{
     // The income reports read income summed as each save of a run leaves it.
@@ -23,9 +28,9 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
                refresh_all_attendance_months(database);
     },
     // Lists read an employee's number, name and sex from an index.
-    [](Transaction& database) {
-        return database.execute_script(schema_script(*database.dbms(), "employee_indexes"));
-    },
+    make_employee_indexes,
+    // Lists of movements read the movements of a range of dates from an index.
+    make_employee_indexes,
 };
 
 /// 0 for a database made before versions were recorded, which gets the table.

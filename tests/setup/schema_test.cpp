@@ -229,18 +229,21 @@ TEST_F(IncomeViews, AddUpExactly) {
               (std::vector<SqlRow>{{9876560, 9876560}}));
 }
 
-TEST_F(Schema, AnOlderDatabaseGetsTheIndexOfEmployeesNamesWhenUpgraded) {
-    const QString index_count =
-        TestDatabase::dbms() == Dbms::PostgreSQL
-            ? "SELECT count(*) FROM pg_indexes WHERE indexname = 'hr_emp_names_by_id'"
-            : "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'hr_emp_names_by_id'";
-    ASSERT_EQ(db.value(index_count), 1);
-    db.execute("DROP INDEX hr_emp_names_by_id; UPDATE sys_schema_version SET version = " +
-               QString::number(current_schema_version() - 1));
+TEST_F(Schema, AnOlderDatabaseGetsTheIndexesOfListsWhenUpgraded) {
+    for (const QString index : {"hr_emp_names_by_id", "hr_emp_swap_lines_by_date"}) {
+        SCOPED_TRACE(index.toStdString());
+        const QString index_count =
+            TestDatabase::dbms() == Dbms::PostgreSQL
+                ? "SELECT count(*) FROM pg_indexes WHERE indexname = '" + index + "'"
+                : "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = '" + index + "'";
+        ASSERT_EQ(db.value(index_count), 1);
+        db.execute("DROP INDEX " + index + "; UPDATE sys_schema_version SET version = " +
+                   QString::number(current_schema_version() - 1));
 
-    ASSERT_TRUE(upgrade_schema(db.connection()));
-    EXPECT_EQ(db.value(index_count), 1);
-    EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version());
+        ASSERT_TRUE(upgrade_schema(db.connection()));
+        EXPECT_EQ(db.value(index_count), 1);
+        EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version());
+    }
 }
 
 } // namespace
