@@ -257,7 +257,7 @@ private:
 int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange rows,
                 GridFit::Firsts& firsts) {
     if ((object.kind != dw::Object::Kind::Column && object.kind != dw::Object::Kind::Compute) ||
-        has_marks(object) || object.auto_height)
+        has_marks(object) || object.auto_height || geometry.is_figure_in_every_row(object))
         return 0;
     const QFont font = geometry.scale().font(object.font);
     if (geometry.scale().y(object.height) >= 2 * QFontMetrics(font).height())
