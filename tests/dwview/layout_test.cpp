@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 
+#include <numeric>
+
 namespace riri {
 namespace {
 
@@ -129,6 +131,46 @@ TEST_F(Layout, OnPaperAColumnOfNamesIsAsWideAsItsLongestNumber) {
             EXPECT_EQ(stretches(names), alone) << repeating << " " << figure_row;
         }
     EXPECT_THAT(stretches({long_name, "王明"}), testing::IsEmpty());
+}
+
+// On paper a grid's column of names is as wide as its widest name, wherever that stands among many rows:
+// names of one length can differ in width, repeat, be formatted or hide their repeats.
+TEST_F(Layout, OnPaperAGridColumnIsAsWideAsItsWidestNameAmongManyRows) {
+    DataStore grid_store("d_test_staff_grid");
+    const auto stretches = [&](const std::vector<QString>& names) {
+        grid_store.Reset();
+        for (const QString& name : names) {
+            const Row row = grid_store.InsertRow();
+            grid_store.SetItem(row, "name", name);
+            grid_store.SetItem(row, "born", QDate(1980, 1, 1).addDays(row));
+        }
+        return stretches_on_paper(grid_store);
+    };
+    const std::vector<QString> same_length = {"iiiiiiii", "WWWWWWWW", "王王王王王王王王", "mmmmmmmm",
+                                              "1111111i"};
+    for (const auto& [format, hiding] :
+         {std::pair("", false), std::pair("", true), std::pair("@@@@-@@@@", false)}) {
+        grid_store.modify([&](Definition& definition) {
+            definition.object(u"name")->format = format;
+            definition.object(u"name")->suppress_repeats = hiding;
+        });
+        std::vector<std::vector<std::array<int, 3>>> alone;
+        for (const QString& name : same_length)
+            alone.push_back(stretches({name}));
+        const auto widest = std::ranges::max(alone, {}, [](const auto& found) {
+            return std::accumulate(found.begin(), found.end(), 0,
+                                   [](int sum, const auto& cell) { return sum + cell[2]; });
+        });
+        ASSERT_FALSE(widest.empty()) << format;
+        for (std::size_t late = 0; late < same_length.size(); ++late) {
+            std::vector<QString> names;
+            for (Row row = 1; row <= 250; ++row)
+                names.push_back(row == 180 || row == 181
+                                    ? same_length[late]
+                                    : same_length[(late + 1 + row / 3 % 4) % same_length.size()]);
+            EXPECT_EQ(stretches(names), widest) << format << " " << hiding << " " << late;
+        }
+    }
 }
 
 TEST_F(Layout, AColumnOfCodesHasRoomForItsLongestLabelAndTheArrow) {

@@ -170,13 +170,21 @@ bool BandGeometry::is_figure(const dw::Object& object, Row row) const {
         const Value value = store_.evaluate(object.expression, row, page_);
         return value.is_number() || value.is_date() || (value.is_text() && is_number(value.text()));
     }
+    if (is_figure_in_every_row(object))
+        return true;
     const auto& columns = store_.definition().columns;
     if (object.kind != Kind::Column || object.column < 1 || object.column > std::ssize(columns) ||
-        has_list(object) || has_marks(object))
+        has_list(object) || has_marks(object) ||
+        columns[object.column - 1].type.kind != dw::ColumnType::Kind::Char)
         return false;
-    if (columns[object.column - 1].type.kind != dw::ColumnType::Kind::Char)
-        return true;
     return row >= 1 && row <= store_.RowCount() && is_number(store_.GetItem(row, object.column).text());
+}
+
+bool BandGeometry::is_figure_in_every_row(const dw::Object& object) const {
+    const auto& columns = store_.definition().columns;
+    return object.kind == Kind::Column && object.column >= 1 && object.column <= std::ssize(columns) &&
+           !has_list(object) && !has_marks(object) &&
+           columns[object.column - 1].type.kind != dw::ColumnType::Kind::Char;
 }
 
 bool BandGeometry::is_cut_off(const dw::Object& caption) const {

@@ -78,6 +78,8 @@ public:
     /// An amount, a date, or a text that is a number, such as an employee's: each means something else
     /// when it is cut off.
     bool is_figure(const dw::Object& object, Row row) const;
+    /// A column of amounts or dates, which `is_figure` in every row whatever it holds.
+    bool is_figure_in_every_row(const dw::Object& object) const;
     /// A text or button whose caption cannot be shown whole.
     bool is_cut_off(const dw::Object& caption) const;
     /// Of a text, a button, a column or a computed field.

@@ -3,8 +3,28 @@
 #include <QFontMetrics>
 
 #include <map>
+#include <tuple>
 
 namespace riri::dwview {
+
+/// The first row of each value of a column, found once for each column and range of rows while the rows
+/// stay as they are: a fit over all rows asks for them in its figures and again in its texts.
+class GridFit::Firsts {
+public:
+    explicit Firsts(const DataStore& store) : store_(store) {}
+
+    const std::vector<Row>& of(int column, RowRange rows) {
+        auto [found, added] = known_.try_emplace({column, rows.first, rows.last});
+        if (added)
+            found->second = store_.first_of_each_value(column, rows);
+        return found->second;
+    }
+
+private:
+    const DataStore& store_;
+    std::map<std::tuple<int, Row, Row>, std::vector<Row>> known_;
+};
+
 namespace {
 
 using BandKind = dw::Band::Kind;
@@ -95,13 +115,14 @@ bool firsts_show_all(const dw::Object& object, RowRange rows) {
 /// Of many rows, only those worth formatting: of the numbers of each shape the largest, which a format
 /// may round up into a longer text; of dates and times the earliest and the latest. Texts are all looked
 /// at, for the numbers among them, each value once where that shows them all.
-std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows) {
+std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, RowRange rows,
+                              GridFit::Firsts& firsts) {
     std::vector<Row> telling;
     const bool is_column = object.kind == dw::Object::Kind::Column;
     const bool is_text =
         is_column && store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
     if (is_text && rows.last - rows.first >= screenful && firsts_show_all(object, rows))
-        return store.first_of_each_value(object.column, rows);
+        return firsts.of(object.column, rows);
     if (rows.last - rows.first < screenful || is_text) {
         for (Row row = rows.first; row <= rows.last; ++row)
             telling.push_back(row);
@@ -147,7 +168,8 @@ bool shown_as_held(const DataStore& store, const dw::Object& object) {
 /// still be longer: once a figure is found, the stored length alone rules most rows out. A column without
 /// one in its first screenful, whose values repeat there as the names of units do, is read once for each
 /// value instead.
-QString longest_held_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
+QString longest_held_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows,
+                            GridFit::Firsts& firsts) {
     const DataStore& store = geometry.store();
     QString longest;
     const auto look_at = [&](Row row) {
@@ -165,10 +187,10 @@ QString longest_held_figure(const BandGeometry& geometry, const dw::Object& obje
         look_at(row);
     const auto repeats = [&] {
         const RowRange first_screen{all.first, all.first + screenful - 1};
-        return std::ssize(store.first_of_each_value(object.column, first_screen)) <= screenful / 2;
+        return std::ssize(firsts.of(object.column, first_screen)) <= screenful / 2;
     };
     if (row <= all.last && firsts_show_all(object, all) && repeats()) {
-        for (const Row first : store.first_of_each_value(object.column, all))
+        for (const Row first : firsts.of(object.column, all))
             if (first >= row)
                 look_at(first);
         return longest;
@@ -179,19 +201,20 @@ QString longest_held_figure(const BandGeometry& geometry, const dw::Object& obje
 }
 
 /// Digits are all as wide as each other, so the longest figure is the widest.
-QString longest_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
+QString longest_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows,
+                       GridFit::Firsts& firsts) {
     // The labels of a list or the marks of a check box are never figures.
     if (object.kind == dw::Object::Kind::Column && (has_list(object) || has_marks(object)))
         return {};
     const DataStore& store = geometry.store();
     if (shown_as_held(store, object))
-        return longest_held_figure(geometry, object, rows);
+        return longest_held_figure(geometry, object, rows, firsts);
     QString longest;
     const auto consider = [&](const QString& text) {
         if (text.size() > longest.size())
             longest = text;
     };
-    for (const Row row : telling_rows(store, object, rows)) {
+    for (const Row row : telling_rows(store, object, rows, firsts)) {
         if (!geometry.is_figure(object, row))
             continue;
         consider(geometry.text(object, row));
@@ -231,9 +254,10 @@ private:
 
 /// The width of the widest name or code's label of these rows; 0 for other objects, and for one that
 /// wraps and so finds room in its height, or grows its row to find it there.
-int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
+int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange rows,
+                GridFit::Firsts& firsts) {
     if ((object.kind != dw::Object::Kind::Column && object.kind != dw::Object::Kind::Compute) ||
-        has_marks(object) || object.auto_height)
+        has_marks(object) || object.auto_height || geometry.is_figure_in_every_row(object))
         return 0;
     const QFont font = geometry.scale().font(object.font);
     if (geometry.scale().y(object.height) >= 2 * QFontMetrics(font).height())
@@ -246,7 +270,7 @@ int widest_text(const BandGeometry& geometry, const dw::Object& object, RowRange
     };
     // Each value is measured once where it always reads the same.
     if (shown_by_value(object))
-        std::ranges::for_each(geometry.store().first_of_each_value(object.column, rows), measure);
+        std::ranges::for_each(firsts.of(object.column, rows), measure);
     else
         for (Row row = rows.first; row <= rows.last; ++row)
             measure(row);
@@ -273,8 +297,9 @@ std::vector<Scale::Stretch> GridFit::for_all_rows(const BandGeometry& geometry, 
     GridFit fit;
     fit.measure_headings(geometry, 0);
     const RowRange rows{1, geometry.store().RowCount()};
-    fit.measure_figures(geometry, rows);
-    fit.measure_texts(geometry, rows, widest_cell);
+    Firsts firsts(geometry.store());
+    fit.measure_figures(geometry, rows, firsts);
+    fit.measure_texts(geometry, rows, widest_cell, firsts);
     return fit.stretches(geometry);
 }
 
@@ -301,18 +326,28 @@ void GridFit::measure_headings(const BandGeometry& geometry, int spare) {
 }
 
 void GridFit::measure_figures(const BandGeometry& geometry, RowRange rows) {
+    Firsts firsts(geometry.store());
+    measure_figures(geometry, rows, firsts);
+}
+
+void GridFit::measure_figures(const BandGeometry& geometry, RowRange rows, Firsts& firsts) {
     widen(geometry, rows, [&](const dw::Object& object, RowRange shown) {
-        const QString text = longest_figure(geometry, object, shown);
+        const QString text = longest_figure(geometry, object, shown, firsts);
         return text.isEmpty() ? 0 : width_for(geometry, object, text);
     });
 }
 
 void GridFit::measure_texts(const BandGeometry& geometry, RowRange rows, int widest_cell) {
+    Firsts firsts(geometry.store());
+    measure_texts(geometry, rows, widest_cell, firsts);
+}
+
+void GridFit::measure_texts(const BandGeometry& geometry, RowRange rows, int widest_cell, Firsts& firsts) {
     // A tabular report's texts keep their designed cells; only the numbers among them widen these.
     if (!geometry.is_grid())
         return;
     widen(geometry, rows, [&](const dw::Object& object, RowRange shown) {
-        const int widest = widest_text(geometry, object, shown);
+        const int widest = widest_text(geometry, object, shown, firsts);
         return widest == 0 ? 0 : std::min(width_for(geometry, object, {}) + widest, widest_cell);
     });
 }

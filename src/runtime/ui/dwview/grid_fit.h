@@ -30,7 +30,12 @@ public:
 
     std::vector<Scale::Stretch> stretches(const BandGeometry& geometry) const;
 
+    /// What the measures of one fit over rows that stay as they are find once and share.
+    class Firsts;
+
 private:
+    void measure_figures(const BandGeometry& geometry, RowRange rows, Firsts& firsts);
+    void measure_texts(const BandGeometry& geometry, RowRange rows, int widest_cell, Firsts& firsts);
     /// To what the object needs of these rows, or of the last for a total; 0 if it needs nothing. A cell
     /// whose width the clerk has chosen is widened only `over_clerk`.
     void widen(const BandGeometry& geometry, RowRange rows,
