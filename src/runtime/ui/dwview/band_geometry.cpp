@@ -174,8 +174,7 @@ bool BandGeometry::is_figure(const dw::Object& object, Row row) const {
         return true;
     const auto& columns = store_.definition().columns;
     if (object.kind != Kind::Column || object.column < 1 || object.column > std::ssize(columns) ||
-        has_list(object) || has_marks(object) ||
-        columns[object.column - 1].type.kind != dw::ColumnType::Kind::Char)
+        has_list(object) || has_marks(object))
         return false;
     return row >= 1 && row <= store_.RowCount() && is_number(store_.GetItem(row, object.column).text());
 }
