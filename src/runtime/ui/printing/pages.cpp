@@ -304,22 +304,22 @@ int Pages::page_of(Row row) const {
     return found == bodies_.end() ? 1 : static_cast<int>((found - bodies_.begin()) * sheets_.size()) + 1;
 }
 
-void Pages::paint(QPainter& painter, int page, bool with_buttons) const {
+void Pages::paint(QPainter& painter, int page, bool with_buttons, const QRect& shown) const {
     const dw::Span sheet = sheets_[(page - 1) % sheets_.size()];
     const int indent = sheet.start > 0 ? repeated_ : 0;
     const int room = area_.width() - indent;
     paint_bands(painter, page, {{sheet.start, 0, sheet.length(), 0}, sheet.start + room, room, with_buttons},
-                indent);
+                indent, shown);
     if (indent > 0)
         paint_bands(painter, page,
                     {.part = {0, 0, indent, 0},
                      .paper_end = area_.width(),
                      .paper_width = area_.width(),
                      .only_cells = true},
-                    0);
+                    0, shown);
 }
 
-void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) const {
+void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent, const QRect& shown) const {
     const PagePlace where = place(page);
     const BandGeometry geometry = this->geometry(&where);
     SheetPainter sheet{painter,        geometry,
@@ -335,8 +335,15 @@ void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) 
     const Row first = std::min(where.rows.first, store_.RowCount());
     paint_whole(BandKind::Background, first, 0, area_.height());
     paint_whole(BandKind::Header, first, 0, header_height_);
+    // A slice draws nothing beyond its heights and the bleed of its lines.
+    const auto hidden = [&](int top, int height) {
+        return !shown.isNull() && (area_.top() + top + height + scale_.dots(1) <= shown.top() ||
+                                   area_.top() + top - scale_.dots(1) > shown.bottom());
+    };
     for (const dw::Slice& slice : bodies_[(page - 1) / sheets_.size()].slices) {
         const int top = header_height_ + slice.top;
+        if (hidden(top, slice.part.length()))
+            continue;
         sheet.paint({slice.band, slice.row, top - slice.part.start, slice.band_height}, top,
                     slice.part.length());
     }
