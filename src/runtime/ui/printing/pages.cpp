@@ -326,8 +326,14 @@ void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent, 
                        cutout,         indent,
                        area_.width(),  sheets_.front().end,
                        scale_.dots(1), page % sheets_.size() == 0};
+    // A strip draws nothing beyond its heights and the bleed of its lines.
+    const auto paint = [&](const Strip& strip, int top, int height) {
+        if (shown.isNull() || (area_.top() + top + height + scale_.dots(1) > shown.top() &&
+                               area_.top() + top - scale_.dots(1) <= shown.bottom()))
+            sheet.paint(strip, top, height);
+    };
     const auto paint_whole = [&](BandKind kind, Row row, int top, int height) {
-        sheet.paint({{kind}, row, top, height}, top, height);
+        paint({{kind}, row, top, height}, top, height);
     };
 
     painter.save();
@@ -335,17 +341,9 @@ void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent, 
     const Row first = std::min(where.rows.first, store_.RowCount());
     paint_whole(BandKind::Background, first, 0, area_.height());
     paint_whole(BandKind::Header, first, 0, header_height_);
-    // A slice draws nothing beyond its heights and the bleed of its lines.
-    const auto hidden = [&](int top, int height) {
-        return !shown.isNull() && (area_.top() + top + height + scale_.dots(1) <= shown.top() ||
-                                   area_.top() + top - scale_.dots(1) > shown.bottom());
-    };
     for (const dw::Slice& slice : bodies_[(page - 1) / sheets_.size()].slices) {
         const int top = header_height_ + slice.top;
-        if (hidden(top, slice.part.length()))
-            continue;
-        sheet.paint({slice.band, slice.row, top - slice.part.start, slice.band_height}, top,
-                    slice.part.length());
+        paint({slice.band, slice.row, top - slice.part.start, slice.band_height}, top, slice.part.length());
     }
     paint_whole(BandKind::Footer, where.rows.last, area_.height() - footer_height_, footer_height_);
     paint_whole(BandKind::Foreground, first, 0, area_.height());
