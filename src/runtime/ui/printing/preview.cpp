@@ -84,7 +84,7 @@ void Preview::paintEvent(QPaintEvent* event) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(sheet.topLeft());
     painter.scale(magnification(), magnification());
-    // A pixel's width around what is repainted, for the edges that antialiasing blends.
+    // Two pixels more on each side of what is repainted, for the edges that antialiasing blends.
     constexpr int blended = 2;
     const QRect shown = painter.worldTransform()
                             .inverted()
