@@ -1,6 +1,8 @@
 #include "report_desk.h"
 #include "runtime/datawindow/pages/pagination.h"
+#include "runtime/ui/printing/pages.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <ctime>
@@ -286,6 +288,34 @@ TEST_F(PrintedPages, AGroupMayAskForANewPageOnPaperAndInThePreview) {
         EXPECT_EQ(report.Describe("evaluate('pagecount()', 1)"), "3") << preview;
         EXPECT_EQ(report.Describe("evaluate('page()', 4)"), "2") << preview;
     }
+}
+
+TEST_F(PrintedPages, APartOfAPageThatIsShownIsDrawnAsTheWholePageDrawsIt) {
+    fill_pay_sheet(126, 42);
+    const printing::Pages pages(report);
+    constexpr int shrink = 4;
+    const auto draw = [&](const QRect& shown) {
+        QImage image(pages.paper() / shrink, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(1.0 / shrink, 1.0 / shrink);
+        pages.paint(painter, 1, false, shown);
+        return image;
+    };
+    const QImage whole = draw({});
+    // Its edges cut rows.
+    const QRect shown(0, pages.paper().height() / 3 + 7, pages.paper().width(), pages.paper().height() / 5);
+    const QImage part = draw(shown);
+    const QRect pixels(shown.topLeft() / shrink, shown.size() / shrink);
+    EXPECT_EQ(part.copy(pixels), whole.copy(pixels));
+
+    // Rows well below it, above the page's footer.
+    const QRect below(0, pixels.bottom() + 20, pixels.width(), 40);
+    QImage blank(below.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_NE(whole.copy(below), blank);
+    EXPECT_EQ(part.copy(below), blank);
 }
 
 TEST(PageRange, NamesThePagesThatExist) {

@@ -304,30 +304,36 @@ int Pages::page_of(Row row) const {
     return found == bodies_.end() ? 1 : static_cast<int>((found - bodies_.begin()) * sheets_.size()) + 1;
 }
 
-void Pages::paint(QPainter& painter, int page, bool with_buttons) const {
+void Pages::paint(QPainter& painter, int page, bool with_buttons, const QRect& shown) const {
     const dw::Span sheet = sheets_[(page - 1) % sheets_.size()];
     const int indent = sheet.start > 0 ? repeated_ : 0;
     const int room = area_.width() - indent;
     paint_bands(painter, page, {{sheet.start, 0, sheet.length(), 0}, sheet.start + room, room, with_buttons},
-                indent);
+                indent, shown);
     if (indent > 0)
         paint_bands(painter, page,
                     {.part = {0, 0, indent, 0},
                      .paper_end = area_.width(),
                      .paper_width = area_.width(),
                      .only_cells = true},
-                    0);
+                    0, shown);
 }
 
-void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) const {
+void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent, const QRect& shown) const {
     const PagePlace where = place(page);
     const BandGeometry geometry = this->geometry(&where);
     SheetPainter sheet{painter,        geometry,
                        cutout,         indent,
                        area_.width(),  sheets_.front().end,
                        scale_.dots(1), page % sheets_.size() == 0};
+    // A strip draws nothing beyond its heights and the bleed of its lines.
+    const auto paint = [&](const Strip& strip, int top, int height) {
+        if (shown.isNull() || (area_.top() + top + height + scale_.dots(1) > shown.top() &&
+                               area_.top() + top - scale_.dots(1) <= shown.bottom()))
+            sheet.paint(strip, top, height);
+    };
     const auto paint_whole = [&](BandKind kind, Row row, int top, int height) {
-        sheet.paint({{kind}, row, top, height}, top, height);
+        paint({{kind}, row, top, height}, top, height);
     };
 
     painter.save();
@@ -337,8 +343,7 @@ void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent) 
     paint_whole(BandKind::Header, first, 0, header_height_);
     for (const dw::Slice& slice : bodies_[(page - 1) / sheets_.size()].slices) {
         const int top = header_height_ + slice.top;
-        sheet.paint({slice.band, slice.row, top - slice.part.start, slice.band_height}, top,
-                    slice.part.length());
+        paint({slice.band, slice.row, top - slice.part.start, slice.band_height}, top, slice.part.length());
     }
     paint_whole(BandKind::Footer, where.rows.last, area_.height() - footer_height_, footer_height_);
     paint_whole(BandKind::Foreground, first, 0, area_.height());

@@ -29,8 +29,10 @@ public:
     /// The first page that shows the row.
     int page_of(Row row) const;
 
-    /// With the paper's corner at the painter's origin.
-    void paint(QPainter& painter, int page, bool with_buttons) const;
+    /// With the paper's corner at the painter's origin. Only the rows that cross `shown`, in dots from the
+    /// corner, are drawn: the paper of a preview that lies outside its window is left alone. A null `shown`
+    /// is the whole page.
+    void paint(QPainter& painter, int page, bool with_buttons, const QRect& shown = {}) const;
 
 private:
     void choose_paper();
@@ -38,7 +40,8 @@ private:
     void paginate();
     dwview::BandGeometry geometry(const PagePlace* page = nullptr) const;
     /// With the cutout's left edge `indent` from the margin. Only its part's left and width count.
-    void paint_bands(QPainter& painter, int page, dwview::Cutout cutout, int indent) const;
+    void paint_bands(QPainter& painter, int page, dwview::Cutout cutout, int indent,
+                     const QRect& shown) const;
 
     const DataStore& store_;
     dwview::Scale scale_;

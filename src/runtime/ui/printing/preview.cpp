@@ -4,6 +4,7 @@
 #include "runtime/ui/units.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -68,18 +69,28 @@ bool Preview::handle_key(const QKeyEvent& event) {
     return true;
 }
 
-void Preview::paintEvent(QPaintEvent*) {
+void Preview::paintEvent(QPaintEvent* event) {
     owner_.catch_up();
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), theme::workspace);
-    painter.fillRect(paper().translated(2, 2), shadow);
-    painter.fillRect(paper(), Qt::white);
+    // Each pixel is filled once: the desk around the paper, its shadow, the paper.
+    const QRect sheet = paper();
+    for (const QRect& part : QRegion(viewport()->rect()).subtracted(sheet))
+        painter.fillRect(part, theme::workspace);
+    for (const QRect& part : QRegion(sheet.translated(2, 2)).subtracted(sheet))
+        painter.fillRect(part, shadow);
+    painter.fillRect(sheet, Qt::white);
 
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(paper().topLeft());
+    painter.translate(sheet.topLeft());
     painter.scale(magnification(), magnification());
-    pages_->paint(painter, page_, settings().preview_buttons);
+    // Two pixels more on each side of what is repainted, for the edges that antialiasing blends.
+    constexpr int blended = 2;
+    const QRect shown = painter.worldTransform()
+                            .inverted()
+                            .mapRect(QRectF(event->rect().adjusted(-blended, -blended, blended, blended)))
+                            .toAlignedRect();
+    pages_->paint(painter, page_, settings().preview_buttons, shown);
     painter.restore();
 
     if (settings().rulers) {
