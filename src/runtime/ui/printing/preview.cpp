@@ -72,7 +72,7 @@ bool Preview::handle_key(const QKeyEvent& event) {
 void Preview::paintEvent(QPaintEvent* event) {
     owner_.catch_up();
     QPainter painter(viewport());
-    // Each pixel is filled once: the desk around the paper, its shadow, the paper.
+    // The desk is filled around the paper, not under it; then the shadow beside the paper, and the paper.
     const QRect sheet = paper();
     for (const QRect& part : QRegion(viewport()->rect()).subtracted(sheet))
         painter.fillRect(part, theme::workspace);
