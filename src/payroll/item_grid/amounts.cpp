@@ -1,5 +1,7 @@
 #include "payroll/item_grid/amounts.h"
 
+#include <algorithm>
+
 namespace riri {
 namespace {
 
@@ -129,6 +131,34 @@ void append_rows(DataStore& grid, const DataStore& source, const std::vector<Cop
     }
 }
 
+namespace {
+
+/// The hash of the pair a row belongs to, and the row.
+struct PairRow {
+    std::uint32_t hash = 0;
+    Row row = 0;
+    friend auto operator<=>(const PairRow&, const PairRow&) = default;
+};
+
+std::uint32_t hash_of_pair(const Value& employee, const Value& item) {
+    const size_t hash = qHash(item, qHash(employee));
+    return static_cast<std::uint32_t>(hash ^ hash >> 32);
+}
+
+/// The rows of `store` by the hash of their pair, and by row within one hash.
+std::vector<PairRow> rows_by_pair(const DataStore& store, int employee, int item) {
+    std::vector<PairRow> rows;
+    rows.reserve(store.RowCount());
+    for (Row row = 1; row <= store.RowCount(); ++row)
+        rows.push_back({hash_of_pair(store.GetItem(row, employee), store.GetItem(row, item)), row});
+    std::ranges::sort(rows);
+    return rows;
+}
+
+} // namespace
+
+// The source is looked up from the run rather than the run from the source: eight bytes for each source row,
+// where an index of a large run's rows would hold room for several times as many rows as the run has amounts.
 void take_amounts(DataStore& run_values, const DataStore& source, const QString& amount_column) {
     const int employee = source.column_number("emp_id");
     const int item = source.column_number("payroll_item_id");
@@ -136,10 +166,26 @@ void take_amounts(DataStore& run_values, const DataStore& source, const QString&
     const int value_employee = run_values.column_number("emp_id");
     const int value_item = run_values.column_number("payroll_item_id");
     const int value = run_values.column_number("item_value");
-    for (Row row = 1; row <= source.RowCount(); ++row)
-        if (const Row found = run_values.find_row({value_employee, value_item},
-                                                  {source.GetItem(row, employee), source.GetItem(row, item)}))
-            run_values.SetItem(found, value, source.GetItem(row, amount));
+    const std::vector<PairRow> by_pair = rows_by_pair(source, employee, item);
+    // Only the first row of the run for a pair takes its amount.
+    std::vector<bool> taken(by_pair.size());
+    for (Row row = 1; row <= run_values.RowCount(); ++row) {
+        const Value whose = run_values.GetItem(row, value_employee);
+        const Value which = run_values.GetItem(row, value_item);
+        const auto same_hash =
+            std::ranges::equal_range(by_pair, hash_of_pair(whose, which), {}, &PairRow::hash);
+        for (auto last = same_hash.end(); last != same_hash.begin();) {
+            --last;
+            if (!equals(source.GetItem(last->row, employee), whose) ||
+                !equals(source.GetItem(last->row, item), which))
+                continue;
+            if (auto pair_taken = taken[last - by_pair.begin()]; !pair_taken) {
+                pair_taken = true;
+                run_values.SetItem(row, value, source.GetItem(last->row, amount));
+            }
+            break;
+        }
+    }
 }
 
 } // namespace riri
