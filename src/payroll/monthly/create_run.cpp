@@ -36,8 +36,16 @@ void w_pr_month_payroll::fill_new_row(Row row) {
     ue_get_payroll_grade();
     if (takes_assessments())
         ue_get_assess(row);
+    let_go_of_sources();
     ue_rebuild_edit();
     ue_get_value();
+}
+
+/// The run holds all it needs now. The standards of a large unit are as many rows as its amounts, and they
+/// would stay beside them while the run is worked on and saved; the next add reads them all anew anyway.
+void w_pr_month_payroll::let_go_of_sources() {
+    for (DataWindow* source : {&dw_current_item, &dw_emp, &dw_payroll_grade, &dw_assess, &dw_assess_item})
+        source->Reset();
 }
 
 void w_pr_month_payroll::fill_header(Row run) {

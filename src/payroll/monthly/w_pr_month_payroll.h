@@ -106,6 +106,7 @@ private:
     void ue_get_assess(Row run);
     void fill_header(Row run);
     void number_runs();
+    void let_go_of_sources();
 
     // save_run.cpp
     /// Shows every employee again. False, after telling why, if the grid could not be built.

@@ -23,6 +23,10 @@ TEST_F(CreatingARun, ItTakesThePaidEmployeesTheirStandardsAndTheirResults) {
     EXPECT_THAT(edit.texts("emp_name"), ElementsAre("张三", "李四", "王五"));
     EXPECT_FALSE(edit.is_editable(1, "emp_name"));
     EXPECT_EQ(sheet.grid("dw_grid").text(1, "closed_flg"), "初始状态");
+    // A large unit's standards are as many rows as its amounts: the run keeps none of what it was made from.
+    for (const char* source :
+         {"dw_current_item", "dw_emp", "dw_payroll_grade", "dw_assess", "dw_assess_item"})
+        EXPECT_EQ(sheet.grid(source).row_count(), 0) << source;
 
     // Nothing takes the clerk off the run, and passing through a cell keeps its hidden second decimal.
     EXPECT_FALSE(sheet.is_enabled("em_month"));

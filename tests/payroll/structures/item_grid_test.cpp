@@ -136,10 +136,11 @@ TEST_F(ItemGrid, ALargeRunMakesTheRoundTrip) {
 }
 
 TEST(RunValues, EachTakesTheAmountOfItsOwnEmployeeAndItemWhereverItLies) {
-    // Item by item, and without li's P02: no count of employees and items leads to these rows.
+    // Item by item, and without li's P02: no count of employees and items leads to these rows. Of two rows
+    // for one pair, the first takes the amount.
     DataStore run{"d_pr_emp_payroll_item_grid"};
-    const std::vector<std::array<Value, 2>> pairs{
-        {"zhang", "P01"}, {"li", "P01"}, {"zhang", "P02"}, {"zhang", "P03"}, {"li", "P03"}};
+    const std::vector<std::array<Value, 2>> pairs{{"zhang", "P01"}, {"li", "P01"}, {"zhang", "P02"},
+                                                  {"zhang", "P03"}, {"li", "P03"}, {"li", "P01"}};
     for (const auto& [employee, item] : pairs)
         add_row(run, {{"emp_id", employee}, {"payroll_item_id", item}});
     DataStore standards{"d_pr_wages_grade_grid_a"};
@@ -154,7 +155,7 @@ TEST(RunValues, EachTakesTheAmountOfItsOwnEmployeeAndItemWhereverItLies) {
     std::vector<Value> taken;
     for (Row row = 1; row <= run.RowCount(); ++row)
         taken.push_back(run.GetItem(row, "item_value"));
-    EXPECT_THAT(taken, testing::ElementsAre(0, 7, 3, 0, 6));
+    EXPECT_THAT(taken, testing::ElementsAre(0, 7, 3, 0, 6, 0));
 }
 
 TEST(Formula, NamesBecomeCodesInOnePassAndTheLongestWins) {
