@@ -42,7 +42,8 @@ void paint_when_exposed(QWidget& widget) {
         QThread::msleep(2);
         Scheduler::instance().flush_painting();
     }
-    widget.repaint();
+    // The window paints itself as it is exposed, within the flush; what changed since is painted by one more.
+    Scheduler::instance().flush_painting();
 }
 
 } // namespace
