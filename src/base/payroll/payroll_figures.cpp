@@ -34,24 +34,10 @@ std::optional<CountedItems> counted_items(Transaction& transaction) {
     return items;
 }
 
-/// Of the runs `run` that the condition chooses, by unit, month and employee. `amounts_first` reads the
-/// amounts straight through, where most runs are chosen, rather than run by run. The latest run that lists
-/// an employee is the one with no later run of the month that lists them too.
-QString paid_employees(const QString& condition, const CountedItems& items, bool amounts_first) {
-    const char* const amounts = amounts_first ? "hr_emp_payroll_item cell CROSS JOIN hr_org_payroll run"
-                                              : "hr_org_payroll run CROSS JOIN hr_emp_payroll_item cell";
+/// Where the latest of the runs `run` that the condition chooses lists each employee of `paid`, by unit,
+/// month and employee: the run with no later run of the month that lists them too.
+QString with_latest_payee(const QString& condition) {
     return QString(R"(
-    INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
-                                      a1_value, a2_value, sum_value)
-    SELECT paid.org_unit_id, paid.year, paid.month, paid.emp_id, latest.org_payroll_id, latest.attrib_01,
-           latest.attrib_02, paid.a1_value, paid.a2_value, paid.sum_value
-    FROM (SELECT run.org_unit_id, run.year, run.month, cell.emp_id,
-                 sum(CASE WHEN %2 THEN cell.item_value END) AS a1_value,
-                 sum(CASE WHEN %3 THEN cell.item_value END) AS a2_value,
-                 sum(cell.item_value) AS sum_value
-          FROM %5
-          WHERE %1 AND cell.org_payroll_id = run.row_id AND %4
-          GROUP BY run.org_unit_id, run.year, run.month, cell.emp_id) paid
     LEFT JOIN (SELECT run.org_unit_id, run.year, run.month, payee.emp_id, payee.org_payroll_id, payee.attrib_01,
                       payee.attrib_02
                FROM hr_org_payroll run
@@ -64,7 +50,50 @@ QString paid_employees(const QString& condition, const CountedItems& items, bool
                                    AND later.emp_id = payee.emp_id)) latest
       ON latest.org_unit_id = paid.org_unit_id AND latest.year = paid.year AND latest.month = paid.month
      AND latest.emp_id = paid.emp_id)")
-        .arg(condition, items.wages, items.bonus, items.either, amounts);
+        .arg(condition);
+}
+
+/// The sums of `paid`, with the type and station of the latest run.
+const QString month_rows = R"(
+    INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
+                                      a1_value, a2_value, sum_value)
+    SELECT paid.org_unit_id, paid.year, paid.month, paid.emp_id, latest.org_payroll_id, latest.attrib_01,
+           latest.attrib_02, paid.a1_value, paid.a2_value, paid.sum_value
+    FROM )";
+
+/// Of the runs `run` that the condition chooses, by unit, month and employee, reading run by run.
+QString paid_employees(const QString& condition, const CountedItems& items) {
+    return month_rows +
+           QString(R"((SELECT run.org_unit_id, run.year, run.month, cell.emp_id,
+                 sum(CASE WHEN %2 THEN cell.item_value END) AS a1_value,
+                 sum(CASE WHEN %3 THEN cell.item_value END) AS a2_value,
+                 sum(cell.item_value) AS sum_value
+          FROM hr_org_payroll run CROSS JOIN hr_emp_payroll_item cell
+          WHERE %1 AND cell.org_payroll_id = run.row_id AND %4
+          GROUP BY run.org_unit_id, run.year, run.month, cell.emp_id) paid)")
+               .arg(condition, items.wages, items.bonus, items.either) +
+           with_latest_payee(condition);
+}
+
+/// Of all runs. The amounts are read straight through and summed first by run, employee and whether they
+/// are wages, so that each amount is classed and added once and is not joined to its run; those few sums
+/// then make up the months.
+QString all_paid_employees(const CountedItems& items) {
+    return month_rows +
+           QString(R"((SELECT run.org_unit_id, run.year, run.month, part.emp_id,
+                 sum(CASE WHEN part.wages = 1 THEN part.value END) AS a1_value,
+                 sum(CASE WHEN part.wages = 0 THEN part.value END) AS a2_value,
+                 sum(part.value) AS sum_value
+          FROM (SELECT cell.org_payroll_id, cell.emp_id, CASE WHEN %1 THEN 1 ELSE 0 END AS wages,
+                       sum(cell.item_value) AS value
+                FROM hr_emp_payroll_item cell
+                WHERE %2
+                GROUP BY cell.org_payroll_id, cell.emp_id, wages) part
+          CROSS JOIN hr_org_payroll run
+          WHERE run.row_id = part.org_payroll_id
+          GROUP BY run.org_unit_id, run.year, run.month, part.emp_id) paid)")
+               .arg(items.wages, items.either) +
+           with_latest_payee("1 = 1");
 }
 
 /// Megabytes for the sums of a full recount.
@@ -141,7 +170,7 @@ bool refresh_month(const PayrollMonth& paid, const CountedItems& items, Transact
     };
     return transaction.execute(years_of_month, month) && transaction.execute(years_without_month, month) &&
            remove("hr_payroll_month_stat") && remove("hr_emp_payroll_month") &&
-           transaction.execute(paid_employees(QString(of_month).arg("run"), items, false), month_and_items) &&
+           transaction.execute(paid_employees(QString(of_month).arg("run"), items), month_and_items) &&
            transaction.execute(month_stat.arg(QString(of_month).arg("stat")), month) &&
            transaction.execute(years_of_month, month);
 }
@@ -237,7 +266,7 @@ bool refresh_all_payroll_months(Transaction& transaction) {
     return items && transaction.execute("DELETE FROM hr_emp_payroll_year") &&
            transaction.execute("DELETE FROM hr_payroll_month_stat") &&
            transaction.execute("DELETE FROM hr_emp_payroll_month") &&
-           transaction.execute(paid_employees("1 = 1", *items, true), items->arguments) &&
+           transaction.execute(all_paid_employees(*items), items->arguments) &&
            transaction.execute(month_stat.arg("1 = 1")) && transaction.execute(paid_years("1 = 1")) &&
            work.commit();
 }
