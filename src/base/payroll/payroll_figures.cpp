@@ -75,26 +75,30 @@ QString paid_employees(const QString& condition, const CountedItems& items) {
            with_latest_payee(condition);
 }
 
-/// Of all runs. The amounts are read straight through and summed first by run, employee and whether they
-/// are wages, so that each amount is classed and added once and is not joined to its run; those few sums
-/// then make up the months.
-QString all_paid_employees(const CountedItems& items) {
-    return month_rows +
-           QString(R"((SELECT run.org_unit_id, run.year, run.month, part.emp_id,
+/// The sums of all amounts by run, employee and whether they are wages: each amount is read straight through,
+/// classed and added once, and not joined to its run. They are a table of their own, since a statement that
+/// makes a table can share the reading among the database's workers, where an INSERT never does.
+QString amount_parts(const CountedItems& items) {
+    return QString(R"(
+    CREATE TEMPORARY TABLE hr_payroll_amount_parts AS
+    SELECT cell.org_payroll_id, cell.emp_id, CASE WHEN %1 THEN 1 ELSE 0 END AS wages, sum(cell.item_value) AS value
+    FROM hr_emp_payroll_item cell
+    WHERE %2
+    GROUP BY cell.org_payroll_id, cell.emp_id, wages)")
+        .arg(items.wages, items.either);
+}
+
+/// Of all runs, from the sums above, once the planner has counted them: it would otherwise take them for few
+/// and look up the latest run of each employee one by one.
+const QString all_paid_employees = month_rows + R"((SELECT run.org_unit_id, run.year, run.month, part.emp_id,
                  sum(CASE WHEN part.wages = 1 THEN part.value END) AS a1_value,
                  sum(CASE WHEN part.wages = 0 THEN part.value END) AS a2_value,
                  sum(part.value) AS sum_value
-          FROM (SELECT cell.org_payroll_id, cell.emp_id, CASE WHEN %1 THEN 1 ELSE 0 END AS wages,
-                       sum(cell.item_value) AS value
-                FROM hr_emp_payroll_item cell
-                WHERE %2
-                GROUP BY cell.org_payroll_id, cell.emp_id, wages) part
+          FROM hr_payroll_amount_parts part
           CROSS JOIN hr_org_payroll run
           WHERE run.row_id = part.org_payroll_id
-          GROUP BY run.org_unit_id, run.year, run.month, part.emp_id) paid)")
-               .arg(items.wages, items.either) +
-           with_latest_payee("1 = 1");
-}
+          GROUP BY run.org_unit_id, run.year, run.month, part.emp_id) paid)" +
+                                   with_latest_payee("1 = 1");
 
 /// Megabytes for the sums of a full recount.
 constexpr int working_memory = 256;
@@ -263,10 +267,14 @@ bool refresh_all_payroll_months(Transaction& transaction) {
     if (!transaction.allow_working_memory(working_memory) || !hold_all_years(transaction))
         return false;
     const auto items = counted_items(transaction);
-    return items && transaction.execute("DELETE FROM hr_emp_payroll_year") &&
+    return items && transaction.allow_parallel_sums() &&
+           transaction.execute("DELETE FROM hr_emp_payroll_year") &&
            transaction.execute("DELETE FROM hr_payroll_month_stat") &&
            transaction.execute("DELETE FROM hr_emp_payroll_month") &&
-           transaction.execute(all_paid_employees(*items), items->arguments) &&
+           transaction.execute(amount_parts(*items), items->arguments) &&
+           transaction.execute("ANALYZE hr_payroll_amount_parts") &&
+           transaction.execute(all_paid_employees) &&
+           transaction.execute("DROP TABLE hr_payroll_amount_parts") &&
            transaction.execute(month_stat.arg("1 = 1")) && transaction.execute(paid_years("1 = 1")) &&
            work.commit();
 }
