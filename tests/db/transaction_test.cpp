@@ -156,6 +156,24 @@ TEST_F(Transactions, WorkingMemoryIsRaisedForTheOpenGuardAlone) {
     EXPECT_EQ(db.count("pay"), 1);
 }
 
+/// PostgreSQL lets the recount's sums share their reading among workers for its own transaction only.
+TEST_F(Transactions, ParallelSumsAreAllowedForTheOpenGuardAlone) {
+    const auto cost = [this] {
+        return clerk.select_value("SELECT current_setting('parallel_tuple_cost')").text();
+    };
+    const bool postgres = !on_sqlite();
+    const QString usual = postgres ? cost() : QString();
+    EXPECT_FALSE(clerk.allow_parallel_sums());
+    {
+        TransactionGuard work(clerk);
+        EXPECT_TRUE(clerk.allow_parallel_sums());
+        EXPECT_TRUE(!postgres || cost() == "0.01");
+        EXPECT_TRUE(add(clerk, "1") && work.commit());
+    }
+    EXPECT_TRUE(!postgres || cost() == usual);
+    EXPECT_EQ(db.count("pay"), 1);
+}
+
 TEST_F(Transactions, ALookUpTellsANullFromNoRowAndFromAFailure) {
     db.execute("INSERT INTO pay (id, name, days) VALUES ('1', '甲', 5), ('2', '乙', NULL), ('3', '乙', 7)");
     using enum Lookup::Outcome;

@@ -34,24 +34,10 @@ std::optional<CountedItems> counted_items(Transaction& transaction) {
     return items;
 }
 
-/// Of the runs `run` that the condition chooses, by unit, month and employee. `amounts_first` reads the
-/// amounts straight through, where most runs are chosen, rather than run by run. The latest run that lists
-/// an employee is the one with no later run of the month that lists them too.
-QString paid_employees(const QString& condition, const CountedItems& items, bool amounts_first) {
-    const char* const amounts = amounts_first ? "hr_emp_payroll_item cell CROSS JOIN hr_org_payroll run"
-                                              : "hr_org_payroll run CROSS JOIN hr_emp_payroll_item cell";
+/// Where the latest of the runs `run` that the condition chooses lists each employee of `paid`, by unit,
+/// month and employee: the run with no later run of the month that lists them too.
+QString with_latest_payee(const QString& condition) {
     return QString(R"(
-    INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
-                                      a1_value, a2_value, sum_value)
-    SELECT paid.org_unit_id, paid.year, paid.month, paid.emp_id, latest.org_payroll_id, latest.attrib_01,
-           latest.attrib_02, paid.a1_value, paid.a2_value, paid.sum_value
-    FROM (SELECT run.org_unit_id, run.year, run.month, cell.emp_id,
-                 sum(CASE WHEN %2 THEN cell.item_value END) AS a1_value,
-                 sum(CASE WHEN %3 THEN cell.item_value END) AS a2_value,
-                 sum(cell.item_value) AS sum_value
-          FROM %5
-          WHERE %1 AND cell.org_payroll_id = run.row_id AND %4
-          GROUP BY run.org_unit_id, run.year, run.month, cell.emp_id) paid
     LEFT JOIN (SELECT run.org_unit_id, run.year, run.month, payee.emp_id, payee.org_payroll_id, payee.attrib_01,
                       payee.attrib_02
                FROM hr_org_payroll run
@@ -64,8 +50,55 @@ QString paid_employees(const QString& condition, const CountedItems& items, bool
                                    AND later.emp_id = payee.emp_id)) latest
       ON latest.org_unit_id = paid.org_unit_id AND latest.year = paid.year AND latest.month = paid.month
      AND latest.emp_id = paid.emp_id)")
-        .arg(condition, items.wages, items.bonus, items.either, amounts);
+        .arg(condition);
 }
+
+/// The sums of `paid`, with the type and station of the latest run.
+const QString month_rows = R"(
+    INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
+                                      a1_value, a2_value, sum_value)
+    SELECT paid.org_unit_id, paid.year, paid.month, paid.emp_id, latest.org_payroll_id, latest.attrib_01,
+           latest.attrib_02, paid.a1_value, paid.a2_value, paid.sum_value
+    FROM )";
+
+/// Of the runs `run` that the condition chooses, by unit, month and employee, reading run by run.
+QString paid_employees(const QString& condition, const CountedItems& items) {
+    return month_rows +
+           QString(R"((SELECT run.org_unit_id, run.year, run.month, cell.emp_id,
+                 sum(CASE WHEN %2 THEN cell.item_value END) AS a1_value,
+                 sum(CASE WHEN %3 THEN cell.item_value END) AS a2_value,
+                 sum(cell.item_value) AS sum_value
+          FROM hr_org_payroll run CROSS JOIN hr_emp_payroll_item cell
+          WHERE %1 AND cell.org_payroll_id = run.row_id AND %4
+          GROUP BY run.org_unit_id, run.year, run.month, cell.emp_id) paid)")
+               .arg(condition, items.wages, items.bonus, items.either) +
+           with_latest_payee(condition);
+}
+
+/// The sums of all amounts by run, employee and whether they are wages: each amount is read straight through,
+/// classed and added once, and not joined to its run. They are a table of their own, since a statement that
+/// makes a table can share the reading among the database's workers, where an INSERT never does.
+QString amount_parts(const CountedItems& items) {
+    return QString(R"(
+    CREATE TEMPORARY TABLE hr_payroll_amount_parts AS
+    SELECT cell.org_payroll_id, cell.emp_id, CASE WHEN %1 THEN 1 ELSE 0 END AS wages, sum(cell.item_value) AS value
+    FROM hr_emp_payroll_item cell
+    WHERE %2
+    GROUP BY cell.org_payroll_id, cell.emp_id, wages)")
+        .arg(items.wages, items.either);
+}
+
+/// Of all runs, from the sums above, once the planner has counted them: it would otherwise take them for few
+/// and look up the latest run of each employee one by one.
+const QString all_paid_employees = month_rows + R"((SELECT run.org_unit_id, run.year, run.month, part.emp_id,
+                 sum(CASE WHEN part.wages = 1 THEN part.value END) AS a1_value,
+                 sum(CASE WHEN part.wages = 0 THEN part.value END) AS a2_value,
+                 sum(part.value) AS sum_value
+          FROM hr_payroll_amount_parts part
+          CROSS JOIN hr_org_payroll run
+          WHERE run.row_id = part.org_payroll_id
+          GROUP BY run.org_unit_id, run.year, run.month, part.emp_id) paid)" +
+                                   with_latest_payee("1 = 1");
 
 /// Megabytes for the sums of a full recount.
 constexpr int working_memory = 256;
@@ -141,7 +174,7 @@ bool refresh_month(const PayrollMonth& paid, const CountedItems& items, Transact
     };
     return transaction.execute(years_of_month, month) && transaction.execute(years_without_month, month) &&
            remove("hr_payroll_month_stat") && remove("hr_emp_payroll_month") &&
-           transaction.execute(paid_employees(QString(of_month).arg("run"), items, false), month_and_items) &&
+           transaction.execute(paid_employees(QString(of_month).arg("run"), items), month_and_items) &&
            transaction.execute(month_stat.arg(QString(of_month).arg("stat")), month) &&
            transaction.execute(years_of_month, month);
 }
@@ -234,10 +267,14 @@ bool refresh_all_payroll_months(Transaction& transaction) {
     if (!transaction.allow_working_memory(working_memory) || !hold_all_years(transaction))
         return false;
     const auto items = counted_items(transaction);
-    return items && transaction.execute("DELETE FROM hr_emp_payroll_year") &&
+    return items && transaction.allow_parallel_sums() &&
+           transaction.execute("DELETE FROM hr_emp_payroll_year") &&
            transaction.execute("DELETE FROM hr_payroll_month_stat") &&
            transaction.execute("DELETE FROM hr_emp_payroll_month") &&
-           transaction.execute(paid_employees("1 = 1", *items, true), items->arguments) &&
+           transaction.execute(amount_parts(*items), items->arguments) &&
+           transaction.execute("ANALYZE hr_payroll_amount_parts") &&
+           transaction.execute(all_paid_employees) &&
+           transaction.execute("DROP TABLE hr_payroll_amount_parts") &&
            transaction.execute(month_stat.arg("1 = 1")) && transaction.execute(paid_years("1 = 1")) &&
            work.commit();
 }

@@ -109,6 +109,9 @@ public:
     /// What lets the statements of the open transaction sort and hash that many megabytes in memory, or
     /// nothing where the database decides that by itself.
     virtual QString working_memory_statement(int megabytes) const = 0;
+    /// What lets the open transaction's statements that make a table share the reading of a large one among
+    /// workers that each sum their part, or nothing where the database reads alone.
+    virtual QString parallel_sums_statement() const = 0;
     virtual CounterKeeping counter_keeping() const = 0;
 };
 

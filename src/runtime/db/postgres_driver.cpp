@@ -350,6 +350,10 @@ public:
     QString working_memory_statement(int megabytes) const override {
         return QString("SET LOCAL work_mem = '%1MB'").arg(megabytes);
     }
+    // The planner expects a worker to hand over nearly a sum for every row that it reads, and so sums alone;
+    // but a worker reads rows that were stored together and mostly share their sums. Handing a sum over costs
+    // about what reading a row does.
+    QString parallel_sums_statement() const override { return "SET LOCAL parallel_tuple_cost = 0.01"; }
     CounterKeeping counter_keeping() const override { return CounterKeeping::OnSecondConnection; }
 
 private:

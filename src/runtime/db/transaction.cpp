@@ -129,12 +129,21 @@ bool Transaction::hold_rows(const QString& table, const QString& condition, cons
     return report(session_->run("SELECT 1 FROM " + table + " WHERE " + condition + hold, arguments));
 }
 
-bool Transaction::allow_working_memory(int megabytes) {
+bool Transaction::change_setting(const QString& statement, const char* refusal) {
     if (!in_transaction())
-        return report(Status::failure("只有在事务中才能调整工作内存。"));
-    const QString statement =
-        session_->driver() ? session_->driver()->working_memory_statement(megabytes) : QString();
+        return report(Status::failure(refusal));
     return statement.isEmpty() || report(session_->run(statement, {}));
+}
+
+bool Transaction::allow_working_memory(int megabytes) {
+    return change_setting(session_->driver() ? session_->driver()->working_memory_statement(megabytes)
+                                             : QString(),
+                          "只有在事务中才能调整工作内存。");
+}
+
+bool Transaction::allow_parallel_sums() {
+    return change_setting(session_->driver() ? session_->driver()->parallel_sums_statement() : QString(),
+                          "只有在事务中才能调整读取方式。");
 }
 
 bool Transaction::prepare_new_database() {

@@ -133,6 +133,9 @@ public:
     /// Lets the statements of the open guard sort, group and join this many megabytes in memory before they
     /// spill to disk, for work that reads a large table whole. Where a database keeps no such limit, nothing.
     [[nodiscard]] bool allow_working_memory(int megabytes);
+    /// Lets the statements of the open guard that make a table of sums share the reading of a large table
+    /// among the database's workers, each summing its part. Where a database reads alone, nothing.
+    [[nodiscard]] bool allow_parallel_sums();
 
     // No id or number is handed out twice, not after a rollback either, because unsaved rows keep their
     // ids and are saved again. Sequence names ignore case, and a sequence starts at 1 when first used.
@@ -153,6 +156,8 @@ private:
     class Session;
 
     bool report(const db::Status& status);
+    /// Runs the driver's statement that changes a setting of the open guard, if it has one.
+    bool change_setting(const QString& statement, const char* refusal);
 
     std::unique_ptr<Session> session_;
 };
