@@ -147,16 +147,7 @@ PGconn* Link::handle() {
 
 struct Prepared {
     QByteArray name;
-    QByteArray text;
     Binding binding;
-};
-
-/// How a prepared statement's rows are asked for.
-enum class Planning {
-    /// By its name: after a few runs the server may keep one plan for any values.
-    Kept,
-    /// As an unnamed statement of the same text and types, which the server plans for the values given.
-    ForTheValues,
 };
 
 class PostgresStatement final : public Statement {
@@ -169,14 +160,10 @@ public:
             link_->forget(prepared.name);
     }
 
-    Status run(const SqlRow& values, const SqlRowReader& reader) override {
-        return run_with(values, reader, Planning::Kept);
-    }
+    Status run(const SqlRow& values, const SqlRowReader& reader) override { return run_with(values, reader); }
 
-    // A retrieve's rows are planned anew for each run's values: a plan kept for any values can guess a range
-    // of dates at a few rows and look thousands up one at a time. Planning a plain select costs far less.
     Status run_compact(const SqlRow& values, const CompactRowReader& reader) override {
-        return run_with(values, reader, Planning::ForTheValues);
+        return run_with(values, reader);
     }
 
     Status describe(std::vector<SqlColumn>& columns) override {
@@ -204,10 +191,9 @@ public:
         const QByteArray name = link_->new_statement_name();
         Status status;
         for (const Binding& binding : bindings_to_try(sql, types)) {
-            const QByteArray text = sql.numbered('$', binding.parameters);
-            status = link_->prepare(name, text, binding.types);
+            status = link_->prepare(name, sql.numbered('$', binding.parameters), binding.types);
             if (status)
-                prepared = &(variants_[types] = {name, text, binding});
+                prepared = &(variants_[types] = {name, binding});
             if (status.error != SqlError::Other)
                 break;
         }
@@ -217,7 +203,7 @@ public:
 private:
     /// Rows as values, or as a large store keeps them.
     template <class Row>
-    Status run_with(const SqlRow& values, const std::function<bool(Row&)>& reader, Planning planning) {
+    Status run_with(const SqlRow& values, const std::function<bool(Row&)>& reader) {
         const Prepared* prepared = nullptr;
         if (Status status = prepare(types_of(values), prepared); !status)
             return status;
@@ -227,14 +213,8 @@ private:
                 Result(PQexecPrepared(link_->handle(), prepared->name.constData(), sent.count(),
                                       sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
                     .get());
-        const bool sending =
-            planning == Planning::Kept
-                ? PQsendQueryPrepared(link_->handle(), prepared->name.constData(), sent.count(),
-                                      sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0)
-                : PQsendQueryParams(link_->handle(), prepared->text.constData(), sent.count(),
-                                    prepared->binding.types.data(), sent.starts.data(), sent.lengths.data(),
-                                    sent.formats.data(), 0);
-        if (!sending)
+        if (!PQsendQueryPrepared(link_->handle(), prepared->name.constData(), sent.count(),
+                                 sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
             return link_->failure();
         return read_each(reader);
     }

@@ -27,30 +27,6 @@ TEST_F(Wages, RetrieveKeepsArgumentsFilterAndSortAndStartsEverySharerAtRowOne) {
     EXPECT_EQ(form.heard(), "rowfocuschanged 0");
 }
 
-// PostgreSQL may keep one plan for any values of a statement that it has run a few times by name, and a plan
-// guessed without the values can be far slower for the few that matter; a retrieve never runs by that name.
-TEST_F(Wages, ARetrieveIsPlannedForItsValuesHoweverOftenItRuns) {
-    const QString select = wages.GetSQLSelect();
-    for (int round = 0; round < 8; ++round) {
-        ASSERT_EQ(wages.Retrieve(round % 2 ? "U2" : "U1"), round % 2 ? 1 : 3) << round;
-        EXPECT_EQ(wages.Retrieve(Value()), 0);
-    }
-    if (TestDatabase::dbms() != Dbms::PostgreSQL)
-        return;
-    const auto kept_plans = [&] {
-        const auto plans =
-            sqlca.select_one("SELECT sum(generic_plans + custom_plans) FROM pg_prepared_statements "
-                             "WHERE statement LIKE :text",
-                             {{"text", "%FROM wage WHERE wage.unit = $1%"}});
-        return plans ? plans->at(0).text().toInt() : -1;
-    };
-    EXPECT_EQ(kept_plans(), 0);
-    // The same statement run by name shows in the count, plan by plan.
-    for (int round = 0; round < 8; ++round)
-        ASSERT_TRUE(sqlca.select_each(select, {{"as_unit", "U1"}}, [](SqlRow&) { return true; }));
-    EXPECT_EQ(kept_plans(), 8);
-}
-
 TEST_F(Wages, AHandlerMayStopARetrieveOrStartAnother) {
     wages.scripts["retrieverow"] = [&] { return wages.RowCount() == 2 ? 1 : 0; };
     EXPECT_EQ(wages.Retrieve(), 2);
