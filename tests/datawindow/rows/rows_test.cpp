@@ -2,6 +2,8 @@
 
 #include "runtime/value/gbk.h"
 
+#include <array>
+#include <functional>
 #include <numeric>
 
 namespace riri {
@@ -433,6 +435,40 @@ TEST_F(Rows, AFullStateHandedOverAloneIsTakenOverAndOneHeldElsewhereIsCopied) {
     taken.undo_changes();
     EXPECT_EQ(texts(taken, "pay"), "1000.50 300.00 2000.00 ");
     EXPECT_EQ(texts(staff, "pay"), "7.00 300.00 2000.00 ");
+}
+
+/// A copy, and a copy of that, first read the cells of the rows they came from: whichever of the three
+/// changes, the other two keep their rows and what the changed rows held before.
+TEST(RowCopies, KeepTheirRowsWhicheverSideChangesThemLater) {
+    const struct {
+        const char* change;
+        std::function<void(DataStore&)> make;
+        QString after;
+    } cases[] = {
+        {"an item", [](DataStore& store) { store.SetItem(2, "pay", 5); }, "7.00 5.00 2000.00 "},
+        {"an undo", [](DataStore& store) { store.undo_changes(); }, "1000.50 300.00 2000.00 "},
+        {"a deleted row", [](DataStore& store) { store.DeleteRow(1); }, "300.00 2000.00 "},
+        {"a reset", [](DataStore& store) { store.Reset(); }, ""},
+    };
+    for (const auto& [change, make, after] : cases) {
+        for (const int changed : {0, 1, 2}) {
+            SCOPED_TRACE(QString("%1 in store %2").arg(change).arg(changed).toStdString());
+            std::array<DataStore, 3> stores;
+            stores[0].SetDataObject("D_Staff");
+            stores[0].SetItem(1, "pay", 7);
+            stores[1].SetFullState(stores[0].GetFullState());
+            stores[2].SetFullState(stores[1].GetFullState());
+            make(stores[changed]);
+            EXPECT_EQ(texts(stores[changed], "pay"), after);
+            for (int other = 0; other < 3; ++other) {
+                if (other == changed)
+                    continue;
+                EXPECT_EQ(texts(stores[other], "pay"), "7.00 300.00 2000.00 ");
+                stores[other].undo_changes();
+                EXPECT_EQ(texts(stores[other], "pay"), "1000.50 300.00 2000.00 ");
+            }
+        }
+    }
 }
 
 TEST_F(Rows, ColumnsSplicedIntoTheSyntaxWorkUntilTheObjectIsAssignedAgain) {
