@@ -28,6 +28,15 @@ std::uint64_t mixed(std::uint64_t first, std::uint64_t second) {
     return first * 0x9E3779B97F4A7C15 ^ second * 0xC2B2AE3D27D4EB4F;
 }
 
+/// Lets every bit of the word change every bit of the result, as a hash table's low bits need.
+std::uint64_t spread(std::uint64_t word) {
+    word ^= word >> 33;
+    word *= 0xFF51AFD7ED558CCD;
+    word ^= word >> 33;
+    word *= 0xC4CEB9FE1A85EC53;
+    return word ^ word >> 33;
+}
+
 /// Ids and codes are read again and again, row after row. The short texts made last are kept, so that
 /// reading one of them again costs no allocation; a slot is taken over by whichever text falls on it next.
 class RecentTexts {
@@ -231,10 +240,11 @@ bool CompactValue::same_as(const CompactValue& other) const {
 }
 
 std::size_t CompactValue::hash() const {
+    switch (form()) {
     // A short text never equals a long one, nor any text a value of another kind.
-    if (form() == Form::ShortText)
-        return qHashBits(bytes_.data(), bytes_.size());
-    if (form() == Form::Text) {
+    case Form::ShortText:
+        return spread(mixed(part<std::uint64_t>(0), part<std::uint64_t>(place_of_word)));
+    case Form::Text: {
         const auto* text = part<const Shared<QString>*>(place_of_word);
         std::size_t hash = text->hash.load(std::memory_order_relaxed);
         if (hash == 0) {
@@ -243,20 +253,12 @@ std::size_t CompactValue::hash() const {
         }
         return hash;
     }
-    // As a value's hash would be, without making the value: what is not a date stands on the date that means
-    // none, and what is not a time at 0:00.
-    static const QDate no_day = no_date();
-    const QTime midnight = QTime::fromMSecsSinceStartOfDay(0);
-    switch (form()) {
+    // A date is held as a moment at 0:00 would be, but for the form, which is left out so that the two agree.
     case Form::Null:
-        return qHashMulti(0, no_day, midnight);
     case Form::Date:
-        return qHashMulti(0, QDate::fromJulianDay(part<qint64>(place_of_word)), midnight);
     case Form::Time:
-        return qHashMulti(0, no_day, QTime::fromMSecsSinceStartOfDay(part<int>(place_of_half)));
     case Form::DateTime:
-        return qHashMulti(0, QDate::fromJulianDay(part<qint64>(place_of_word)),
-                          QTime::fromMSecsSinceStartOfDay(part<int>(place_of_half)));
+        return spread(mixed(part<std::uint32_t>(place_of_half), part<std::uint64_t>(place_of_word)));
     default:
         return qHash(value());
     }
