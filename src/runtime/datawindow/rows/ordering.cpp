@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <array>
 #include <limits>
 #include <numeric>
 
@@ -99,6 +100,38 @@ std::vector<SortColumn> sort_columns(const std::vector<SortKey>& keys) {
     return columns;
 }
 
+/// Puts the items in the order of their words, the first word the most significant, and items of equal
+/// words in the order they came: one counting pass for each byte of a word that is not the same in every
+/// item, from the least significant up.
+template <class Item, class Words>
+void sort_by_words(std::vector<Item>& items, const Words& words_of) {
+    if (items.size() < 2)
+        return;
+    auto varying = words_of(items.front());
+    const auto first = varying;
+    std::ranges::fill(varying, 0);
+    for (const Item& item : items) {
+        const auto words = words_of(item);
+        for (size_t word = 0; word < words.size(); ++word)
+            varying[word] |= words[word] ^ first[word];
+    }
+    std::vector<Item> dealt(items.size());
+    for (size_t word = varying.size(); word-- > 0;) {
+        for (int shift = 0; shift < 64; shift += 8) {
+            if ((varying[word] >> shift & 0xff) == 0)
+                continue;
+            const auto byte = [&](const Item& item) { return words_of(item)[word] >> shift & 0xff; };
+            std::array<std::uint32_t, 257> starts{};
+            for (const Item& item : items)
+                ++starts[byte(item) + 1];
+            std::partial_sum(starts.begin(), starts.end(), starts.begin());
+            for (Item& item : items)
+                dealt[starts[byte(item)]++] = std::move(item);
+            items.swap(dealt);
+        }
+    }
+}
+
 /// When the column's values are all of one form that has order words, such as ids, codes, numbers and
 /// moments, the rank of each record's value: the words are sorted once, so that the values need not be
 /// compared again. Empty for a column of any other values.
@@ -118,8 +151,8 @@ std::vector<std::uint32_t> ranks_by_words(const Records& records, int column) {
         form = words->form;
         entries.push_back({words->high, words->low, static_cast<std::uint32_t>(entries.size())});
     }
-    const auto words_of = [](const Entry& entry) { return std::pair(entry.high, entry.low); };
-    std::ranges::sort(entries, {}, words_of);
+    const auto words_of = [](const Entry& entry) { return std::array{entry.high, entry.low}; };
+    sort_by_words(entries, words_of);
     std::vector<std::uint32_t> ranks(records.size());
     std::uint32_t rank = 0;
     for (size_t place = 0; place < entries.size(); ++place) {
@@ -253,10 +286,16 @@ bool filter_rows(StoreCore& core) {
 }
 
 bool sort_rows(StoreCore& core) {
-    StoreCore* reader = reader_of(core, core.definition.sort, is_valid_sort);
-    if (!reader)
+    // As `reader_of` would choose, reading the text once.
+    StoreCore* reader = &core;
+    std::optional<std::vector<SortKey>> parsed = parse_sort(core, core.definition.sort);
+    for (auto sharer = core.sharers().begin(); !parsed && sharer != core.sharers().end(); ++sharer) {
+        reader = *sharer;
+        parsed = parse_sort(*reader, core.definition.sort);
+    }
+    if (!parsed)
         return false;
-    const std::vector<SortKey> keys = *parse_sort(*reader, core.definition.sort);
+    const std::vector<SortKey> keys = *std::move(parsed);
     const std::vector<SortColumn> columns = sort_columns(keys);
     if (keys.empty() || core.rows().is_sorted_by(columns))
         return true;
@@ -287,16 +326,19 @@ bool sort_rows(StoreCore& core) {
         };
         return sort_order(value(left), value(right));
     };
-    std::ranges::stable_sort(placings, [&](const Placing& left, const Placing& right) {
-        if (left.leading != right.leading)
-            return left.leading < right.leading;
-        for (size_t key = folded; key < keys.size(); ++key) {
-            const auto result = order_of(left.index, right.index, key);
-            if (result != 0)
-                return keys[key].descending ? result > 0 : result < 0;
-        }
-        return false;
-    });
+    if (folded == keys.size())
+        sort_by_words(placings, [](const Placing& placing) { return std::array{placing.leading}; });
+    else
+        std::ranges::stable_sort(placings, [&](const Placing& left, const Placing& right) {
+            if (left.leading != right.leading)
+                return left.leading < right.leading;
+            for (size_t key = folded; key < keys.size(); ++key) {
+                const auto result = order_of(left.index, right.index, key);
+                if (result != 0)
+                    return keys[key].descending ? result > 0 : result < 0;
+            }
+            return false;
+        });
 
     Records sorted;
     for (const Placing& placing : placings)
