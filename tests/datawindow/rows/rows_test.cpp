@@ -33,6 +33,25 @@ struct Rows : testing::Test {
         ASSERT_EQ(staff.SetSort(keys), 1);
         ASSERT_EQ(staff.Sort(), 1);
     }
+    /// Expects the rows in the order that a plain comparison of their values puts them, ties as they stood.
+    void sort_as_plainly_compared(const QString& keys) {
+        const SortKeys plain = sort_keys(keys);
+        std::vector<Row> expected(size_t(staff.RowCount()));
+        std::iota(expected.begin(), expected.end(), 1);
+        std::ranges::stable_sort(expected, [&](Row left, Row right) {
+            for (const auto& [column, descending] : plain)
+                if (const auto order = sort_order(staff.GetItem(left, column), staff.GetItem(right, column));
+                    order != 0)
+                    return descending ? order > 0 : order < 0;
+            return false;
+        });
+        std::vector<RowId> ids;
+        for (const Row row : expected)
+            ids.push_back(staff.GetRowIdFromRow(row));
+        sort(keys);
+        for (Row row = 1; row <= staff.RowCount(); ++row)
+            ASSERT_EQ(staff.GetRowIdFromRow(row), ids[size_t(row - 1)]) << "row " << row;
+    }
     void add_computed(const QString& name, const QString& expression) {
         ASSERT_EQ(
             staff.Modify("create compute(band=summary name=" + name + " expression=\"" + expression + "\")"),
@@ -249,27 +268,31 @@ TEST_F(Rows, KeysOfEveryFormSortLikeAPlainComparison) {
                     staff.SetItem(row, "name", names[index * 7 % 6]);
                     staff.SetItem(row, "hired", null ? Value() : moment(index, spread));
                 }
-                const SortKeys plain = sort_keys(keys);
-                std::vector<Row> expected(size_t(staff.RowCount()));
-                std::iota(expected.begin(), expected.end(), 1);
-                std::ranges::stable_sort(expected, [&](Row left, Row right) {
-                    for (const auto& [column, descending] : plain)
-                        if (const auto order =
-                                sort_order(staff.GetItem(left, column), staff.GetItem(right, column));
-                            order != 0)
-                            return descending ? order > 0 : order < 0;
-                    return false;
-                });
-                std::vector<RowId> ids;
-                for (const Row row : expected)
-                    ids.push_back(staff.GetRowIdFromRow(row));
-                sort(keys);
-                for (Row row = 1; row <= staff.RowCount(); ++row)
-                    ASSERT_EQ(staff.GetRowIdFromRow(row), ids[size_t(row - 1)])
-                        << keys.toStdString() << " spread " << spread << " with nulls " << with_nulls
-                        << " row " << row;
+                SCOPED_TRACE(QString("%1, spread %2, with nulls %3")
+                                 .arg(keys)
+                                 .arg(spread)
+                                 .arg(with_nulls)
+                                 .toStdString());
+                sort_as_plainly_compared(keys);
             }
         }
+    }
+}
+
+/// Ids that share their first characters and differ only past the eighth, and moments that differ from the
+/// year down to the second: nearly every value differs, and each is put in place by all its bytes.
+TEST_F(Rows, KeysThatDifferOnlyFarIntoTheirValuesSortLikeAPlainComparison) {
+    for (const QString keys : {"name A, hired D", "hired A", "name D"}) {
+        SCOPED_TRACE(keys.toStdString());
+        staff.Reset();
+        for (int index = 0; index < 300; ++index) {
+            const Row row = staff.InsertRow(0);
+            staff.SetItem(row, "name", QString("2026-0000%1").arg(index * 7 % 290, 4, 10, QChar('0')));
+            staff.SetItem(row, "hired",
+                          DateTime{{1990 + index * 13 % 40, 1 + index % 12, 1 + index % 28},
+                                   QTime::fromMSecsSinceStartOfDay(index * 7919 % 86400 * 1000)});
+        }
+        sort_as_plainly_compared(keys);
     }
 }
 
