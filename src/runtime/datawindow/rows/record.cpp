@@ -15,41 +15,27 @@ void RecordPtr::release() {
     record_ = nullptr;
 }
 
-Record* Record::allocated(int column_count, std::uint8_t status, bool room) {
-    void* space = ::operator new(sizeof(Record) + (room ? column_count * sizeof(CompactValue) : 0));
-    auto* record = new (space) Record(column_count, status);
-    record->has_room_ = room;
-    if (room)
-        record->cells_ = record->behind();
-    return record;
+Record* Record::allocated(int column_count, std::uint8_t status) {
+    void* room = ::operator new(sizeof(Record) + column_count * sizeof(CompactValue));
+    return new (room) Record(column_count, status);
 }
 
 RecordPtr Record::make(std::span<const Value> cells, ItemStatus status) {
-    Record* record = allocated(static_cast<int>(cells.size()), static_cast<std::uint8_t>(status), true);
+    Record* record = allocated(static_cast<int>(cells.size()), static_cast<std::uint8_t>(status));
     for (size_t index = 0; index < cells.size(); ++index)
-        new (record->cells_ + index) CompactValue(cells[index]);
+        new (record->stored() + index) CompactValue(cells[index]);
     return RecordPtr(record);
 }
 
 RecordPtr Record::make(std::span<CompactValue> cells, ItemStatus status) {
-    Record* record = allocated(static_cast<int>(cells.size()), static_cast<std::uint8_t>(status), true);
-    std::uninitialized_move(cells.begin(), cells.end(), record->cells_);
+    Record* record = allocated(static_cast<int>(cells.size()), static_cast<std::uint8_t>(status));
+    std::uninitialized_move(cells.begin(), cells.end(), record->stored());
     return RecordPtr(record);
 }
 
 RecordPtr Record::copy() const {
-    // Cells that have moved to a block of their own are copied: only cells behind a record are lent.
-    const bool lends = borrows_ || reads_behind();
-    Record* record = allocated(column_count_, status_, !lends);
-    if (lends) {
-        Record* lender = this->lender();
-        lender->lent_ = true;
-        lender->holds_.fetch_add(1, std::memory_order_relaxed);
-        record->cells_ = cells_;
-        record->borrows_ = true;
-    } else {
-        std::uninitialized_copy_n(cells_, column_count_, record->cells_);
-    }
+    Record* record = allocated(column_count_, status_);
+    std::uninitialized_copy_n(stored(), column_count_, record->stored());
     if (originals_)
         record->originals_ = std::make_unique<std::vector<Original>>(*originals_);
     record->id_ = id_;
@@ -58,28 +44,8 @@ RecordPtr Record::copy() const {
     return RecordPtr(record);
 }
 
-CompactValue* Record::writable() {
-    if (!borrows_ && !(reads_behind() && lent_))
-        return cells_;
-    auto* own = static_cast<CompactValue*>(::operator new(column_count_ * sizeof(CompactValue)));
-    std::uninitialized_copy_n(cells_, column_count_, own);
-    if (borrows_) {
-        RecordPtr lender(this->lender());
-        borrows_ = false;
-    }
-    cells_ = own;
-    return cells_;
-}
-
 Record::~Record() {
-    if (borrows_) {
-        RecordPtr lender(this->lender());
-    } else if (!reads_behind()) {
-        std::destroy_n(cells_, column_count_);
-        ::operator delete(cells_);
-    }
-    if (has_room_)
-        std::destroy_n(behind(), column_count_);
+    std::destroy_n(stored(), column_count_);
 }
 
 std::vector<Value> Record::cells() const {
@@ -108,12 +74,12 @@ Value Record::original(int column) const {
 
 void Record::set(int column, Value value) {
     set_changed(column, true);
-    writable()[column - 1] = CompactValue(value);
+    stored()[column - 1] = CompactValue(value);
 }
 
 bool Record::is_changed(int column) const {
     if (!is_stored())
-        return is_modified() && !cells_[column - 1].is_null();
+        return is_modified() && !stored()[column - 1].is_null();
     return originals_ && std::ranges::find(*originals_, column, &Original::column) != originals_->end();
 }
 
@@ -139,11 +105,9 @@ void Record::set_changed(int column, bool changed) {
 void Record::restore() {
     if (!is_stored())
         return;
-    if (originals_ && !originals_->empty()) {
-        CompactValue* cells = writable();
+    if (originals_)
         for (const Original& kept : *originals_)
-            cells[kept.column - 1] = CompactValue(kept.value);
-    }
+            stored()[kept.column - 1] = CompactValue(kept.value);
     set_status(ItemStatus::NotModified);
 }
 

@@ -49,24 +49,21 @@ private:
 
 /// One row: its cells, and what has happened to them since they were read or saved. A large store holds
 /// hundreds of thousands, so a record is one allocation, with its cells right behind it.
-///
-/// A copy reads the cells behind the record that it was made from until either of them changes a cell: then
-/// the one that changes takes cells of its own, so that neither sees the other's changes.
 class Record {
 public:
     static RecordPtr make(std::span<const Value> cells, ItemStatus status);
     /// Takes the cells over.
     static RecordPtr make(std::span<CompactValue> cells, ItemStatus status);
-    /// Of the cells, the status and what the changed columns held; a row in no set yet.
+    /// A deep copy.
     RecordPtr copy() const;
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
 
     int column_count() const { return column_count_; }
     std::vector<Value> cells() const;
-    Value cell(int column) const { return cells_[column - 1].value(); }
+    Value cell(int column) const { return stored()[column - 1].value(); }
     /// The cell as it is kept, to be compared without making its value.
-    const CompactValue& stored_cell(int column) const { return cells_[column - 1]; }
+    const CompactValue& stored_cell(int column) const { return stored()[column - 1]; }
     Value original(int column) const;
     void set(int column, Value value);
 
@@ -102,28 +99,18 @@ private:
 
     Record(int column_count, std::uint8_t status) : column_count_(column_count), status_(status) {}
     ~Record();
-    /// Room for the record and, with `room`, its cells behind it, which the caller constructs.
-    static Record* allocated(int column_count, std::uint8_t status, bool room);
+    /// Room for the record and its cells, which the caller constructs.
+    static Record* allocated(int column_count, std::uint8_t status);
 
-    /// Where cells made with the record stand. Copies read them there, so they are never changed once lent.
-    CompactValue* behind() const {
-        return std::launder(reinterpret_cast<CompactValue*>(const_cast<Record*>(this) + 1));
+    CompactValue* stored() { return std::launder(reinterpret_cast<CompactValue*>(this + 1)); }
+    const CompactValue* stored() const {
+        return std::launder(reinterpret_cast<const CompactValue*>(this + 1));
     }
-    bool reads_behind() const { return has_room_ && cells_ == behind(); }
-    /// The record whose cells behind it a copy reads.
-    Record* lender() const {
-        return std::launder(
-            reinterpret_cast<Record*>(reinterpret_cast<unsigned char*>(cells_) - sizeof(Record)));
-    }
-    /// The cells, to be changed: first of its own, if another record reads them or they are another's.
-    CompactValue* writable();
     void set_buffer(std::optional<Buffer> buffer) {
         buffer_ = buffer ? static_cast<std::uint8_t>(*buffer) : no_buffer;
     }
     std::vector<Original>& originals();
 
-    /// Behind this record, behind the one it was copied from, or in a block of their own.
-    CompactValue* cells_ = nullptr;
     /// Of the changed columns of a stored row; none until a column changes.
     std::unique_ptr<std::vector<Original>> originals_;
     RowId id_ = 0;
@@ -133,12 +120,6 @@ private:
     mutable std::atomic<int> holds_ = 1;
     std::uint8_t status_;
     std::uint8_t buffer_ = no_buffer;
-    /// Whether cells were made behind this record; a copy has none.
-    bool has_room_ = false;
-    /// Whether a copy may read the cells behind this record, which then never change.
-    mutable bool lent_ = false;
-    /// Whether the cells are behind the record that this one was copied from.
-    bool borrows_ = false;
 };
 
 static_assert(sizeof(Record) % alignof(CompactValue) == 0);
