@@ -252,6 +252,27 @@ size_t fold_leading_ranks(const std::vector<SortKey>& keys,
     return folded;
 }
 
+/// Sorts the placings by their leading number, and those of one number by the keys that it has not folded,
+/// which `order_of(left, right, key)` compares; placings that tie stay in the order they came.
+template <class Order>
+void put_in_order(std::vector<Placing>& placings, const std::vector<SortKey>& keys, size_t folded,
+                  const Order& order_of) {
+    if (folded == keys.size()) {
+        sort_by_words(placings, [](const Placing& placing) { return std::array{placing.leading}; });
+        return;
+    }
+    std::ranges::stable_sort(placings, [&](const Placing& left, const Placing& right) {
+        if (left.leading != right.leading)
+            return left.leading < right.leading;
+        for (size_t key = folded; key < keys.size(); ++key) {
+            const auto result = order_of(left.index, right.index, key);
+            if (result != 0)
+                return keys[key].descending ? result > 0 : result < 0;
+        }
+        return false;
+    });
+}
+
 } // namespace
 
 bool is_valid_filter(StoreCore& core, const QString& condition) {
@@ -326,19 +347,7 @@ bool sort_rows(StoreCore& core) {
         };
         return sort_order(value(left), value(right));
     };
-    if (folded == keys.size())
-        sort_by_words(placings, [](const Placing& placing) { return std::array{placing.leading}; });
-    else
-        std::ranges::stable_sort(placings, [&](const Placing& left, const Placing& right) {
-            if (left.leading != right.leading)
-                return left.leading < right.leading;
-            for (size_t key = folded; key < keys.size(); ++key) {
-                const auto result = order_of(left.index, right.index, key);
-                if (result != 0)
-                    return keys[key].descending ? result > 0 : result < 0;
-            }
-            return false;
-        });
+    put_in_order(placings, keys, folded, order_of);
 
     Records sorted;
     for (const Placing& placing : placings)
