@@ -3,7 +3,6 @@
 #include "runtime/value/compact_value.h"
 #include "runtime/value/value.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,15 +97,15 @@ private:
     Held last_value_;
 };
 
-/// A text of a compact row held in place, as `CompactValue::short_text` makes it; one that begins beyond
-/// ASCII, as names do, is told at once.
-inline std::optional<CompactValue> short_text(std::string_view text) {
-    if (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80)
-        return std::nullopt;
-    return CompactValue::short_text(text);
-}
-
 using ColumnTexts = ColumnTextsOf<Value>;
 using CompactColumnTexts = ColumnTextsOf<CompactValue>;
+
+/// A cell of a text column of a compact row, made straight from the bytes that arrive: a short text in
+/// place, any other converted once for all the rows that repeat it.
+inline CompactValue compact_text(CompactColumnTexts& texts, std::string_view text) {
+    if (auto held = CompactValue::short_text(text))
+        return std::move(*held);
+    return texts.value_of(text, [text] { return CompactValue::text(text); });
+}
 
 } // namespace riri::db

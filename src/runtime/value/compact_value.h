@@ -26,6 +26,8 @@ public:
 
     /// A text of up to 15 ASCII characters, held in place; none for any other text.
     static std::optional<CompactValue> short_text(std::string_view text);
+    /// Any text, from its UTF-8 bytes, the same as `CompactValue(Value(text))` but made without the value.
+    static CompactValue text(std::string_view utf8);
 
     Value value() const;
     /// The length of `value().text()`, which this tells without making it for a text or a null.
@@ -78,7 +80,7 @@ private:
     template <class Held>
     struct Shared;
     template <class Held>
-    void share(Form form, const Held& held);
+    void share(Form form, Held held);
     template <class Held>
     const Held& shared() const;
     template <class Held>
