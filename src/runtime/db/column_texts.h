@@ -114,7 +114,9 @@ using CompactColumnTexts = ColumnTextsOf<CompactValue>;
 /// A cell of a text column of a compact row, made straight from the bytes that arrive: a short text in
 /// place, any other converted once for all the rows that repeat it.
 inline CompactValue compact_text(CompactColumnTexts& texts, std::string_view text) {
-    if (auto held = CompactValue::short_text(text))
+    // One that begins beyond ASCII, as names do, is told at once.
+    const bool may_be_short = text.empty() || static_cast<unsigned char>(text.front()) < 0x80;
+    if (auto held = may_be_short ? CompactValue::short_text(text) : std::nullopt)
         return std::move(*held);
     return texts.value_of(text, [text] { return CompactValue::text(text); });
 }

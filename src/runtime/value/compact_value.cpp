@@ -212,17 +212,17 @@ bool CompactValue::is_same(const CompactValue& other) const {
            part<std::uint64_t>(place_of_word) == other.part<std::uint64_t>(place_of_word);
 }
 
-CompactValue::CompactValue(const CompactValue& other) : bytes_(other.bytes_) {
+void CompactValue::hold_shared() const {
     if (form() == Form::Text)
         hold<QString>();
-    else if (form() == Form::Other)
+    else
         hold<Value>();
 }
 
-CompactValue::~CompactValue() {
+void CompactValue::release_shared() const {
     if (form() == Form::Text)
         release<QString>();
-    else if (form() == Form::Other)
+    else
         release<Value>();
 }
 
