@@ -337,6 +337,13 @@ TEST(CompactValues, GiveBackEveryValueWithItsKindAndPlaces) {
         if (const auto held = CompactValue::short_text(value.text().toStdString()); held && value.is_text()) {
             EXPECT_EQ(held->value(), value);
         }
+        // Made from the bytes that a database gives, as the rows of a large store are.
+        if (value.is_text()) {
+            const CompactValue read = CompactValue::text(value.text().toStdString());
+            EXPECT_TRUE(read.is_same(compact)) << value;
+            EXPECT_EQ(read.hash(), compact.hash()) << value;
+            EXPECT_EQ(read.value().text(), value.text()) << value;
+        }
     }
     static_assert(sizeof(CompactValue) == 16);
 }

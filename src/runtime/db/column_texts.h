@@ -3,7 +3,6 @@
 #include "runtime/value/compact_value.h"
 #include "runtime/value/value.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,24 +34,27 @@ private:
         Held value;
     };
 
-    static constexpr size_t most_remembered = 4096, first_look = 1024;
+    static constexpr size_t most_remembered = 4096, first_look = 1024, looked_through = 4;
 
     /// The kept value, which the rows share; none for a text that is no longer remembered.
     const Held* remembered(std::string_view text, const auto& convert) {
         // A text that repeats in the next row is not counted as a repeat.
         if (last_seen_ && seen_[last_seen_ - 1].text == text)
             return &seen_[last_seen_ - 1].value;
-        const size_t hash = std::hash<std::string_view>()(text);
-        size_t* slot = slot_of(text, hash);
-        if (slot && *slot) {
+        // A few texts are looked through, which costs less than working out a hash.
+        const bool hashed = seen_.size() > looked_through;
+        const size_t hash = hashed ? std::hash<std::string_view>()(text) : 0;
+        size_t* slot = hashed ? slot_of(text, hash) : nullptr;
+        if (const size_t number = hashed ? *slot : number_among_few(text)) {
             ++repeats_;
-            last_seen_ = *slot;
-            return &seen_[*slot - 1].value;
+            last_seen_ = number;
+            return &seen_[number - 1].value;
         }
         last_seen_ = 0;
         // A key shows itself in its first texts; a column that repeats now and then is remembered longer.
         if (seen_.size() < (repeats_ * 32 < first_look ? first_look : most_remembered)) {
-            seen_.push_back({std::string(text), hash, Held(convert())});
+            seen_.push_back(
+                {std::string(text), hashed ? hash : std::hash<std::string_view>()(text), Held(convert())});
             take_in_last(slot);
             last_seen_ = seen_.size();
             return &seen_.back().value;
@@ -65,10 +67,16 @@ private:
         return nullptr;
     }
 
-    /// The slot that holds the text, or the empty one where it belongs; none before the first text.
+    /// The number of the text among the few seen so far, counted from 1; 0 for one not among them.
+    size_t number_among_few(std::string_view text) const {
+        for (size_t number = 1; number <= seen_.size(); ++number)
+            if (seen_[number - 1].text == text)
+                return number;
+        return 0;
+    }
+
+    /// The slot that holds the text, or the empty one where it belongs.
     size_t* slot_of(std::string_view text, size_t hash) {
-        if (slots_.empty())
-            return nullptr;
         const size_t mask = slots_.size() - 1;
         for (size_t index = hash & mask;; index = (index + 1) & mask)
             if (const size_t held = slots_[index];
@@ -78,6 +86,8 @@ private:
 
     /// Half the slots at most are taken, so that a search soon meets an empty one.
     void take_in_last(size_t* slot) {
+        if (seen_.size() <= looked_through)
+            return;
         if (slot && seen_.size() * 2 <= slots_.size()) {
             *slot = seen_.size();
             return;
@@ -98,15 +108,17 @@ private:
     Held last_value_;
 };
 
-/// A text of a compact row held in place, as `CompactValue::short_text` makes it; one that begins beyond
-/// ASCII, as names do, is told at once.
-inline std::optional<CompactValue> short_text(std::string_view text) {
-    if (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80)
-        return std::nullopt;
-    return CompactValue::short_text(text);
-}
-
 using ColumnTexts = ColumnTextsOf<Value>;
 using CompactColumnTexts = ColumnTextsOf<CompactValue>;
+
+/// A cell of a text column of a compact row, made straight from the bytes that arrive: a short text in
+/// place, any other converted once for all the rows that repeat it.
+inline CompactValue compact_text(CompactColumnTexts& texts, std::string_view text) {
+    // One that begins beyond ASCII, as names do, is told at once.
+    const bool may_be_short = text.empty() || static_cast<unsigned char>(text.front()) < 0x80;
+    if (auto held = may_be_short ? CompactValue::short_text(text) : std::nullopt)
+        return std::move(*held);
+    return texts.value_of(text, [text] { return CompactValue::text(text); });
+}
 
 } // namespace riri::db

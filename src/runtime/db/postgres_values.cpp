@@ -185,11 +185,10 @@ bool RowReading<Row>::take(const PGresult* result) {
                 continue;
             }
             if constexpr (std::is_same_v<Row, CompactRow>)
-                if (kind == Kind::Text)
-                    if (auto held = short_text(text)) {
-                        row_.push_back(std::move(*held));
-                        continue;
-                    }
+                if (kind == Kind::Text) {
+                    row_.push_back(compact_text(texts_[column], text));
+                    continue;
+                }
             row_.emplace_back(texts_[column].value_of(text, [&] { return read(text, kind); }));
         }
         ++rows_;

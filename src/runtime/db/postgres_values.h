@@ -50,7 +50,7 @@ private:
 std::vector<SqlColumn> columns_of(const PGresult* result);
 
 /// Gives a reader the rows of a statement's results, which may come one at a time: as values, or as a
-/// large store keeps them, whose short texts are made straight from the bytes that arrive.
+/// large store keeps them, whose texts are made straight from the bytes that arrive.
 template <class Row>
 class RowReading {
 public:

@@ -147,11 +147,10 @@ void read_cells(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std
         }
         const std::string_view text = text_of(stored);
         if constexpr (std::is_same_v<Row, CompactRow>)
-            if (columns[index].kind == Kind::Text)
-                if (auto held = short_text(text)) {
-                    row.push_back(std::move(*held));
-                    continue;
-                }
+            if (columns[index].kind == Kind::Text) {
+                row.push_back(compact_text(texts[index], text));
+                continue;
+            }
         row.emplace_back(texts[index].value_of(text, [&] { return read_text(text, columns[index].kind); }));
     }
 }

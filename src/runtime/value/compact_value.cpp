@@ -72,7 +72,7 @@ thread_local RecentTexts recent_texts;
 /// which never change it.
 template <class Held>
 struct CompactValue::Shared {
-    explicit Shared(const Held& held) : held(held) {}
+    explicit Shared(Held held) : held(std::move(held)) {}
     std::atomic<int> holds = 1;
     const Held held;
     /// Of a text, worked out when first asked for; 0 until then.
@@ -80,8 +80,8 @@ struct CompactValue::Shared {
 };
 
 template <class Held>
-void CompactValue::share(Form form, const Held& held) {
-    set(form, place_of_word, new Shared<Held>(held));
+void CompactValue::share(Form form, Held held) {
+    set(form, place_of_word, new Shared<Held>(std::move(held)));
 }
 
 template <class Held>
@@ -166,7 +166,9 @@ CompactValue::CompactValue(const Value& value) {
 }
 
 std::optional<CompactValue> CompactValue::short_text(std::string_view text) {
-    if (text.size() > longest_short_text)
+    // One that begins beyond ASCII, as names do, is told at once.
+    if (text.size() > longest_short_text ||
+        (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80))
         return std::nullopt;
     CompactValue held;
     std::memcpy(held.bytes_.data() + place_of_text, text.data(), text.size());
@@ -179,6 +181,14 @@ std::optional<CompactValue> CompactValue::short_text(std::string_view text) {
     held.bytes_[0] =
         static_cast<unsigned char>(Form::ShortText) | static_cast<unsigned char>(text.size() << length_shift);
     return held;
+}
+
+CompactValue CompactValue::text(std::string_view utf8) {
+    if (auto held = short_text(utf8))
+        return std::move(*held);
+    CompactValue made;
+    made.share(Form::Text, QString::fromUtf8(utf8.data(), std::ssize(utf8)));
+    return made;
 }
 
 Value::Kind CompactValue::kind() const {
@@ -211,17 +221,17 @@ bool CompactValue::is_same(const CompactValue& other) const {
            part<std::uint64_t>(place_of_word) == other.part<std::uint64_t>(place_of_word);
 }
 
-CompactValue::CompactValue(const CompactValue& other) : bytes_(other.bytes_) {
+void CompactValue::hold_shared() const {
     if (form() == Form::Text)
         hold<QString>();
-    else if (form() == Form::Other)
+    else
         hold<Value>();
 }
 
-CompactValue::~CompactValue() {
+void CompactValue::release_shared() const {
     if (form() == Form::Text)
         release<QString>();
-    else if (form() == Form::Other)
+    else
         release<Value>();
 }
 

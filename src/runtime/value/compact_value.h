@@ -16,16 +16,24 @@ class CompactValue {
 public:
     CompactValue() = default;
     explicit CompactValue(const Value& value);
-    CompactValue(const CompactValue& other);
+    CompactValue(const CompactValue& other) : bytes_(other.bytes_) {
+        if (is_shared())
+            hold_shared();
+    }
     CompactValue(CompactValue&& other) noexcept : bytes_(other.bytes_) { other.bytes_ = {}; }
     CompactValue& operator=(CompactValue other) noexcept {
         std::swap(bytes_, other.bytes_);
         return *this;
     }
-    ~CompactValue();
+    ~CompactValue() {
+        if (is_shared())
+            release_shared();
+    }
 
     /// A text of up to 15 ASCII characters, held in place; none for any other text.
     static std::optional<CompactValue> short_text(std::string_view text);
+    /// Any text, from its UTF-8 bytes, the same as `CompactValue(Value(text))` but made without the value.
+    static CompactValue text(std::string_view utf8);
 
     Value value() const;
     /// The length of `value().text()`, which this tells without making it for a text or a null.
@@ -63,6 +71,7 @@ private:
         Date,
         Time,
         DateTime,
+        // Those kept apart come last.
         Text,
         Other
     };
@@ -70,6 +79,11 @@ private:
     static constexpr int longest_short_text = 15;
 
     Form form() const { return static_cast<Form>(bytes_[0] & 0x0f); }
+    /// Whether the value is kept apart from the 16 bytes, once for all their copies. Most values are held in
+    /// place, and copying or dropping them takes no call.
+    bool is_shared() const { return form() >= Form::Text; }
+    void hold_shared() const;
+    void release_shared() const;
     template <class Part>
     Part part(int offset) const;
     template <class Part>
@@ -78,7 +92,7 @@ private:
     template <class Held>
     struct Shared;
     template <class Held>
-    void share(Form form, const Held& held);
+    void share(Form form, Held held);
     template <class Held>
     const Held& shared() const;
     template <class Held>
