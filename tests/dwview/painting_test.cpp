@@ -52,6 +52,19 @@ TEST_F(Painting, AKeptLineLooksAsTheTextThatThePainterSets) {
             }
 }
 
+/// A kept width is the one measured for that text in that font, however many lines it has.
+TEST_F(Painting, AKeptWidthIsTheTextsInItsOwnFont) {
+    QFont bold = theme::font({}, 14);
+    bold.setBold(true);
+    for (int round = 0; round < 2; ++round)
+        for (const QFont& font : {theme::font({}, 9), bold})
+            for (const QString& text :
+                 {QString("合计"), QString(" 合计 "), QString("流动\n类型名称"), QString()})
+                EXPECT_EQ(dwview::extent_of(font, text),
+                          QFontMetrics(font).size(Qt::TextIncludeTrailingSpaces, text).width())
+                    << text.toStdString() << " " << font.pointSize();
+}
+
 /// A box's outline has the pixels of the pen's, whether it is drawn as fills or, where the painter scales,
 /// blends or clips a thin pen, with the pen itself.
 TEST_F(Painting, ABoxOutlineHasThePixelsOfThePens) {
