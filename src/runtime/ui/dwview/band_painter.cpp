@@ -6,6 +6,7 @@
 #include "runtime/ui/look/theme.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -47,6 +48,29 @@ Qt::Alignment to_qt(dw::Alignment alignment) {
     default:
         return Qt::AlignLeft;
     }
+}
+
+void draw_outline(QPainter& painter, const QRect& box, const QColor& line, int width) {
+    const QTransform& place = painter.transform();
+    const bool by_fills = width <= 1 && line.alpha() == 255 && box.width() > 1 && box.height() > 1 &&
+                          painter.paintEngine()->type() == QPaintEngine::Raster &&
+                          painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                          place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
+                          place.dy() == std::trunc(place.dy());
+    if (!by_fills) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(line, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        return painter.restore();
+    }
+    // The pen's outline of a box runs along its left and top edges and one pixel past its right and bottom.
+    const int across = box.width() + 1;
+    painter.fillRect(box.left(), box.top(), across, 1, line);
+    painter.fillRect(box.left(), box.bottom() + 1, across, 1, line);
+    painter.fillRect(box.left(), box.top() + 1, 1, box.height() - 1, line);
+    painter.fillRect(box.right() + 1, box.top() + 1, 1, box.height() - 1, line);
 }
 
 BandPainter::BandPainter(QPainter& painter, const BandGeometry& geometry, Medium medium)
@@ -418,6 +442,8 @@ void BandPainter::paint_button(const Item& item) {
 
 /// Square boxes that touch share their line.
 void BandPainter::paint_box(const QRect& rect, const QColor& line, const QBrush& fill, bool rounded) {
+    if (!rounded && fill.style() == Qt::NoBrush)
+        return draw_outline(painter_, rect, line, on_screen() ? 1 : scale_.dots(0.5));
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, rounded);
     painter_.setPen(

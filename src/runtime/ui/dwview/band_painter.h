@@ -106,4 +106,8 @@ private:
 
 Qt::Alignment to_qt(dw::Alignment alignment);
 
+/// Draws the outline of a box with a solid square pen `width` pixels wide, as `QPainter::drawRect` does;
+/// where that pen is one pixel wide on a raster, as four fills, which cost a fraction of a stroke.
+void draw_outline(QPainter& painter, const QRect& box, const QColor& line, int width);
+
 } // namespace riri::dwview

@@ -84,6 +84,12 @@ int advance_of(const QFont& font, const QString& text) {
     return widths.of(font, text, [&] { return QFontMetrics(font).horizontalAdvance(text); });
 }
 
+int extent_of(const QFont& font, const QString& text) {
+    static Kept<int> widths(20'000);
+    return widths.of(font, text,
+                     [&] { return QFontMetrics(font).size(Qt::TextIncludeTrailingSpaces, text).width(); });
+}
+
 void draw_line(QPainter& painter, const QRect& room, int flags, const QString& text) {
     if (!is_plain(painter, text))
         return painter.drawText(room, flags | Qt::TextSingleLine, text);

@@ -1,5 +1,7 @@
 #include "runtime/ui/dwview/grid_fit.h"
 
+#include "runtime/ui/dwview/band_painter_text.h"
+
 #include <QFontMetrics>
 
 #include <map>
@@ -35,8 +37,7 @@ constexpr int longest_amount = 16;
 constexpr int screenful = 100;
 
 int width_for(const BandGeometry& geometry, const dw::Object& object, const QString& text) {
-    const QFontMetrics metrics(geometry.scale().font(object.font));
-    return metrics.size(Qt::TextIncludeTrailingSpaces, with_line_breaks(text)).width() +
+    return extent_of(geometry.scale().font(object.font), with_line_breaks(text)) +
            2 * geometry.padding(object) + 2;
 }
 
