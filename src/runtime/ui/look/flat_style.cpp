@@ -30,6 +30,63 @@ void draw_box(QPainter& painter, const QRectF& area, const QBrush& fill, const Q
     painter.restore();
 }
 
+/// Whatever is drawn on whole pixels of this painter looks the same drawn first on a picture.
+bool draws_on_whole_pixels(const QPainter& painter) {
+    const QTransform& place = painter.transform();
+    const double ratio = painter.device()->devicePixelRatio();
+    return ratio == std::floor(ratio) && place.type() <= QTransform::TxTranslate &&
+           place.dx() == std::floor(place.dx()) && place.dy() == std::floor(place.dy()) &&
+           painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+/// A square-cornered outline, as `draw_box` draws it. Smoothing the outline of a large frame, such as a
+/// grid's, costs far more than filling its edges; on whole pixels at scale 1 the smoothed outline covers
+/// its edges wholly and three quarters of each corner pixel, so only the corners are smoothed.
+void draw_frame(QPainter& painter, const QRect& area, const QColor& edge) {
+    constexpr int least_side = 3;
+    if (!draws_on_whole_pixels(painter) || painter.device()->devicePixelRatio() != 1 ||
+        area.width() < least_side || area.height() < least_side)
+        return draw_box(painter, area, Qt::NoBrush, edge, 0);
+    painter.fillRect(area.x() + 1, area.y(), area.width() - 2, 1, edge);
+    painter.fillRect(area.x() + 1, area.bottom(), area.width() - 2, 1, edge);
+    painter.fillRect(area.x(), area.y() + 1, 1, area.height() - 2, edge);
+    painter.fillRect(area.right(), area.y() + 1, 1, area.height() - 2, edge);
+    for (const QPoint& corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        // A box of two by two pixels, each of which is a corner, drawn on this one only.
+        const QPoint box_corner(corner.x() == area.x() ? corner.x() : corner.x() - 1,
+                                corner.y() == area.y() ? corner.y() : corner.y() - 1);
+        painter.save();
+        painter.setClipRect(QRect(corner, QSize(1, 1)), Qt::IntersectClip);
+        draw_box(painter, QRect(box_corner, QSize(2, 2)), Qt::NoBrush, edge, 0);
+        painter.restore();
+    }
+}
+
+/// The base style's frame of a sub-window: the same pixels as its lines, filled as strips, which costs a
+/// small part of drawing those lines around a large window. False where the base style must draw it.
+bool draw_window_frame(QPainter& painter, const QStyleOption& option) {
+    constexpr int least_side = 4;
+    const QRect area = option.rect;
+    const QBrush& ground = option.palette.window();
+    const QColor outline = ground.color().darker(140).darker(150);
+    const QColor light = option.palette.light().color();
+    const QColor shade = ground.color().darker(120);
+    if (!draws_on_whole_pixels(painter) || painter.device()->devicePixelRatio() != 1 ||
+        area.width() < least_side || area.height() < least_side || ground.style() != Qt::SolidPattern ||
+        option.palette.light().style() != Qt::SolidPattern || outline.alpha() != 255 ||
+        light.alpha() != 255 || shade.alpha() != 255)
+        return false;
+    const int inner = area.height() - 2;
+    painter.fillRect(area.x(), area.y(), area.width(), 1, outline);
+    painter.fillRect(area.x(), area.bottom(), area.width(), 1, outline);
+    painter.fillRect(area.x(), area.y() + 1, 1, inner, outline);
+    painter.fillRect(area.right(), area.y() + 1, 1, inner, outline);
+    painter.fillRect(area.x() + 1, area.y() + 1, 1, inner, light);
+    painter.fillRect(area.x() + 1, area.bottom() - 1, area.width() - 2, 1, shade);
+    painter.fillRect(area.right() - 1, area.y() + 1, 1, inner, shade);
+    return true;
+}
+
 /// Joins points given as fractions of the largest square in the middle of `area`.
 void draw_stroke(QPainter& painter, const QRectF& area, const QColor& colour, QPolygonF points) {
     const double side = std::min(area.width(), area.height());
@@ -108,15 +165,6 @@ void draw_scroll_groove(QPainter& painter, const QRect& area, const QRect& slide
     painter.fillRect(area, theme::face);
     if (colour.isValid())
         draw_box(painter, slider.adjusted(3, 3, -3, -3), colour, colour);
-}
-
-/// Whatever is drawn on whole pixels of this painter looks the same drawn first on a picture.
-bool draws_on_whole_pixels(const QPainter& painter) {
-    const QTransform& place = painter.transform();
-    const double ratio = painter.device()->devicePixelRatio();
-    return ratio == std::floor(ratio) && place.type() <= QTransform::TxTranslate &&
-           place.dx() == std::floor(place.dx()) && place.dy() == std::floor(place.dy()) &&
-           painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 /// None while there is nothing to scroll.
@@ -210,12 +258,16 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         return draw_box(*painter, option->rect, Qt::NoBrush, edge_of(*option));
     case PE_Frame:
     case PE_FrameTabWidget:
-        return draw_box(*painter, option->rect, Qt::NoBrush, theme::border, 0);
+        return draw_frame(*painter, option->rect, theme::border);
     case PE_IndicatorCheckBox:
     case PE_IndicatorRadioButton:
         return draw_check(*painter, *option, element == PE_IndicatorRadioButton);
     case PE_IndicatorBranch:
         return draw_branch(*painter, *option);
+    case PE_FrameWindow:
+        if (draw_window_frame(*painter, *option))
+            return;
+        break;
     case PE_FrameFocusRect:
         // Buttons and lists show the focus by their own colours.
         if (widget && (widget->inherits("QPushButton") || widget->inherits("QAbstractItemView")))
