@@ -10,9 +10,9 @@
 namespace riri {
 namespace {
 
-/// The style draws its frames in a quicker way than the smoothed outlines and the lines they are, which must
-/// leave the very same pixels: on a large frame and a small one, at a whole offset, clipped or not, and with
-/// the painter's hints and state kept for what is drawn after.
+/// The style draws its frames and boxes in a quicker way than the smoothed outlines and the lines they are,
+/// which must leave the very same pixels: large and small, at a whole offset, clipped or not, and with the
+/// painter's hints and state kept for what is drawn after.
 class Frames : public testing::Test {
 protected:
     struct Case {
@@ -23,7 +23,8 @@ protected:
 
     static std::vector<Case> cases() {
         std::vector<Case> all;
-        for (const QSize size : {QSize(3, 3), QSize(4, 7), QSize(9, 4), QSize(861, 540)})
+        for (const QSize size : {QSize(3, 3), QSize(4, 7), QSize(9, 4), QSize(10, 10), QSize(11, 26),
+                                 QSize(90, 26), QSize(861, 540)})
             for (const QRect clip : {QRect(), QRect(5, 6, 300, 200)})
                 all.push_back({QRect(QPoint(2, 3), size), {7, 1}, clip});
         return all;
@@ -54,19 +55,29 @@ protected:
     QStyle& style = *QApplication::style();
 };
 
-TEST_F(Frames, AFrameIsItsSmoothedOutline) {
-    for (const Case& each : cases()) {
-        const QStyleOptionFrame frame = option(each.area);
-        const QImage drawn = painted(
-            each, [&](QPainter& painter) { style.drawPrimitive(QStyle::PE_Frame, &frame, &painter); });
-        const QImage outline = painted(each, [&](QPainter& painter) {
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(theme::border);
-            painter.drawRect(QRectF(each.area).adjusted(0.5, 0.5, -0.5, -0.5));
-            painter.restore();
-        });
-        EXPECT_EQ(drawn, outline) << each.area.width() << " x " << each.area.height();
+TEST_F(Frames, FramesFieldsAndButtonsAreTheirSmoothedOutlines) {
+    struct Look {
+        QStyle::PrimitiveElement element;
+        double radius;
+        QBrush fill;
+    };
+    for (const auto& [element, radius, fill] :
+         {Look{QStyle::PE_Frame, 0, Qt::NoBrush}, Look{QStyle::PE_FrameLineEdit, 3, Qt::NoBrush},
+          Look{QStyle::PE_PanelButtonCommand, 3, theme::field}}) {
+        for (const Case& each : cases()) {
+            const QStyleOptionFrame frame = option(each.area);
+            const QImage drawn =
+                painted(each, [&](QPainter& painter) { style.drawPrimitive(element, &frame, &painter); });
+            const QImage outline = painted(each, [&](QPainter& painter) {
+                painter.save();
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(theme::border);
+                painter.setBrush(fill);
+                painter.drawRoundedRect(QRectF(each.area).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+                painter.restore();
+            });
+            EXPECT_EQ(drawn, outline) << element << ": " << each.area.width() << " x " << each.area.height();
+        }
     }
 }
 

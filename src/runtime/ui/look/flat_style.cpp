@@ -20,8 +20,8 @@ bool is(const QStyleOption& option, QStyle::State state) {
     return option.state.testAnyFlags(state);
 }
 
-void draw_box(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& edge,
-              double radius = corner) {
+void smooth_box(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& edge,
+                double radius) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(edge);
@@ -39,25 +39,60 @@ bool draws_on_whole_pixels(const QPainter& painter) {
            painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-/// A square-cornered outline, as `draw_box` draws it. Smoothing the outline of a large frame, such as a
-/// grid's, costs far more than filling its edges; on whole pixels at scale 1 the smoothed outline covers
-/// its edges wholly and three quarters of each corner pixel, so only the corners are smoothed.
-void draw_frame(QPainter& painter, const QRect& area, const QColor& edge) {
-    constexpr int least_side = 3;
-    if (!draws_on_whole_pixels(painter) || painter.device()->devicePixelRatio() != 1 ||
-        area.width() < least_side || area.height() < least_side)
-        return draw_box(painter, area, Qt::NoBrush, edge, 0);
-    painter.fillRect(area.x() + 1, area.y(), area.width() - 2, 1, edge);
-    painter.fillRect(area.x() + 1, area.bottom(), area.width() - 2, 1, edge);
-    painter.fillRect(area.x(), area.y() + 1, 1, area.height() - 2, edge);
-    painter.fillRect(area.right(), area.y() + 1, 1, area.height() - 2, edge);
-    for (const QPoint& corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
-        // A box of two by two pixels, each of which is a corner, drawn on this one only.
-        const QPoint box_corner(corner.x() == area.x() ? corner.x() : corner.x() - 1,
-                                corner.y() == area.y() ? corner.y() : corner.y() - 1);
+/// Smoothing a box's outline costs far more than filling it. On whole pixels at scale 1, the smoothed
+/// outline covers the straight part of each edge wholly, and the fill within it too, so only the corners
+/// need smoothing: strips of whole pixels leave the same pixels.
+bool fills_whole_pixels(const QPainter& painter, const QRectF& area, int least_side) {
+    return draws_on_whole_pixels(painter) && painter.device()->devicePixelRatio() == 1 &&
+           area == QRectF(area.toRect()) && area.width() >= least_side && area.height() >= least_side;
+}
+
+/// The edges and the fill of a box but its corners, each `side` pixels square.
+void fill_strips(QPainter& painter, const QRect& area, const QBrush& fill, const QColor& edge, int side) {
+    const int across = area.width() - 2 * side;
+    const int down = area.height() - 2 * side;
+    painter.fillRect(area.x() + side, area.y(), across, 1, edge);
+    painter.fillRect(area.x() + side, area.bottom(), across, 1, edge);
+    painter.fillRect(area.x(), area.y() + side, 1, down, edge);
+    painter.fillRect(area.right(), area.y() + side, 1, down, edge);
+    if (fill.style() == Qt::NoBrush)
+        return;
+    painter.fillRect(area.x() + side, area.y() + 1, across, area.height() - 2, fill);
+    painter.fillRect(area.x() + 1, area.y() + side, side - 1, down, fill);
+    painter.fillRect(area.right() - side + 1, area.y() + side, side - 1, down, fill);
+}
+
+/// A box with rounded corners.
+void draw_box(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& edge) {
+    // Where the smoothed fill shows under the edge, only the edge must cover it.
+    constexpr int rounding = 5;
+    const bool plain = fill.style() == Qt::NoBrush ||
+                       (fill.style() == Qt::SolidPattern && fill.isOpaque() && edge.alpha() == 255);
+    if (!plain || !fills_whole_pixels(painter, area, 2 * rounding))
+        return smooth_box(painter, area, fill, edge, corner);
+    const QRect whole = area.toRect();
+    fill_strips(painter, whole, fill, edge, rounding);
+    for (const QPoint& at : {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()}) {
         painter.save();
-        painter.setClipRect(QRect(corner, QSize(1, 1)), Qt::IntersectClip);
-        draw_box(painter, QRect(box_corner, QSize(2, 2)), Qt::NoBrush, edge, 0);
+        painter.setClipRect(QRect(at.x() == whole.x() ? at.x() : at.x() - rounding + 1,
+                                  at.y() == whole.y() ? at.y() : at.y() - rounding + 1, rounding, rounding),
+                            Qt::IntersectClip);
+        smooth_box(painter, area, fill, edge, corner);
+        painter.restore();
+    }
+}
+
+/// A square-cornered outline: it covers three quarters of each corner pixel.
+void draw_frame(QPainter& painter, const QRect& area, const QColor& edge) {
+    if (!fills_whole_pixels(painter, area, 3))
+        return smooth_box(painter, area, Qt::NoBrush, edge, 0);
+    fill_strips(painter, area, Qt::NoBrush, edge, 1);
+    for (const QPoint& at : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        // A box of two by two pixels, each of which is a corner, drawn on this one only.
+        const QPoint box(at.x() == area.x() ? at.x() : at.x() - 1, at.y() == area.y() ? at.y() : at.y() - 1);
+        painter.save();
+        painter.setClipRect(QRect(at, QSize(1, 1)), Qt::IntersectClip);
+        smooth_box(painter, QRect(box, QSize(2, 2)), Qt::NoBrush, edge, 0);
         painter.restore();
     }
 }
@@ -126,13 +161,14 @@ void draw_check(QPainter& painter, const QStyleOption& option, bool round) {
     const double radius = round ? side / 2 : 2;
     if (!is(option, QStyle::State_On)) {
         const QColor edge = is(option, QStyle::State_MouseOver) ? theme::accent : theme::disabled_text;
-        draw_box(painter, area, enabled ? theme::field : theme::face, enabled ? edge : theme::border, radius);
+        smooth_box(painter, area, enabled ? theme::field : theme::face, enabled ? edge : theme::border,
+                   radius);
         return;
     }
     const QColor fill = enabled ? theme::accent : theme::disabled_text;
-    draw_box(painter, area, fill, fill, radius);
+    smooth_box(painter, area, fill, fill, radius);
     if (const double inset = side * 0.3; round)
-        draw_box(painter, area.adjusted(inset, inset, -inset, -inset), theme::field, theme::field, radius);
+        smooth_box(painter, area.adjusted(inset, inset, -inset, -inset), theme::field, theme::field, radius);
     else
         draw_stroke(painter, area, theme::field, {{{0.25, 0.52}, {0.43, 0.7}, {0.76, 0.32}}});
 }
@@ -148,7 +184,7 @@ void draw_branch(QPainter& painter, const QStyleOption& option) {
 void draw_tab(QPainter& painter, const QStyleOption& option) {
     const QRect area = option.rect;
     if (is(option, QStyle::State_Selected)) {
-        draw_box(painter, area, theme::field, theme::border, 0);
+        smooth_box(painter, area, theme::field, theme::border, 0);
         painter.fillRect(area.x(), area.y(), area.width(), 2, theme::accent);
     } else if (is(option, QStyle::State_MouseOver) && is(option, QStyle::State_Enabled)) {
         painter.fillRect(area.adjusted(0, 0, 0, -1), theme::hover);
