@@ -20,14 +20,106 @@ bool is(const QStyleOption& option, QStyle::State state) {
     return option.state.testAnyFlags(state);
 }
 
-void draw_box(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& edge,
-              double radius = corner) {
+void smooth_box(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& edge,
+                double radius) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(edge);
     painter.setBrush(fill);
     painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     painter.restore();
+}
+
+/// Whatever is drawn on whole pixels of this painter looks the same drawn first on a picture.
+bool draws_on_whole_pixels(const QPainter& painter) {
+    const QTransform& place = painter.transform();
+    const double ratio = painter.device()->devicePixelRatio();
+    return ratio == std::floor(ratio) && place.type() <= QTransform::TxTranslate &&
+           place.dx() == std::floor(place.dx()) && place.dy() == std::floor(place.dy()) &&
+           painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+/// Smoothing a box's outline costs far more than filling it. On whole pixels at scale 1, the smoothed
+/// outline covers the straight part of each edge wholly, and the fill within it too, so only the corners
+/// need smoothing: strips of whole pixels leave the same pixels.
+bool fills_whole_pixels(const QPainter& painter, const QRectF& area, int least_side) {
+    return draws_on_whole_pixels(painter) && painter.device()->devicePixelRatio() == 1 &&
+           area == QRectF(area.toRect()) && area.width() >= least_side && area.height() >= least_side;
+}
+
+/// The edges and the fill of a box but its corners, each `side` pixels square.
+void fill_strips(QPainter& painter, const QRect& area, const QBrush& fill, const QColor& edge, int side) {
+    const int across = area.width() - 2 * side;
+    const int down = area.height() - 2 * side;
+    painter.fillRect(area.x() + side, area.y(), across, 1, edge);
+    painter.fillRect(area.x() + side, area.bottom(), across, 1, edge);
+    painter.fillRect(area.x(), area.y() + side, 1, down, edge);
+    painter.fillRect(area.right(), area.y() + side, 1, down, edge);
+    if (fill.style() == Qt::NoBrush)
+        return;
+    painter.fillRect(area.x() + side, area.y() + 1, across, area.height() - 2, fill);
+    painter.fillRect(area.x() + 1, area.y() + side, side - 1, down, fill);
+    painter.fillRect(area.right() - side + 1, area.y() + side, side - 1, down, fill);
+}
+
+/// A box with rounded corners.
+void draw_box(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& edge) {
+    // Where the smoothed fill shows under the edge, only the edge must cover it.
+    constexpr int rounding = 5;
+    const bool plain = fill.style() == Qt::NoBrush ||
+                       (fill.style() == Qt::SolidPattern && fill.isOpaque() && edge.alpha() == 255);
+    if (!plain || !fills_whole_pixels(painter, area, 2 * rounding))
+        return smooth_box(painter, area, fill, edge, corner);
+    const QRect whole = area.toRect();
+    fill_strips(painter, whole, fill, edge, rounding);
+    for (const QPoint& at : {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()}) {
+        painter.save();
+        painter.setClipRect(QRect(at.x() == whole.x() ? at.x() : at.x() - rounding + 1,
+                                  at.y() == whole.y() ? at.y() : at.y() - rounding + 1, rounding, rounding),
+                            Qt::IntersectClip);
+        smooth_box(painter, area, fill, edge, corner);
+        painter.restore();
+    }
+}
+
+/// A square-cornered outline: it covers three quarters of each corner pixel.
+void draw_frame(QPainter& painter, const QRect& area, const QColor& edge) {
+    if (!fills_whole_pixels(painter, area, 3))
+        return smooth_box(painter, area, Qt::NoBrush, edge, 0);
+    fill_strips(painter, area, Qt::NoBrush, edge, 1);
+    for (const QPoint& at : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        // A box of two by two pixels, each of which is a corner, drawn on this one only.
+        const QPoint box(at.x() == area.x() ? at.x() : at.x() - 1, at.y() == area.y() ? at.y() : at.y() - 1);
+        painter.save();
+        painter.setClipRect(QRect(at, QSize(1, 1)), Qt::IntersectClip);
+        smooth_box(painter, QRect(box, QSize(2, 2)), Qt::NoBrush, edge, 0);
+        painter.restore();
+    }
+}
+
+/// The base style's frame of a sub-window: the same pixels as its lines, filled as strips, which costs a
+/// small part of drawing those lines around a large window. False where the base style must draw it.
+bool draw_window_frame(QPainter& painter, const QStyleOption& option) {
+    constexpr int least_side = 4;
+    const QRect area = option.rect;
+    const QBrush& ground = option.palette.window();
+    const QColor outline = ground.color().darker(140).darker(150);
+    const QColor light = option.palette.light().color();
+    const QColor shade = ground.color().darker(120);
+    if (!draws_on_whole_pixels(painter) || painter.device()->devicePixelRatio() != 1 ||
+        area.width() < least_side || area.height() < least_side || ground.style() != Qt::SolidPattern ||
+        option.palette.light().style() != Qt::SolidPattern || outline.alpha() != 255 ||
+        light.alpha() != 255 || shade.alpha() != 255)
+        return false;
+    const int inner = area.height() - 2;
+    painter.fillRect(area.x(), area.y(), area.width(), 1, outline);
+    painter.fillRect(area.x(), area.bottom(), area.width(), 1, outline);
+    painter.fillRect(area.x(), area.y() + 1, 1, inner, outline);
+    painter.fillRect(area.right(), area.y() + 1, 1, inner, outline);
+    painter.fillRect(area.x() + 1, area.y() + 1, 1, inner, light);
+    painter.fillRect(area.x() + 1, area.bottom() - 1, area.width() - 2, 1, shade);
+    painter.fillRect(area.right() - 1, area.y() + 1, 1, inner, shade);
+    return true;
 }
 
 /// Joins points given as fractions of the largest square in the middle of `area`.
@@ -69,13 +161,14 @@ void draw_check(QPainter& painter, const QStyleOption& option, bool round) {
     const double radius = round ? side / 2 : 2;
     if (!is(option, QStyle::State_On)) {
         const QColor edge = is(option, QStyle::State_MouseOver) ? theme::accent : theme::disabled_text;
-        draw_box(painter, area, enabled ? theme::field : theme::face, enabled ? edge : theme::border, radius);
+        smooth_box(painter, area, enabled ? theme::field : theme::face, enabled ? edge : theme::border,
+                   radius);
         return;
     }
     const QColor fill = enabled ? theme::accent : theme::disabled_text;
-    draw_box(painter, area, fill, fill, radius);
+    smooth_box(painter, area, fill, fill, radius);
     if (const double inset = side * 0.3; round)
-        draw_box(painter, area.adjusted(inset, inset, -inset, -inset), theme::field, theme::field, radius);
+        smooth_box(painter, area.adjusted(inset, inset, -inset, -inset), theme::field, theme::field, radius);
     else
         draw_stroke(painter, area, theme::field, {{{0.25, 0.52}, {0.43, 0.7}, {0.76, 0.32}}});
 }
@@ -91,7 +184,7 @@ void draw_branch(QPainter& painter, const QStyleOption& option) {
 void draw_tab(QPainter& painter, const QStyleOption& option) {
     const QRect area = option.rect;
     if (is(option, QStyle::State_Selected)) {
-        draw_box(painter, area, theme::field, theme::border, 0);
+        smooth_box(painter, area, theme::field, theme::border, 0);
         painter.fillRect(area.x(), area.y(), area.width(), 2, theme::accent);
     } else if (is(option, QStyle::State_MouseOver) && is(option, QStyle::State_Enabled)) {
         painter.fillRect(area.adjusted(0, 0, 0, -1), theme::hover);
@@ -108,15 +201,6 @@ void draw_scroll_groove(QPainter& painter, const QRect& area, const QRect& slide
     painter.fillRect(area, theme::face);
     if (colour.isValid())
         draw_box(painter, slider.adjusted(3, 3, -3, -3), colour, colour);
-}
-
-/// Whatever is drawn on whole pixels of this painter looks the same drawn first on a picture.
-bool draws_on_whole_pixels(const QPainter& painter) {
-    const QTransform& place = painter.transform();
-    const double ratio = painter.device()->devicePixelRatio();
-    return ratio == std::floor(ratio) && place.type() <= QTransform::TxTranslate &&
-           place.dx() == std::floor(place.dx()) && place.dy() == std::floor(place.dy()) &&
-           painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 /// None while there is nothing to scroll.
@@ -210,12 +294,16 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         return draw_box(*painter, option->rect, Qt::NoBrush, edge_of(*option));
     case PE_Frame:
     case PE_FrameTabWidget:
-        return draw_box(*painter, option->rect, Qt::NoBrush, theme::border, 0);
+        return draw_frame(*painter, option->rect, theme::border);
     case PE_IndicatorCheckBox:
     case PE_IndicatorRadioButton:
         return draw_check(*painter, *option, element == PE_IndicatorRadioButton);
     case PE_IndicatorBranch:
         return draw_branch(*painter, *option);
+    case PE_FrameWindow:
+        if (draw_window_frame(*painter, *option))
+            return;
+        break;
     case PE_FrameFocusRect:
         // Buttons and lists show the focus by their own colours.
         if (widget && (widget->inherits("QPushButton") || widget->inherits("QAbstractItemView")))
