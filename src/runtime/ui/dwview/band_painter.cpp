@@ -51,12 +51,9 @@ Qt::Alignment to_qt(dw::Alignment alignment) {
 }
 
 void draw_outline(QPainter& painter, const QRect& box, const QColor& line, int width) {
-    const QTransform& place = painter.transform();
     const bool by_fills = width <= 1 && line.alpha() == 255 && box.width() > 1 && box.height() > 1 &&
                           painter.paintEngine()->type() == QPaintEngine::Raster &&
-                          painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                          place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
-                          place.dy() == std::trunc(place.dy());
+                          pictures::draws_on_whole_pixels(painter);
     if (!by_fills) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);

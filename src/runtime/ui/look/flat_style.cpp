@@ -8,7 +8,6 @@
 #include <QPixmapCache>
 #include <QStyleOption>
 
-#include <cmath>
 #include <span>
 
 namespace riri {
@@ -30,20 +29,11 @@ void smooth_box(QPainter& painter, const QRectF& area, const QBrush& fill, const
     painter.restore();
 }
 
-/// Whatever is drawn on whole pixels of this painter looks the same drawn first on a picture.
-bool draws_on_whole_pixels(const QPainter& painter) {
-    const QTransform& place = painter.transform();
-    const double ratio = painter.device()->devicePixelRatio();
-    return ratio == std::floor(ratio) && place.type() <= QTransform::TxTranslate &&
-           place.dx() == std::floor(place.dx()) && place.dy() == std::floor(place.dy()) &&
-           painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-}
-
 /// Smoothing a box's outline costs far more than filling it. On whole pixels at scale 1, the smoothed
 /// outline covers the straight part of each edge wholly, and the fill within it too, so only the corners
 /// need smoothing: strips of whole pixels leave the same pixels.
 bool fills_whole_pixels(const QPainter& painter, const QRectF& area, int least_side) {
-    return draws_on_whole_pixels(painter) && painter.device()->devicePixelRatio() == 1 &&
+    return pictures::draws_on_whole_pixels(painter) && painter.device()->devicePixelRatio() == 1 &&
            area == QRectF(area.toRect()) && area.width() >= least_side && area.height() >= least_side;
 }
 
@@ -106,7 +96,7 @@ bool draw_window_frame(QPainter& painter, const QStyleOption& option) {
     const QColor outline = ground.color().darker(140).darker(150);
     const QColor light = option.palette.light().color();
     const QColor shade = ground.color().darker(120);
-    if (!draws_on_whole_pixels(painter) || painter.device()->devicePixelRatio() != 1 ||
+    if (!pictures::draws_on_whole_pixels(painter) || painter.device()->devicePixelRatio() != 1 ||
         area.width() < least_side || area.height() < least_side || ground.style() != Qt::SolidPattern ||
         option.palette.light().style() != Qt::SolidPattern || outline.alpha() != 255 ||
         light.alpha() != 255 || shade.alpha() != 255)
@@ -214,7 +204,7 @@ QColor handle_colour(const QStyleOptionSlider& option) {
 /// ends costs more than the rest: the bar's ground with its handle is kept as a picture.
 void draw_scroll_bar(QPainter& painter, const QStyleOptionSlider& option, const QRect& slider) {
     const QColor colour = handle_colour(option);
-    if (!draws_on_whole_pixels(painter))
+    if (!pictures::draws_on_whole_pixels(painter))
         return draw_scroll_groove(painter, option.rect, slider, colour);
     const QRect area(QPoint(), option.rect.size());
     const QRect handle = slider.translated(-option.rect.topLeft());

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cmath>
+
 namespace riri::pictures {
 namespace {
 
@@ -144,6 +146,14 @@ void draw(QPainter& painter, const QRect& area, const QString& name, bool enable
         renderer.render(&painter, place);
     }
     painter.restore();
+}
+
+bool draws_on_whole_pixels(const QPainter& painter) {
+    const QTransform& place = painter.transform();
+    const double ratio = painter.device()->devicePixelRatio();
+    return ratio == std::floor(ratio) && place.type() <= QTransform::TxTranslate &&
+           place.dx() == std::floor(place.dx()) && place.dy() == std::floor(place.dy()) &&
+           painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 } // namespace riri::pictures

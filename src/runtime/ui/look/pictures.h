@@ -16,5 +16,8 @@ QIcon icon(const QString& name);
 int icon_side();
 /// Draws it undistorted: a banner covers `area`, anything else is centred in it.
 void draw(QPainter& painter, const QRect& area, const QString& name, bool enabled = true);
+/// Whatever is drawn on whole pixels of this painter looks the same drawn first on a picture, or drawn as
+/// fills of whole pixels where a line would cover them wholly.
+bool draws_on_whole_pixels(const QPainter& painter);
 
 } // namespace riri::pictures
