@@ -12,8 +12,42 @@ install_packages() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# How long apt_get waits for another installation, in seconds.
+package_manager_patience=${RIRI_PACKAGE_MANAGER_WAIT:-600}
+
+# apt_get ARGUMENT...: runs apt-get as root, and while another installation holds the package manager (as the
+# system's own updates do at first boot), waits for it and tries again: apt's own wait (DPkg::Lock::Timeout)
+# covers only the lock of dpkg, not those of its lists and its downloads.
+apt_get() {
+    local errors deadline=$((SECONDS + package_manager_patience)) told= patience="$package_manager_patience seconds"
+    [ $((package_manager_patience % 60)) != 0 ] || patience="$((package_manager_patience / 60)) minutes"
+    errors=$(mktemp)
+    until as_root env LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>"$errors"; do
+        if ! grep -q '^E: Could not get lock' "$errors"; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return 1
+        fi
+        if [ $SECONDS -ge $deadline ]; then
+            grep '^E: Could not get lock' "$errors" >&2
+            echo "Another installation has kept the package manager busy for $patience." \
+                "Run this again once it has finished." >&2
+            rm -f "$errors"
+            return 1
+        fi
+        if [ -z "$told" ]; then
+            echo "Waiting up to $patience for another installation to finish:" \
+                "$(grep -m 1 '^E: Could not get lock' "$errors" | cut -c 4-)"
+            told=yes
+        fi
+        sleep 5
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
 }
 
 install_program_packages() {

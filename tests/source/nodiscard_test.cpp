@@ -8,8 +8,7 @@
 namespace riri::source {
 namespace {
 
-/// The steps of the sheet and control ancestors whose result must be used: `[[nodiscard]] virtual`, and not
-/// `void`.
+/// The steps declared in these files whose result must be used: `[[nodiscard]] virtual`, and not `void`.
 QSet<QString> checked_steps(const std::vector<File>& ancestors) {
     static const QRegularExpression step(R"(\[\[nodiscard\]\]\s+virtual\s+([\w:<>]+)\s+(\w+)\s*\()");
     QSet<QString> names;
@@ -37,8 +36,17 @@ QStringList unchecked_overrides(const std::vector<File>& files, const QSet<QStri
     return offences;
 }
 
-File file_of(const QString& text) {
-    return {"a.h", text, code_of(text)};
+/// The overrides in these files that drop `[[nodiscard]]` from a step declared in any of them below src, in
+/// a module as much as in the shared libraries.
+QStringList unchecked_overrides(const std::vector<File>& files) {
+    std::vector<File> declaring;
+    std::ranges::copy_if(files, std::back_inserter(declaring),
+                         [](const File& file) { return file.path.startsWith("src/"); });
+    return unchecked_overrides(files, checked_steps(declaring));
+}
+
+File file_of(const QString& text, const QString& path = "a.h") {
+    return {path, text, code_of(text)};
 }
 
 TEST(NodiscardSteps, AnOverrideOfACheckedStepMustSayItAgain) {
@@ -68,11 +76,36 @@ TEST(NodiscardSteps, AnOverrideOfACheckedStepMustSayItAgain) {
         EXPECT_EQ(unchecked_overrides({file_of(text)}, steps), offences) << text;
 }
 
+TEST(NodiscardSteps, AStepDeclaredAnywhereInTheSourcesIsCheckedWhereverItIsOverridden) {
+    const QString step = "    [[nodiscard]] virtual int carry_into_employee();\n";
+    const QString dropped = "    int carry_into_employee() override { return 1; }\n";
+    const QString kept = "    [[nodiscard]] int carry_into_employee() override;\n";
+    const struct {
+        std::vector<File> files;
+        QStringList offences;
+    } cases[] = {
+        {{file_of(step, "src/framework/sheets/w_cm_sheet.h"), file_of(dropped, "src/codes/org/w_cd_org.cpp")},
+         {"src/codes/org/w_cd_org.cpp:1 carry_into_employee"}},
+        {{file_of(step, "src/employees/records/w_hr_emp_base.h"),
+          file_of(dropped, "src/employees/history/w_hr_emp_education.cpp"),
+          file_of(kept, "src/employees/movements/w_hr_emp_swap.h")},
+         {"src/employees/history/w_hr_emp_education.cpp:1 carry_into_employee"}},
+        {{file_of("class w_local {\n" + step + "};\nclass w_other : w_local {\n" + dropped + "};\n",
+                  "src/payroll/bank_list/w_pr_bank_list.cpp")},
+         {"src/payroll/bank_list/w_pr_bank_list.cpp:5 carry_into_employee"}},
+        {{file_of(step, "src/runtime/ui/window.h"), file_of(dropped, "tests/windows/frame_test.cpp")},
+         {"tests/windows/frame_test.cpp:1 carry_into_employee"}},
+        {{file_of(step, "src/employees/records/w_hr_emp_base.h"), file_of(kept, "src/retirees/a.h")}, {}},
+    };
+    for (const auto& [files, offences] : cases)
+        EXPECT_EQ(unchecked_overrides(files), offences) << files.front().path.toStdString();
+}
+
 TEST(NodiscardSteps, EveryOverrideInTheProjectKeepsTheStepsResult) {
-    const QSet<QString> steps = checked_steps(files_below({"src/framework"}));
-    ASSERT_THAT(steps,
+    const std::vector<File> files = files_below({"src", "tests", "bench"});
+    ASSERT_THAT(checked_steps(files),
                 testing::IsSupersetOf({"ue_save", "check_before_save", "ue_check_value", "ue_presave"}));
-    EXPECT_THAT(unchecked_overrides(files_below({"src", "tests", "bench"}), steps), testing::IsEmpty())
+    EXPECT_THAT(unchecked_overrides(files), testing::IsEmpty())
         << "an override of a step whose result must be used drops [[nodiscard]]";
 }
 

@@ -1,7 +1,11 @@
 #include "sample_windows.h"
 
+#include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
+#include <QStyleOptionTitleBar>
 #include <QWidget>
 
 namespace riri {
@@ -231,20 +235,28 @@ TEST_F(InTheFrame, SheetsAreStackedOrCascadedWithTheActiveOneInFront) {
     frame.inspect("cascaded_sheets");
 }
 
+/// A screenshot's name with the width of the screen that the tests run on, since some run on two.
+QString on_this_screen(const QString& name) {
+    return QString("%1_%2").arg(name).arg(QGuiApplication::primaryScreen()->size().width());
+}
+
+/// Sheets named 第1张, 第2张… Every other one cannot be resized by the clerk, which does not keep it from
+/// being arranged.
+void open_numbered_sheets(int from, int to) {
+    for (int number = from; number <= to; ++number)
+        Open(QString("w_sheet_%1").arg(number), [number] {
+            auto sheet = std::make_unique<w_sheet>();
+            sheet->SetTitle(QString("第%1张").arg(number));
+            sheet->SetResizable(number % 2 == 1);
+            return sheet;
+        });
+}
+
 class ManySheets : public InTheFrame {
 protected:
+    // More than one title bar apart fit down the work space, and more than fit side by side.
     ManySheets() {
-        // More than one title bar apart fit down the work space, and more than fit side by side. Every other
-        // one cannot be resized by the clerk, which does not keep it from being arranged.
-        clerk.run([] {
-            for (int number = 1; number <= 61; ++number)
-                Open(QString("w_sheet_%1").arg(number), [number] {
-                    auto sheet = std::make_unique<w_sheet>();
-                    sheet->SetTitle(QString("第%1张").arg(number));
-                    sheet->SetResizable(number % 2 == 1);
-                    return sheet;
-                });
-        });
+        clerk.run([] { open_numbered_sheets(1, 61); });
     }
 
     static const QWidget& outer(const Window& sheet) {
@@ -269,17 +281,28 @@ protected:
     }
 };
 
-TEST_F(ManySheets, CascadingStartsAgainAtTheTopLeftSoThatEverySheetKeepsAUsableSize) {
+TEST_F(ManySheets, CascadingKeepsEverySheetAtAUsableSize) {
     clerk.choose("窗口", "层叠窗口");
     expect_in_view(0.5);
     EXPECT_EQ(main.sheets().front()->X(), 0);
     EXPECT_EQ(main.GetActiveSheet()->Title(), "第61张");
-    frame.screenshot("many_cascaded_sheets");
+    frame.screenshot(on_this_screen("many_cascaded_sheets"));
 
     const Window& first = clerk.open("窗口", "第1张").window();
     EXPECT_EQ(main.GetActiveSheet().get(), &first);
     EXPECT_TRUE(first.widget()->isVisible());
     expect_in_view(0.5);
+}
+
+TEST_F(ManySheets, CascadingMoreThanTheirTitlesLeaveRoomForPutsNoSheetWhollyBehindAnother) {
+    clerk.run([] { open_numbered_sheets(62, 150); });
+    clerk.choose("窗口", "层叠窗口");
+    expect_in_view(0.5);
+    QSet<std::pair<int, int>> corners;
+    for (const Window* sheet : main.sheets())
+        corners.insert({outer(*sheet).x(), outer(*sheet).y()});
+    EXPECT_EQ(corners.size(), 150);
+    frame.screenshot(on_this_screen("many_more_cascaded_sheets"));
 }
 
 TEST_F(ManySheets, TilingPutsThemSideBySideInSeveralLinesOnceOneWouldBeTooThin) {
@@ -293,7 +316,51 @@ TEST_F(ManySheets, TilingPutsThemSideBySideInSeveralLinesOnceOneWouldBeTooThin) 
                 EXPECT_FALSE(outer(**one).geometry().intersects(outer(**other).geometry()))
                     << (*one)->Title().toStdString() << " overlaps " << (*other)->Title().toStdString();
     }
-    frame.screenshot("many_stacked_sheets");
+    frame.screenshot(on_this_screen("many_stacked_sheets"));
+}
+
+/// Where the first characters of a sheet's title are drawn, in the work space: the label of the title bar
+/// that the sub-window has the style paint, as wide as those characters.
+QRect title_start(const QMdiSubWindow& sub_window, int characters) {
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&sub_window);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = sub_window.windowFlags();
+    bar.titleBarState = sub_window.windowState();
+    bar.icon = sub_window.windowIcon();
+    bar.text = sub_window.windowTitle();
+    const QStyle& style = *sub_window.style();
+    // The sub-window paints its bar within a border of 4 pixels unless the style asks for none.
+    const int border = style.styleHint(QStyle::SH_TitleBar_NoBorder, &bar, &sub_window) ? 0 : 4;
+    bar.rect =
+        QRect(border, border, sub_window.width() - 2 * border, sub_window.contentsMargins().top() - border);
+    QRect label = style.subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &sub_window);
+    label.setWidth(QFontMetrics(sub_window.font()).horizontalAdvance(bar.text.left(characters)));
+    return label.translated(sub_window.pos());
+}
+
+TEST_F(InTheFrame, CascadingLeavesTheStartOfEveryTitleInView) {
+    for (int count = 1; count <= 70; ++count) {
+        clerk.run([count] { open_numbered_sheets(count, count); });
+        clerk.choose("窗口", "层叠窗口");
+        const QMdiArea& work_space = *main.widget()->findChild<QMdiArea*>();
+        const QList<QMdiSubWindow*> stack = work_space.subWindowList(QMdiArea::StackingOrder);
+        ASSERT_EQ(stack.size(), count);
+        QStringList hidden;
+        for (qsizetype below = 0; below < count; ++below) {
+            const QRect start = title_start(*stack[below], 3);
+            const QString title = stack[below]->windowTitle();
+            if (!work_space.viewport()->rect().contains(start))
+                hidden << title + " outside";
+            for (qsizetype above = below + 1; above < count; ++above)
+                if (stack[above]->geometry().intersects(start))
+                    hidden << title + " under " + stack[above]->windowTitle();
+        }
+        EXPECT_THAT(hidden, testing::IsEmpty())
+            << count << " sheets, " << QGuiApplication::primaryScreen()->size().width() << " pixels across";
+        EXPECT_EQ(main.GetActiveSheet()->Title(), QString("第%1张").arg(count));
+    }
+    frame.screenshot(on_this_screen("seventy_cascaded_sheets"));
 }
 
 struct w_third_sheet : w_sheet {

@@ -25,7 +25,7 @@ protected:
 
     // apply_movement.cpp
     [[nodiscard]] int check_before_save() override;
-    int carry_into_employee() override;
+    [[nodiscard]] int carry_into_employee() override;
     void after_failure() override;
 
 private:

@@ -51,7 +51,7 @@ protected:
     Value record_value(const QString& column) const;
 
     /// Runs within the save of an added or modified record. 1 to go on, or -1.
-    virtual int carry_into_employee();
+    [[nodiscard]] virtual int carry_into_employee();
     /// Within a save: reads the record's employee into `dw_1`, lets `change` set columns in its only row,
     /// and writes them, without touching the audit columns. 1 or -1.
     [[nodiscard]] int change_employee(const std::function<void()>& change);

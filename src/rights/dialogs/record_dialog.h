@@ -27,8 +27,8 @@ protected:
     /// Closes the dialog if it succeeds.
     void store();
     /// Tells the clerk about the first value that cannot be stored.
-    virtual bool check_values() = 0;
-    virtual bool update() { return form.Update() == 1; }
+    [[nodiscard]] virtual bool check_values() = 0;
+    [[nodiscard]] virtual bool update() { return form.Update() == 1; }
     /// Shows the text and puts the caret in that column. Always false.
     bool refuse(const QString& text, const ColumnRef& column);
 

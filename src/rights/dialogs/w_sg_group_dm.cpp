@@ -26,7 +26,7 @@ protected:
             begin_adding();
     }
 
-    bool check_values() override {
+    [[nodiscard]] bool check_values() override {
         return !gf_cm_isnull(form, "sgroup_id", "用户组编码", 's') &&
                !gf_cm_isnull(form, "sgroup_name", "用户组名称", 's');
     }

@@ -55,7 +55,7 @@ protected:
         }
     }
 
-    bool check_values() override {
+    [[nodiscard]] bool check_values() override {
         return !gf_cm_isnull(form, "suser_id", "用户编码", 's') &&
                !gf_cm_isnull(form, "suser_name", "用户名称", 's') && check_password() &&
                check_not_zero("norg_num", "组织分片号") && check_not_zero("norg_mask_num", "有效位数") &&
@@ -63,7 +63,7 @@ protected:
     }
 
     /// The field holds the scrambled text only while the row is sent, so a second try scrambles it once too.
-    bool update() override {
+    [[nodiscard]] bool update() override {
         if (!has_new_password())
             return RecordDialog::update();
         const Value typed = form.GetItem(1, password_column);

@@ -10,8 +10,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace riri {
 namespace {
@@ -32,6 +35,8 @@ struct Sharing {
     int step;
     /// What no sheet may be made smaller than.
     QSize least;
+    /// How far from a sheet's left edge the start of its title reaches.
+    int title_reach;
 };
 
 /// Parts of a length, the last taking what rounding leaves over: the start and extent of part `part`.
@@ -63,23 +68,91 @@ QRect tile(const Sharing& sharing, Qt::Orientation direction, int index) {
     return across ? place : QRect(place.y(), place.x(), place.height(), place.width());
 }
 
-/// Each sheet one title bar lower and further right than the one behind it. When the next title bar would
-/// take a sheet below a usable size, the next sheet starts again at the top left.
-QRect cascaded(const Sharing& sharing, int index) {
+/// How the cascade lays out its rounds of steps.
+struct Cascade {
+    int rounds;
+    /// How far right each step goes, and how far right of the round behind it the next round starts.
+    int across;
+    int round_shift;
+    QSize size;
+};
+
+/// A cascade of `rounds` rounds, the fullest of which has `steps` steps beyond its first sheet, with each
+/// step as far across as fits, up to a title bar's height; negative when not even upright steps fit.
+int across_for(const Sharing& sharing, int rounds, int steps, int reach) {
+    const int left_over = reach - (rounds - 1) * sharing.title_reach;
+    if (left_over < 0)
+        return -1;
+    return steps == 0 ? sharing.step : std::min(sharing.step, left_over / (rounds * steps));
+}
+
+/// Each sheet one title bar lower and further right than the one behind it, in rounds that reach down a third
+/// of the work space, or up to half of it when more sheets are open than such rounds show. Each round starts
+/// at the top again, so far right of the round behind it that the start of every title there stays in view;
+/// with many sheets the steps go less far across to make room for that. Every sheet keeps at least half of
+/// the work space each way: beyond what that allows, the rounds share the width evenly and cover the ends of
+/// the titles behind them.
+Cascade cascade_of(const Sharing& sharing) {
     const QSize spare = sharing.room - sharing.least;
-    const int reach =
+    const int step = std::max(1, sharing.step);
+    const int across_reach = std::max(0, std::min(spare.width(), sharing.room.width() / 2));
+    const int usual_reach =
         std::min({spare.width(), spare.height(), std::min(sharing.room.width(), sharing.room.height()) / 3});
-    const int per_round = std::clamp(reach / std::max(1, sharing.step) + 1, 1, sharing.count);
-    const QSize offset = QSize(sharing.step, sharing.step) * (per_round - 1);
-    return {QPoint(sharing.step, sharing.step) * (index % per_round),
-            (sharing.room - offset).expandedTo({1, 1})};
+    const int usual = std::clamp(usual_reach / step + 1, 1, sharing.count);
+    const int most =
+        std::clamp(std::min(spare.height(), sharing.room.height() / 2) / step + 1, usual, sharing.count);
+    const auto steps_of = [&](int rounds) { return (sharing.count + rounds - 1) / rounds - 1; };
+    int rounds = 1;
+    int across = std::numeric_limits<int>::min();
+    for (int per_round = usual; per_round <= most && across < step; ++per_round) {
+        const int candidate = (sharing.count + per_round - 1) / per_round;
+        if (const int wider = across_for(sharing, candidate, steps_of(candidate), across_reach);
+            wider > across) {
+            rounds = candidate;
+            across = wider;
+        }
+    }
+    if (across < 0)
+        rounds = (sharing.count + most - 1) / most;
+    const int steps = steps_of(rounds);
+    const int round_shift =
+        across >= 0 ? steps * across + sharing.title_reach : across_reach / std::max(1, rounds - 1);
+    across = std::max(0, across);
+    const QSize offset((rounds - 1) * round_shift + steps * across, steps * sharing.step);
+    return {rounds, across, round_shift, (sharing.room - offset).expandedTo({1, 1})};
+}
+
+/// The place of the sheet `index` from the back. The rounds at the back hold a sheet more than those in front
+/// when the sheets do not share evenly, so that the front sheet takes the last step of the front round.
+QRect cascaded(const Sharing& sharing, const Cascade& cascade, int index) {
+    const int fewest = sharing.count / cascade.rounds;
+    const int fuller = sharing.count % cascade.rounds;
+    const int in_fuller = fuller * (fewest + 1);
+    const auto [round, step] =
+        index < in_fuller ? std::pair(index / (fewest + 1), index % (fewest + 1))
+                          : std::pair(fuller + (index - in_fuller) / fewest, (index - in_fuller) % fewest);
+    return {QPoint(round * cascade.round_shift + step * cascade.across, step * sharing.step), cascade.size};
+}
+
+/// How far from a sheet's left edge the first few characters of its title reach, as the style lays them out.
+int title_reach_of(const QMdiSubWindow& sub_window) {
+    constexpr int characters = 4;
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&sub_window);
+    bar.rect = QRect(0, 0, sub_window.width(), sub_window.contentsMargins().top());
+    bar.titleBarFlags = sub_window.windowFlags();
+    bar.icon = sub_window.windowIcon();
+    const QRect label =
+        sub_window.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &sub_window);
+    return label.left() + QFontMetrics(sub_window.font()).horizontalAdvance(QString(characters, u'字'));
 }
 
 Sharing sharing_of(const QList<QMdiSubWindow*>& shown, QSize room) {
-    Sharing sharing{room, static_cast<int>(shown.size()), 0, {}};
+    Sharing sharing{room, static_cast<int>(shown.size()), 0, {}, 0};
     for (const QMdiSubWindow* sub_window : shown) {
         sharing.step = std::max(sharing.step, sub_window->contentsMargins().top());
         sharing.least = sharing.least.expandedTo(sub_window->minimumSizeHint());
+        sharing.title_reach = std::max(sharing.title_reach, title_reach_of(*sub_window));
     }
     sharing.least = sharing.least.expandedTo(usable_in_steps * sharing.step);
     return sharing;
@@ -166,20 +239,21 @@ std::vector<Window*> Frame::sheets() const {
 }
 
 void Frame::ArrangeSheets(Arrangement arrangement) {
-    const bool cascade = arrangement == Arrangement::Cascade;
+    const bool cascading = arrangement == Arrangement::Cascade;
     QList<QMdiSubWindow*> shown =
-        parts_->work_space->subWindowList(cascade ? QMdiArea::StackingOrder : QMdiArea::CreationOrder);
+        parts_->work_space->subWindowList(cascading ? QMdiArea::StackingOrder : QMdiArea::CreationOrder);
     shown.removeIf(
         [](const QMdiSubWindow* sub_window) { return sub_window->isHidden() || sub_window->isMinimized(); });
     const Sharing sharing = sharing_of(shown, parts_->work_space->viewport()->size());
+    const Cascade cascade = cascading && sharing.count > 0 ? cascade_of(sharing) : Cascade{};
     for (int index = 0; index < sharing.count; ++index) {
         QMdiSubWindow& sub_window = *shown[index];
         if (sub_window.isMaximized())
             sub_window.showNormal();
         const QRect place =
-            cascade ? cascaded(sharing, index)
-                    : tile(sharing, arrangement == Arrangement::SideBySide ? Qt::Horizontal : Qt::Vertical,
-                           index);
+            cascading ? cascaded(sharing, cascade, index)
+                      : tile(sharing, arrangement == Arrangement::SideBySide ? Qt::Horizontal : Qt::Vertical,
+                             index);
         // A sheet that the clerk cannot resize is still arranged, and keeps the size that it is given.
         if (sub_window.minimumSize() == sub_window.maximumSize())
             sub_window.setFixedSize(place.size());

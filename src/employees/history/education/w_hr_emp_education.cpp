@@ -13,7 +13,7 @@ public:
     }
 
 protected:
-    int carry_into_employee() override {
+    [[nodiscard]] int carry_into_employee() override {
         if (w_hr_emp_base::carry_into_employee() != 1)
             return -1;
         if (store_specialty_and_school())

@@ -254,8 +254,7 @@ void draw_title_bar(QPainter& painter, const QStyleOptionTitleBar& bar, const QS
     painter.fillRect(bar.rect, ground);
     painter.setPen(active ? theme::field : theme::text);
     bar.icon.paint(&painter, area_of(QStyle::SC_TitleBarSysMenu));
-    painter.drawText(area_of(QStyle::SC_TitleBarLabel).adjusted(theme::scaled(4), 0, 0, 0), Qt::AlignVCenter,
-                     bar.text);
+    painter.drawText(area_of(QStyle::SC_TitleBarLabel), Qt::AlignVCenter, bar.text);
     for (const QStyle::SubControl button :
          {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarNormalButton,
           QStyle::SC_TitleBarCloseButton}) {
@@ -344,6 +343,15 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     } else {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
+}
+
+QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                const QWidget* widget) const {
+    QRect area = QProxyStyle::subControlRect(control, option, part, widget);
+    // A title keeps a little distance from the icon before it; the sub-window elides it to this width too.
+    if (control == CC_TitleBar && part == SC_TitleBarLabel)
+        area.setLeft(area.left() + theme::scaled(4));
+    return area;
 }
 
 int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
