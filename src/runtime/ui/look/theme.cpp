@@ -102,6 +102,11 @@ QFont font(const QString& face, double points, int weight) {
     QFont result(font_family(face));
     result.setPixelSize(std::max(1, qRound(ordinary_text * points / ordinary_points)));
     result.setWeight(weight >= QFont::DemiBold ? QFont::Bold : QFont::Normal);
+    // The hinting that a system's font settings usually ask for snaps strokes to whole pixels, and at the
+    // sizes of ordinary text merges the short strokes of a dense character into their neighbours: 薪 reads
+    // as 新. Unhinted, every glyph keeps the strokes of its outline, and text takes the room of its design
+    // advances whatever the machine's settings, as it did under light hinting.
+    result.setHintingPreference(QFont::PreferNoHinting);
     return result;
 }
 

@@ -36,7 +36,7 @@ QColor colour(qint64 number);
 
 /// The installed family that stands for a face such as "宋体".
 QString font_family(const QString& face);
-/// A font for the screen, at the application's scale. Weight 400 is normal and 700 bold.
+/// A font for the screen, at the application's scale, drawn unhinted. Weight 400 is normal and 700 bold.
 QFont font(const QString& face = {}, double points = 9, int weight = 400);
 
 } // namespace riri::theme
