@@ -85,17 +85,44 @@ void write_pickers(RowWriter& rows) {
 void write_application(RowWriter& rows) {
     rows.add_row("sg_application",
                  {{"sapp_id", application}, {"sapp_name", "人力资源"}, {"sapp_version", "1.0.1"}});
-    for (const Module& module : modules())
+}
+
+void write_modules(RowWriter& rows, const std::vector<Module>& new_modules) {
+    for (const Module& module : new_modules)
         rows.add_row("sg_module", {{"smodule_id", module.code},
                                    {"smodule_name", module.name},
                                    {"sapp_id", application},
                                    {"smodule_object", module.object}});
 }
 
+/// Every right, by the columns' defaults.
+void grant_to_administrators(RowWriter& rows, const std::vector<Module>& new_modules) {
+    for (const Module& module : new_modules)
+        rows.add_row("sg_group_privilege", {{"sgroup_id", admin_group}, {"smodule_id", module.code}});
+}
+
+/// The program's modules that no row stands for: neither their code nor, in this application, their entry.
+std::optional<std::vector<Module>> modules_without_rows(Transaction& database) {
+    const auto stored =
+        database.select_all("SELECT smodule_id, lower(smodule_object), sapp_id FROM sg_module");
+    if (!stored)
+        return std::nullopt;
+    QSet<QString> codes, entries;
+    for (const SqlRow& row : *stored) {
+        codes.insert(row[0].text());
+        if (row[2].text() == application)
+            entries.insert(row[1].text());
+    }
+    std::vector<Module> missing;
+    for (const Module& module : modules())
+        if (!codes.contains(module.code) && !entries.contains(module.object.toLower()))
+            missing.push_back(module);
+    return missing;
+}
+
 void write_admin_group(RowWriter& rows) {
     rows.add_row("sg_group", {{"sgroup_id", admin_group}, {"sgroup_name", "系统管理员"}});
-    for (const Module& module : modules())
-        rows.add_row("sg_group_privilege", {{"sgroup_id", admin_group}, {"smodule_id", module.code}});
+    grant_to_administrators(rows, modules());
 }
 
 } // namespace
@@ -104,6 +131,7 @@ QString write_base_rows(RowWriter& rows, const QString& admin_password) {
     write_value_lists(rows);
     write_pickers(rows);
     write_application(rows);
+    write_modules(rows, modules());
     write_admin_group(rows);
 
     const QString unit_id = rows.add_record("cd_org_unit", {{"org_unit_cd", "01"}, {"name", "总部"}});
@@ -121,6 +149,37 @@ void write_user(RowWriter& rows, const NewUser& user) {
                              {"norg_num", 1},
                              {"norg_mask_num", 10},
                              {"cstatus", "1"}});
+}
+
+bool add_missing_modules(Transaction& database) {
+    const auto missing = modules_without_rows(database);
+    if (!missing || missing->empty())
+        return missing.has_value();
+    const SqlArguments administrators{{"group", admin_group}};
+    const Lookup has_application =
+        database.look_up("SELECT count(*) FROM sg_application WHERE sapp_id = :id", {{"id", application}});
+    const Lookup has_administrators =
+        database.look_up("SELECT count(*) FROM sg_group WHERE sgroup_id = :group", administrators);
+    // A module's row may have gone while its grants stayed, and they are its grants again.
+    const auto granted = database.select_all(
+        "SELECT smodule_id FROM sg_group_privilege WHERE sgroup_id = :group", administrators);
+    if (has_application.failed() || has_administrators.failed() || !granted)
+        return false;
+
+    RowWriter rows(database, QDate::currentDate());
+    // The rights sheet lists modules under their application.
+    if (has_application.value.integer() == 0)
+        write_application(rows);
+    write_modules(rows, *missing);
+    if (has_administrators.value.integer() > 0) {
+        QSet<QString> granted_codes;
+        for (const SqlRow& row : *granted)
+            granted_codes.insert(row[0].text());
+        std::vector<Module> ungranted = *missing;
+        std::erase_if(ungranted, [&](const Module& module) { return granted_codes.contains(module.code); });
+        grant_to_administrators(rows, ungranted);
+    }
+    return rows.finish();
 }
 
 } // namespace riri

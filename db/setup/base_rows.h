@@ -19,4 +19,9 @@ struct NewUser {
 };
 void write_user(RowWriter& rows, const NewUser& user);
 
+/// Gives every module of the menu that the database has no row for its row, and grants it to the
+/// administrators alone, so that a module added by a later version or lost from the table is closed to the
+/// other users. Joins the open guard.
+[[nodiscard]] bool add_missing_modules(Transaction& database);
+
 } // namespace riri
