@@ -156,20 +156,15 @@ bool add_missing_modules(Transaction& database) {
     if (!missing || missing->empty())
         return missing.has_value();
     const SqlArguments administrators{{"group", admin_group}};
-    const Lookup has_application =
-        database.look_up("SELECT count(*) FROM sg_application WHERE sapp_id = :id", {{"id", application}});
     const Lookup has_administrators =
         database.look_up("SELECT count(*) FROM sg_group WHERE sgroup_id = :group", administrators);
     // A module's row may have gone while its grants stayed, and they are its grants again.
     const auto granted = database.select_all(
         "SELECT smodule_id FROM sg_group_privilege WHERE sgroup_id = :group", administrators);
-    if (has_application.failed() || has_administrators.failed() || !granted)
+    if (has_administrators.failed() || !granted)
         return false;
 
     RowWriter rows(database, QDate::currentDate());
-    // The rights sheet lists modules under their application.
-    if (has_application.value.integer() == 0)
-        write_application(rows);
     write_modules(rows, *missing);
     if (has_administrators.value.integer() > 0) {
         QSet<QString> granted_codes;
