@@ -82,11 +82,18 @@ int recount() {
         return fail("cannot connect to the database: " + database.SQLErrText);
 
     TransactionGuard work(database);
-    const Lookup version = database.look_up("SELECT version FROM sys_schema_version");
-    if (!version.found())
-        return fail("the database holds no figures of this program; nothing was changed");
-    if (version.value.integer() < current_schema_version())
-        return fail("the database is of an earlier version; start the program once, and then recount");
+    const auto tables = database.table_names();
+    if (!tables)
+        return fail("nothing was changed: " + database.SQLErrText);
+    if (tables->isEmpty())
+        return fail("the database holds no tables; nothing was changed");
+    // Held, as an upgrade holds it, so that the version stays what it was found to be.
+    const bool versioned =
+        tables->contains("sys_schema_version") && database.hold_rows("sys_schema_version", "1 = 1");
+    const Lookup version = versioned ? database.look_up("SELECT version FROM sys_schema_version") : Lookup();
+    if (!version.found() || version.value.integer() < current_schema_version())
+        return fail("the database is of an earlier version or of another program; start the program once, "
+                    "and then recount");
     if (version.value.integer() > current_schema_version())
         return fail("the database is of a later version; recount with that version's riri-db");
     if (!recount_figures(database) || !work.commit())

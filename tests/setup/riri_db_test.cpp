@@ -175,8 +175,12 @@ TEST_F(RiriDb, ARecountBringsRowsWrittenOutsideTheProgramIntoTheFigures) {
 
 /// Another version may sum otherwise, and an empty database has nothing to sum.
 TEST_F(RiriDb, ARecountTouchesOnlyADatabaseOfThisVersion) {
-    EXPECT_THAT(run({"recount"}).output, HasSubstr("no figures"));
+    EXPECT_THAT(run({"recount"}).output, HasSubstr("no tables"));
     EXPECT_EQ(tables(), QStringList());
+    db.execute("CREATE TABLE invoices (id INTEGER)");
+    EXPECT_THAT(run({"recount"}).output, HasSubstr("another program"));
+    EXPECT_EQ(tables(), QStringList{"invoices"});
+    db.execute("DROP TABLE invoices");
 
     ASSERT_EQ(run({"create", "--sample", "--employees", "2"}).status, 0);
     db.execute("DELETE FROM aa_day_assess_month");

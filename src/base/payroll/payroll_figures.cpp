@@ -253,9 +253,9 @@ bool refresh_payroll_months(std::vector<PayrollMonth> months, Transaction& trans
 
 bool refresh_all_payroll_months(Transaction& transaction) {
     TransactionGuard work(transaction);
-    // Every year, also one that a save is about to begin, waits for a save that holds it, whose amounts are
-    // then read as it stored them. Sums of every amount by employee and month are kept in memory rather than
-    // sorted on disk.
+    // The saves that hold a year are waited for and all others wait, those of a year without runs too, so
+    // that no save's amounts are summed twice or in part. Sums of every amount by employee and month are kept
+    // in memory rather than sorted on disk.
     if (!transaction.hold_table("hr_payroll_stat_year") || !transaction.allow_working_memory(working_memory))
         return false;
     const auto items = counted_items(transaction);
