@@ -58,28 +58,39 @@ constexpr Picker pickers[] = {
     {"wage_level_id", "dddw_emp_wage_level", "工资级别"},
 };
 
-void write_value_lists(RowWriter& rows) {
+/// "list|code" of a value.
+QString value_key(const QString& list, const QString& code) {
+    return list + '|' + code;
+}
+
+/// All values but those whose keys are `stored`.
+void write_value_lists(RowWriter& rows, const QSet<QString>& stored = {}) {
     for (const ValueList& list : value_lists) {
         int place = 0;
-        for (const auto& [code, name] : list.codes_and_names)
-            rows.add_record("sys_lov", {{"type_cd", list.type},
-                                        {"lov_cd", code},
-                                        {"name", name},
-                                        {"order_by_cd", QString::asprintf("%02d", ++place)},
-                                        {"active_flg", "Y"},
-                                        {"modifiable_flg", "N"}});
+        for (const auto& [code, name] : list.codes_and_names) {
+            const QString order = QString::asprintf("%02d", ++place);
+            if (!stored.contains(value_key(list.type, code)))
+                rows.add_record("sys_lov", {{"type_cd", list.type},
+                                            {"lov_cd", code},
+                                            {"name", name},
+                                            {"order_by_cd", order},
+                                            {"active_flg", "Y"},
+                                            {"modifiable_flg", "N"}});
+        }
     }
 }
 
-void write_pickers(RowWriter& rows) {
+/// All pickers but those of the `stored` columns.
+void write_pickers(RowWriter& rows, const QSet<QString>& stored = {}) {
     for (const Picker& picker : pickers)
-        rows.add_row("sys_list_cfg", {{"row_id", rows.next_id("sys_list_cfg")},
-                                      {"col_code", picker.column},
-                                      {"dataobject", picker.list},
-                                      {"title", picker.title},
-                                      {"dddw_name", picker.list},
-                                      {"data_col", "row_id"},
-                                      {"dispay_col", "name"}});
+        if (!stored.contains(picker.column))
+            rows.add_row("sys_list_cfg", {{"row_id", rows.next_id("sys_list_cfg")},
+                                          {"col_code", picker.column},
+                                          {"dataobject", picker.list},
+                                          {"title", picker.title},
+                                          {"dddw_name", picker.list},
+                                          {"data_col", "row_id"},
+                                          {"dispay_col", "name"}});
 }
 
 void write_application(RowWriter& rows) {
@@ -125,6 +136,53 @@ void write_admin_group(RowWriter& rows) {
     grant_to_administrators(rows, modules());
 }
 
+/// The first column of every row, or nothing after a failure.
+std::optional<QSet<QString>> first_column(Transaction& database, const QString& select,
+                                          const SqlArguments& arguments = {}) {
+    const auto rows = database.select_all(select, arguments);
+    if (!rows)
+        return std::nullopt;
+    QSet<QString> texts;
+    for (const SqlRow& row : *rows)
+        texts.insert(row[0].text());
+    return texts;
+}
+
+/// A value goes by its list and code, a picker by its column, so that what the administrator renamed stays.
+bool add_missing_lists(Transaction& database) {
+    const auto values = first_column(database, "SELECT type_cd || '|' || lov_cd FROM sys_lov");
+    const auto columns = first_column(database, "SELECT col_code FROM sys_list_cfg");
+    if (!values || !columns)
+        return false;
+    RowWriter rows(database, QDate::currentDate());
+    write_value_lists(rows, *values);
+    write_pickers(rows, *columns);
+    return rows.finish();
+}
+
+bool add_missing_modules(Transaction& database) {
+    const auto missing = modules_without_rows(database);
+    if (!missing || missing->empty())
+        return missing.has_value();
+    const SqlArguments administrators{{"group", admin_group}};
+    const Lookup has_administrators =
+        database.look_up("SELECT count(*) FROM sg_group WHERE sgroup_id = :group", administrators);
+    // A module's row may have gone while its grants stayed, and they are its grants again.
+    const auto granted = first_column(
+        database, "SELECT smodule_id FROM sg_group_privilege WHERE sgroup_id = :group", administrators);
+    if (has_administrators.failed() || !granted)
+        return false;
+
+    RowWriter rows(database, QDate::currentDate());
+    write_modules(rows, *missing);
+    if (has_administrators.value.integer() > 0) {
+        std::vector<Module> ungranted = *missing;
+        std::erase_if(ungranted, [&](const Module& module) { return granted->contains(module.code); });
+        grant_to_administrators(rows, ungranted);
+    }
+    return rows.finish();
+}
+
 } // namespace
 
 QString write_base_rows(RowWriter& rows, const QString& admin_password) {
@@ -151,30 +209,9 @@ void write_user(RowWriter& rows, const NewUser& user) {
                              {"cstatus", "1"}});
 }
 
-bool add_missing_modules(Transaction& database) {
-    const auto missing = modules_without_rows(database);
-    if (!missing || missing->empty())
-        return missing.has_value();
-    const SqlArguments administrators{{"group", admin_group}};
-    const Lookup has_administrators =
-        database.look_up("SELECT count(*) FROM sg_group WHERE sgroup_id = :group", administrators);
-    // A module's row may have gone while its grants stayed, and they are its grants again.
-    const auto granted = database.select_all(
-        "SELECT smodule_id FROM sg_group_privilege WHERE sgroup_id = :group", administrators);
-    if (has_administrators.failed() || !granted)
-        return false;
-
-    RowWriter rows(database, QDate::currentDate());
-    write_modules(rows, *missing);
-    if (has_administrators.value.integer() > 0) {
-        QSet<QString> granted_codes;
-        for (const SqlRow& row : *granted)
-            granted_codes.insert(row[0].text());
-        std::vector<Module> ungranted = *missing;
-        std::erase_if(ungranted, [&](const Module& module) { return granted_codes.contains(module.code); });
-        grant_to_administrators(rows, ungranted);
-    }
-    return rows.finish();
+bool add_missing_base_rows(Transaction& database) {
+    TransactionGuard work(database);
+    return add_missing_modules(database) && add_missing_lists(database) && work.commit();
 }
 
 } // namespace riri

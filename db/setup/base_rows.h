@@ -19,9 +19,10 @@ struct NewUser {
 };
 void write_user(RowWriter& rows, const NewUser& user);
 
-/// Gives every module of the menu that the database has no row for its row, and grants it to the
-/// administrators alone, so that a module added by a later version or lost from the table is closed to the
-/// other users. Joins the open guard.
-[[nodiscard]] bool add_missing_modules(Transaction& database);
+/// Adds the base rows that a later version brought or that were lost from the database. Every module of the
+/// menu that has no row gets one, granted to the administrators alone, so that it is closed to the other
+/// users; the values of the fixed lists and the pickers that are missing are written as a new database gets
+/// them. Joins the open guard.
+[[nodiscard]] bool add_missing_base_rows(Transaction& database);
 
 } // namespace riri

@@ -72,8 +72,8 @@ bool upgrade_schema(Transaction& database, const std::function<void()>& before_w
                               {{"version", current_schema_version()}}))
             return false;
     }
-    // At every start rather than in a step of its own: a module's row can be missing at any version.
-    return add_missing_modules(database) && work.commit();
+    // At every start rather than in a step of its own: a base row can be missing at any version.
+    return add_missing_base_rows(database) && work.commit();
 }
 
 bool record_schema_version(Transaction& database) {

@@ -67,5 +67,45 @@ TEST_F(OlderDatabase, TheAdministratorUsesThemAndGrantsThemInTheRightsSheet) {
     EXPECT_FALSE(clerk.can_choose("公用资料", "组织机构"));
 }
 
+/// The sample company as a version made it whose lists had no kind of movement that takes people off and no
+/// modes of a training item, and which offered no picker of the health. Its administrator has since renamed
+/// a value.
+class OlderLists : public AppTest {
+protected:
+    OlderLists() : AppTest(sample_company(), nobody) {
+        db.execute("UPDATE sys_lov SET name = '男性' WHERE type_cd = 'HR_EMP.SEX_FLG' AND lov_cd = 'M'");
+        db.execute("UPDATE sys_list_cfg SET title = '民族名称' WHERE col_code = 'nation_id'");
+        lists = stored_lists();
+        db.execute("DELETE FROM sys_lov WHERE type_cd = 'CD_SWAP_TYPE.FLAG' AND lov_cd = '2';"
+                   "DELETE FROM sys_lov WHERE type_cd = 'HR_TRN_PLAN_ITEM.TRN_MODE_CD';"
+                   "DELETE FROM sys_list_cfg WHERE col_code = 'health_cd'");
+        clerk.start();
+        log_in("admin");
+    }
+
+    QStringList stored_lists() {
+        return db.lines("SELECT type_cd, lov_cd, name, order_by_cd, active_flg, modifiable_flg FROM sys_lov "
+                        "UNION ALL SELECT col_code, dataobject, title, dddw_name, data_col, dispay_col "
+                        "FROM sys_list_cfg ORDER BY 1, 2");
+    }
+
+    QStringList lists;
+};
+
+TEST_F(OlderLists, TheFirstStartAddsTheMissingValuesAndPickersAndKeepsWhatWasRenamed) {
+    EXPECT_EQ(stored_lists(), lists);
+
+    auto movements = clerk.open("公用资料", "职工流动类型");
+    movements.click("pb_modify");
+    EXPECT_THAT(movements.grid("dw_grid").choices("flag"), Contains("减员"));
+
+    auto employees = clerk.open("人事管理", "职工基本档案").click_item("tv_1", "青禾集团 > 一厂 > 装配车间");
+    employees.select_page("tab_single", "编辑").click("pb_modify");
+    employees.form("dw_form").double_click(1, "health_cd");
+    Grid offered = clerk.dialog().grid("dw_1");
+    offered.double_click(offered.row_of("name", "较弱"), "name");
+    EXPECT_EQ(employees.form("dw_form").text("health_cd"), "较弱");
+}
+
 } // namespace
 } // namespace riri
