@@ -19,4 +19,10 @@ struct NewUser {
 };
 void write_user(RowWriter& rows, const NewUser& user);
 
+/// Adds the base rows that a later version brought or that were lost from the database. Every module of the
+/// menu that has no row gets one, granted to the administrators alone, so that it is closed to the other
+/// users; the values of the fixed lists and the pickers that are missing are written as a new database gets
+/// them. Joins the open guard.
+[[nodiscard]] bool add_missing_base_rows(Transaction& database);
+
 } // namespace riri

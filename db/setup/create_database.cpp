@@ -32,9 +32,13 @@ SetupResult create_database(Transaction& database, const SetupOptions& options) 
     const bool created = tables && database.prepare_new_database() &&
                          database.execute_script(schema_script(*database.dbms())) &&
                          write_rows(database, options) && CD_REFRESH_UNIT_LEVEL(database) &&
-                         refresh_all_payroll_months(database) && refresh_all_attendance_months(database) &&
-                         record_schema_version(database) && work.commit();
+                         recount_figures(database) && record_schema_version(database) && work.commit();
     return created ? SetupResult{Created} : SetupResult{Failed, database.SQLErrText};
+}
+
+bool recount_figures(Transaction& database) {
+    TransactionGuard work(database);
+    return refresh_all_payroll_months(database) && refresh_all_attendance_months(database) && work.commit();
 }
 
 } // namespace riri

@@ -31,4 +31,9 @@ struct SetupResult {
 /// Gives an empty database the schema, the base rows and perhaps the sample company: all of it or nothing.
 [[nodiscard]] SetupResult create_database(Transaction& database, const SetupOptions& options);
 
+/// Works out every summed figure anew from the stored runs and daily records, such as rows written into their
+/// tables by other means than the program. It waits for the saves under way, and those that begin meanwhile
+/// wait for it. Joins the open guard.
+[[nodiscard]] bool recount_figures(Transaction& database);
+
 } // namespace riri

@@ -2,6 +2,7 @@
 
 #include "base/attendance/attendance_figures.h"
 #include "base/payroll/payroll_figures.h"
+#include "setup/base_rows.h"
 #include "setup/schema.h"
 
 namespace riri {
@@ -61,16 +62,18 @@ bool upgrade_schema(Transaction& database, const std::function<void()>& before_w
     const std::optional<int> version = stored_version(database);
     if (!version)
         return false;
-    if (*version >= current_schema_version())
-        return work.commit();
-    if (before_work)
-        before_work();
-    for (auto upgrade = upgrades.begin() + *version; upgrade != upgrades.end(); ++upgrade)
-        if (!(*upgrade)(database))
+    if (*version < current_schema_version()) {
+        if (before_work)
+            before_work();
+        for (auto upgrade = upgrades.begin() + *version; upgrade != upgrades.end(); ++upgrade)
+            if (!(*upgrade)(database))
+                return false;
+        if (!database.execute("UPDATE sys_schema_version SET version = :version",
+                              {{"version", current_schema_version()}}))
             return false;
-    return database.execute("UPDATE sys_schema_version SET version = :version",
-                            {{"version", current_schema_version()}}) &&
-           work.commit();
+    }
+    // At every start rather than in a step of its own: a base row can be missing at any version.
+    return add_missing_base_rows(database) && work.commit();
 }
 
 bool record_schema_version(Transaction& database) {

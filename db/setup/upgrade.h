@@ -10,9 +10,10 @@ namespace riri {
 int current_schema_version();
 
 /// Brings a database made by an earlier version of the program to this one's schema and figures, every
-/// upgrade that it lacks in one transaction; a database that is up to date stays untouched. `before_work` is
-/// called when there is work to do, which may take a while. Joins the open guard, and answers false after a
-/// database error, which `SQLErrText` explains.
+/// upgrade that it lacks in one transaction, and adds the base rows that it lacks (see
+/// `add_missing_base_rows`); a database that is up to date and has them all stays untouched. `before_work` is
+/// called when there are upgrades to run, which may take a while. Joins the open guard, and answers false
+/// after a database error, which `SQLErrText` explains.
 [[nodiscard]] bool upgrade_schema(Transaction& database, const std::function<void()>& before_work = {});
 
 /// Records the current version in a new database. Joins the open guard.

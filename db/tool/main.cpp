@@ -3,6 +3,7 @@
 #include "admin_password.h"
 #include "base/connection/connection_file.h"
 #include "setup/create_database.h"
+#include "setup/upgrade.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -72,21 +73,56 @@ int create(const std::optional<SampleOptions>& sample) {
     return status;
 }
 
+/// Of a database that this version of the program has used: another version may count otherwise.
+int recount() {
+    if (!QFile::exists(gs_ini_file_name))
+        return fail("there is no " + gs_ini_file_name + " in this folder");
+    Transaction database;
+    if (!connect_database(database))
+        return fail("cannot connect to the database: " + database.SQLErrText);
+
+    TransactionGuard work(database);
+    const auto tables = database.table_names();
+    if (!tables)
+        return fail("nothing was changed: " + database.SQLErrText);
+    if (tables->isEmpty())
+        return fail("the database holds no tables; nothing was changed");
+    // Held, as an upgrade holds it, so that the version stays what it was found to be.
+    const bool versioned =
+        tables->contains("sys_schema_version") && database.hold_rows("sys_schema_version", "1 = 1");
+    const Lookup version = versioned ? database.look_up("SELECT version FROM sys_schema_version") : Lookup();
+    if (!version.found() || version.value.integer() < current_schema_version())
+        return fail("the database is of an earlier version or of another program; start the program once, "
+                    "and then recount");
+    if (version.value.integer() > current_schema_version())
+        return fail("the database is of a later version; recount with that version's riri-db");
+    if (!recount_figures(database) || !work.commit())
+        return fail("nothing was changed: " + database.SQLErrText);
+    std::cout << "The summed figures were worked out anew from the stored runs and daily records.\n";
+    return EXIT_SUCCESS;
+}
+
 int run(const QStringList& arguments) {
     const QCommandLineOption sample("sample", "Add the made-up sample company.");
     const QCommandLineOption employees("employees", "Give the sample company N employees; implies --sample.",
                                        "N", QString::number(SampleOptions().employees));
     QCommandLineParser parser;
     parser.setApplicationDescription("Sets up the empty database that " + gs_ini_file_name +
-                                     " in this folder names.\n"
+                                     " in this folder names, or recounts its figures.\n"
                                      "RIRI_ADMIN_PASSWORD gives the first password of the user admin.");
     parser.addHelpOption();
     parser.addOptions({sample, employees});
     parser.addPositionalArgument("create", "Create the tables and the base rows.");
+    parser.addPositionalArgument("recount", "Work out the summed figures of the reports anew from the stored "
+                                            "runs and daily records, after rows were loaded by other means.");
     parser.process(arguments);
 
-    if (parser.positionalArguments() != QStringList{"create"})
-        return fail("usage: riri-db create [--sample] [--employees N]");
+    const bool creating = parser.positionalArguments() == QStringList{"create"};
+    const bool recounting = parser.positionalArguments() == QStringList{"recount"};
+    if (recounting && !parser.isSet(sample) && !parser.isSet(employees))
+        return recount();
+    if (!creating)
+        return fail("usage: riri-db create [--sample] [--employees N], or riri-db recount");
     const int count = parser.value(employees).toInt();
     if (count < 1 || count > most_employees)
         return fail(QString("--employees takes a number from 1 to %1").arg(most_employees));

@@ -1,4 +1,5 @@
 #include "pay_table.h"
+#include "program/program.h"
 
 #include <future>
 
@@ -138,6 +139,33 @@ TEST_F(Transactions, ClerksWhoHoldARowLoseNoUpdateAndShareNoId) {
         one.get();
     EXPECT_EQ(db.value("SELECT sum(amount) FROM pay"), clerks * saves);
     EXPECT_EQ(db.count("pay"), clerks * saves + 1);
+}
+
+/// The row that another holds next may not be there yet. On SQLite every transaction holds the whole file.
+TEST_F(Transactions, AHeldTableKeepsOthersFromHoldingAndAddingRowsUntilTheCommitButNotFromReading) {
+    db.execute("INSERT INTO pay (id, amount) VALUES ('total', 0)");
+    EXPECT_FALSE(clerk.hold_table("pay"));
+    TransactionGuard work(clerk);
+    ASSERT_TRUE(clerk.hold_table("pay"));
+    if (on_sqlite())
+        return;
+    EXPECT_EQ(db.count("pay"), 1);
+
+    auto other = std::async(std::launch::async, [this] {
+        Transaction own;
+        db.connect(own);
+        TransactionGuard theirs(own);
+        const bool held = own.execute("INSERT INTO pay (id) VALUES ('new')") &&
+                          own.hold_rows("pay", "id = :id", {{"id", "total"}});
+        const Value total = own.select_value("SELECT amount FROM pay WHERE id = 'total'");
+        return held && theirs.commit() ? total : Value();
+    });
+    wait_until("the other to wait", [this] {
+        return db.count("pg_stat_activity WHERE cardinality(pg_blocking_pids(pid)) > 0") > 0;
+    });
+    EXPECT_TRUE(clerk.execute("UPDATE pay SET amount = 1 WHERE id = 'total'") && work.commit());
+    EXPECT_EQ(other.get(), 1);
+    EXPECT_EQ(db.count("pay"), 2);
 }
 
 /// PostgreSQL lets a large recount sort in memory for its own transaction only; SQLite keeps no such limit.

@@ -1,5 +1,8 @@
 #include "base/connection/scramble.h"
+#include "company/attendance_recount.h"
 #include "company/company.h"
+#include "company/income_recount.h"
+#include "setup/upgrade.h"
 
 #include <QFile>
 #include <QProcess>
@@ -87,8 +90,12 @@ TEST_F(RiriDb, SomebodyElsesDatabaseIsLeftAlone) {
 }
 
 TEST_F(RiriDb, BadArgumentsAndUnusablePasswordsCreateNothing) {
-    for (const QStringList& arguments :
-         std::vector<QStringList>{{}, {"drop"}, {"create", "--employees", "many"}, {"create", "--force"}})
+    for (const QStringList& arguments : std::vector<QStringList>{{},
+                                                                 {"drop"},
+                                                                 {"create", "--employees", "many"},
+                                                                 {"create", "--force"},
+                                                                 {"create", "recount"},
+                                                                 {"recount", "--sample"}})
         EXPECT_NE(run(arguments).status, 0) << qPrintable(arguments.join(' '));
     for (const QString& password : {QString("-1"), QString(25, 'x')})
         EXPECT_NE(run({"create"}, password).status, 0) << qPrintable(password);
@@ -119,6 +126,72 @@ TEST_F(RiriDb, AFailureHalfwayLeavesTheDatabaseEmptyAndFitForAnotherTry) {
     EXPECT_NE(result.error, "");
     EXPECT_EQ(tables(), QStringList());
     EXPECT_EQ(run({"create"}).status, 0);
+}
+
+/// As a company brings in its earlier months: the runs of the sample's first month copied into a year of
+/// their own and one later run taken out, and the daily records of a month copied ten years back and those of
+/// another taken out, all by SQL.
+TEST_F(RiriDb, ARecountBringsRowsWrittenOutsideTheProgramIntoTheFigures) {
+    ASSERT_EQ(run({"create", "--sample", "--employees", "7"}).status, 0);
+    const QString first_month = "(SELECT min(year * 100 + month) FROM hr_org_payroll)";
+    db.execute(R"(
+        INSERT INTO hr_emp_payroll_item (row_id, modification_num, org_payroll_id, emp_id, payroll_item_id,
+                                         item_value)
+        SELECT 'L' || substr(cell.row_id, 2), 0, 'L' || substr(cell.org_payroll_id, 2), cell.emp_id,
+               cell.payroll_item_id, cell.item_value
+        FROM hr_emp_payroll_item cell JOIN hr_org_payroll run ON run.row_id = cell.org_payroll_id
+        WHERE run.year * 100 + run.month = )" +
+               first_month + R"(;
+        INSERT INTO hr_emp_payroll (row_id, modification_num, org_payroll_id, emp_id, attrib_01, attrib_02)
+        SELECT 'L' || substr(payee.row_id, 2), 0, 'L' || substr(payee.org_payroll_id, 2), payee.emp_id,
+               payee.attrib_01, payee.attrib_02
+        FROM hr_emp_payroll payee JOIN hr_org_payroll run ON run.row_id = payee.org_payroll_id
+        WHERE run.year * 100 + run.month = )" +
+               first_month + R"(;
+        INSERT INTO hr_org_payroll (row_id, modification_num, payroll_cfg_id, org_unit_id, type_cd, year, month,
+                                    quarter, closed_flg)
+        SELECT 'L' || substr(row_id, 2), 0, payroll_cfg_id, org_unit_id, type_cd, 2001, month, quarter, closed_flg
+        FROM hr_org_payroll WHERE year * 100 + month = )" +
+               first_month + R"(;
+        INSERT INTO aa_day_assess (row_id, modification_num, emp_id, assess_item_id, mark_dt, assess_sum)
+        SELECT 'L' || substr(row_id, 2), 0, emp_id, assess_item_id, add_months(mark_dt, -120), assess_sum
+        FROM aa_day_assess WHERE mark_dt < (SELECT add_months(min(mark_dt), 1) FROM aa_day_assess);
+        DELETE FROM aa_day_assess WHERE mark_dt >= (SELECT max(month_dt) FROM aa_day_assess_month))");
+    const Value taken_out = db.value("SELECT max(row_id) FROM hr_org_payroll");
+    for (const char* table : {"hr_emp_payroll_item", "hr_emp_payroll"})
+        db.execute(QString("DELETE FROM %1 WHERE org_payroll_id = :run").arg(table), {{"run", taken_out}});
+    db.execute("DELETE FROM hr_org_payroll WHERE row_id = :run", {{"run", taken_out}});
+    ASSERT_NE(income_view_rows(db), income_recount(db));
+    ASSERT_NE(summed_attendance(db), attendance_recount(db));
+
+    const Outcome outcome = run({"recount"});
+
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("worked out anew"));
+    EXPECT_EQ(income_view_rows(db), income_recount(db));
+    EXPECT_EQ(summed_attendance(db), attendance_recount(db));
+    EXPECT_GT(db.count("hr_emp_payroll_year WHERE year = 2001"), 0);
+}
+
+/// Another version may sum otherwise, and an empty database has nothing to sum.
+TEST_F(RiriDb, ARecountTouchesOnlyADatabaseOfThisVersion) {
+    EXPECT_THAT(run({"recount"}).output, HasSubstr("no tables"));
+    EXPECT_EQ(tables(), QStringList());
+    db.execute("CREATE TABLE invoices (id INTEGER)");
+    EXPECT_THAT(run({"recount"}).output, HasSubstr("another program"));
+    EXPECT_EQ(tables(), QStringList{"invoices"});
+    db.execute("DROP TABLE invoices");
+
+    ASSERT_EQ(run({"create", "--sample", "--employees", "2"}).status, 0);
+    db.execute("DELETE FROM aa_day_assess_month");
+    for (const auto& [version, complaint] : {std::pair(current_schema_version() - 1, "earlier version"),
+                                             std::pair(current_schema_version() + 1, "later version")}) {
+        db.execute("UPDATE sys_schema_version SET version = :version", {{"version", version}});
+        const Outcome outcome = run({"recount"});
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_THAT(outcome.output, HasSubstr(complaint));
+        EXPECT_EQ(db.count("aa_day_assess_month"), 0);
+    }
 }
 
 TEST(RiriDbFile, AMissingSQLiteFileIsMadeAndKeptOnlyOnSuccess) {

@@ -45,7 +45,9 @@ bool refresh_attendance_months(std::vector<AttendanceMonth> months, Transaction&
 
 bool refresh_all_attendance_months(Transaction& transaction) {
     TransactionGuard work(transaction);
-    if (!transaction.execute("DELETE FROM aa_day_assess_month"))
+    // A save that holds a month is waited for, so that its records are summed once, and saves wait meanwhile.
+    if (!transaction.hold_table("aa_day_assess_stat_month") ||
+        !transaction.execute("DELETE FROM aa_day_assess_month"))
         return false;
     // Month by month, passing over those without records.
     Lookup next = transaction.look_up("SELECT min(mark_dt) FROM aa_day_assess");

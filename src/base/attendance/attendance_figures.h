@@ -21,7 +21,8 @@ struct AttendanceMonth {
 [[nodiscard]] bool refresh_attendance_months(std::vector<AttendanceMonth> months,
                                              Transaction& transaction = sqlca);
 
-/// Works out all summed attendance anew. Joins the open guard.
+/// Works out all summed attendance anew, holding every month first, those that have no records yet too. Joins
+/// the open guard.
 [[nodiscard]] bool refresh_all_attendance_months(Transaction& transaction = sqlca);
 
 } // namespace riri

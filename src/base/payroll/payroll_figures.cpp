@@ -186,16 +186,6 @@ bool hold_year(int year, Transaction& transaction) {
            transaction.hold_rows("hr_payroll_stat_year", "year = :year", of_year);
 }
 
-/// Every year that has runs, in their order as a save holds them, so that the two never wait for each other.
-bool hold_all_years(Transaction& transaction) {
-    const auto years =
-        transaction.select_all("SELECT DISTINCT year FROM hr_org_payroll WHERE year IS NOT NULL "
-                               "ORDER BY year");
-    return years && std::ranges::all_of(*years, [&](const SqlRow& row) {
-               return hold_year(int(row[0].integer()), transaction);
-           });
-}
-
 /// Each year is held while its months are worked out, and then the employees of those months who have lost
 /// their sums get them anew.
 bool refresh_year(int year, const std::vector<PayrollMonth>& months, const CountedItems& items,
@@ -263,8 +253,10 @@ bool refresh_payroll_months(std::vector<PayrollMonth> months, Transaction& trans
 
 bool refresh_all_payroll_months(Transaction& transaction) {
     TransactionGuard work(transaction);
-    // Sums of every amount by employee and month, kept in memory rather than sorted on disk.
-    if (!transaction.allow_working_memory(working_memory) || !hold_all_years(transaction))
+    // The saves that hold a year are waited for and all others wait, those of a year without runs too, so
+    // that no save's amounts are summed twice or in part. Sums of every amount by employee and month are kept
+    // in memory rather than sorted on disk.
+    if (!transaction.hold_table("hr_payroll_stat_year") || !transaction.allow_working_memory(working_memory))
         return false;
     const auto items = counted_items(transaction);
     return items && transaction.allow_parallel_sums() &&

@@ -24,7 +24,8 @@ struct PayrollMonth {
 /// holding it, in the order of the years, so that two saves of one year take turns. Joins the open guard.
 [[nodiscard]] bool refresh_payroll_months(std::vector<PayrollMonth> months, Transaction& transaction = sqlca);
 
-/// Works out all summed income anew, holding every year first. Joins the open guard.
+/// Works out all summed income anew, holding every year first, those that have no runs yet too. Joins the
+/// open guard.
 [[nodiscard]] bool refresh_all_payroll_months(Transaction& transaction = sqlca);
 
 /// Works out anew the summed income of the months whose runs have amounts of these items, after a change of

@@ -106,6 +106,9 @@ public:
     virtual QString table_names_query() const = 0;
     /// What makes a SELECT hold its rows.
     virtual QString hold_clause() const = 0;
+    /// What keeps others from changing or holding any row of the table, or nothing where a transaction holds
+    /// all of them anyway.
+    virtual QString hold_table_statement(const QString& table) const = 0;
     /// What lets the statements of the open transaction sort and hash that many megabytes in memory, or
     /// nothing where the database decides that by itself.
     virtual QString working_memory_statement(int megabytes) const = 0;

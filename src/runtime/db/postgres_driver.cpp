@@ -327,6 +327,10 @@ public:
 
     // Rows that refer to a held one can still be added.
     QString hold_clause() const override { return " FOR NO KEY UPDATE"; }
+    // Readers go on.
+    QString hold_table_statement(const QString& table) const override {
+        return "LOCK TABLE " + table + " IN EXCLUSIVE MODE";
+    }
     QString working_memory_statement(int megabytes) const override {
         return QString("SET LOCAL work_mem = '%1MB'").arg(megabytes);
     }

@@ -206,6 +206,7 @@ public:
 
     // A transaction holds the whole file.
     QString hold_clause() const override { return {}; }
+    QString hold_table_statement(const QString& /*table*/) const override { return {}; }
     QString working_memory_statement(int /*megabytes*/) const override { return {}; }
     QString parallel_sums_statement() const override { return {}; }
     CounterKeeping counter_keeping() const override { return CounterKeeping::StoredAgainAfterRollback; }

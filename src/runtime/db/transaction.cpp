@@ -129,6 +129,11 @@ bool Transaction::hold_rows(const QString& table, const QString& condition, cons
     return report(session_->run("SELECT 1 FROM " + table + " WHERE " + condition + hold, arguments));
 }
 
+bool Transaction::hold_table(const QString& table) {
+    return change_setting(session_->driver() ? session_->driver()->hold_table_statement(table) : QString(),
+                          "只有在事务中才能锁定记录。");
+}
+
 bool Transaction::change_setting(const QString& statement, const char* refusal) {
     if (!in_transaction())
         return report(Status::failure(refusal));

@@ -130,6 +130,9 @@ public:
     /// `hold_rows("hr_org_payroll", "row_id = :id", {{"id", id}})`
     [[nodiscard]] bool hold_rows(const QString& table, const QString& condition,
                                  const SqlArguments& arguments = {});
+    /// Keeps other connections from changing or holding any row of the table, a new one too, until the open
+    /// guard ends, and waits for those that do. They can still read it.
+    [[nodiscard]] bool hold_table(const QString& table);
     /// Lets the statements of the open guard sort, group and join this many megabytes in memory before they
     /// spill to disk, for work that reads a large table whole. Where a database keeps no such limit, nothing.
     [[nodiscard]] bool allow_working_memory(int megabytes);
@@ -156,7 +159,7 @@ private:
     class Session;
 
     bool report(const db::Status& status);
-    /// Runs the driver's statement that changes a setting of the open guard, if it has one.
+    /// Runs the driver's statement that holds or changes a setting for the open guard alone, if it has one.
     bool change_setting(const QString& statement, const char* refusal);
 
     std::unique_ptr<Session> session_;

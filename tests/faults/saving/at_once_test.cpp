@@ -2,6 +2,7 @@
 #include "company/attendance_recount.h"
 #include "company/income_recount.h"
 #include "faults/saving/office.h"
+#include "program/program.h"
 
 #include <deque>
 
@@ -187,6 +188,42 @@ TEST_F(ClerksAtOnce, TwoDaysOfAUnitChangedTogetherAreBothSummedIntoTheMonth) {
                  {{"day", DateTime{QDate(2025, 3, 20)}}}),
         (QStringList{"2.0000000", "3.0000000"}));
     EXPECT_EQ(summed_attendance(db), attendance_recount(db));
+}
+
+// The daily records are saved and then changed, so that the save under way takes the place of sums that the
+// recount would otherwise delete and add again beside the new ones.
+TEST_F(ClerksAtOnce, ARecountWaitsForTheSavesUnderWayAndThenCountsThemOnce) {
+    if (on_sqlite())
+        GTEST_SKIP() << "SQLite lets one writer in at a time";
+    start(2);
+    Client& wages = clients[0];
+    wages.open_march(machine_shop).create_run();
+    Client& attendance = clients[1];
+    attendance.ask({"open", "考勤考核", "职工日考勤", machine_shop, "tv_unit"});
+    attendance.ask({"enter", "sle_date", "2025-03-20"});
+    attendance.ask({"click", "pb_add"});
+    ASSERT_EQ(attendance.ask({"save"}), "");
+    attendance.ask({"click", "pb_modify"});
+    attendance.ask({"type", "dw_grid", "1", "assess_sum", "2"});
+
+    for (const auto& [client, told] : {std::pair(&wages, saved), std::pair(&attendance, QString())}) {
+        client->pause("save", protocol::before_commit);
+        Program recount;
+        db.ini_file();
+        recount.setWorkingDirectory(db.folder());
+        recount.setProcessChannelMode(QProcess::MergedChannels);
+        recount.start(RIRI_DB_PROGRAM, {"recount"});
+        wait_until("the recount to wait for the save",
+                   [&] { return db.connections("cardinality(pg_blocking_pids(pid)) > 0") > 0; });
+        client->go_on();
+        EXPECT_EQ(client->answer(), told);
+        ASSERT_TRUE(recount.waitForFinished(-1));
+        EXPECT_EQ(recount.exitCode(), 0) << recount.readAll().toStdString();
+
+        EXPECT_EQ(income_view_rows(db), income_recount(db));
+        EXPECT_EQ(summed_attendance(db), attendance_recount(db));
+    }
+    EXPECT_EQ(db.count("hr_org_payroll WHERE year = 2025 AND month = 3"), 1);
 }
 
 TEST_F(ClerksAtOnce, UnitsSavedTogetherAreAllKeptAndNumberedAsOneTree) {
