@@ -90,12 +90,13 @@ QString cell_of(const BandGeometry& geometry, const std::vector<const dw::Object
 }
 
 /// What decides the length of a number's text under any format: its sign, and how many digits it has
-/// before and after the point.
+/// before the point and after it, without the trailing zeros that a general format leaves off: 19100.00
+/// is shown shorter than 18597.50.
 struct Shape {
     bool negative = false;
     Decimal::Digits digits;
 
-    explicit Shape(Decimal number) : negative(number.is_negative()), digits(number.digits()) {}
+    explicit Shape(Decimal number) : negative(number.is_negative()), digits(number.normalized().digits()) {}
     friend auto operator<=>(const Shape&, const Shape&) = default;
 };
 
