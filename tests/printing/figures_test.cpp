@@ -92,5 +92,36 @@ TEST_F(Figures, AFigureLongerThanTheLargestWidensItsColumnOnScreenAndOnPaper) {
     }
 }
 
+// Dates and computed figures are widened like amounts, rather than shown smaller or as "###".
+TEST_F(Figures, DatesAndComputedFiguresWidenTheirCellsOnScreenAndOnPaper) {
+    report.SetDataObject("d_test_dated_pay");
+    for (Row row = 1; row <= rows; ++row) {
+        report.InsertRow();
+        report.SetItem(row, "name", QString("职工%1").arg(row));
+        report.SetItem(row, "paid_on", QDate(2025, 1, 31));
+        report.SetItem(row, "wage", 19105.00_dec);
+    }
+    dwview::View& view = report.view();
+    view.settle();
+    const QImage picture = view.viewport()->grab().toImage();
+    sheet.screenshot("printing/figures_dated");
+    const Printout paper = print();
+    paper.save_pictures("printing/figures_dated", 1);
+    const double line_height = paper.box_of(1, "19105").height();
+    for (const auto& [cell, text] : {std::pair{"paid_on", "2025.01.31"}, {"yearly", "229260.00"}}) {
+        SCOPED_TRACE(cell);
+        const dw::Object& object = *report.definition().object(QString(cell));
+        const QRect place = view.geometry().scale().rect(object);
+        const std::vector<QRect> ink = lines_of_ink(picture, {place.left(), place.right()});
+        ASSERT_GE(ink.size(), 2U);
+        const QFontMetrics metrics(view.geometry().scale().font(object.font));
+        EXPECT_GE(ink[1].width(), metrics.tightBoundingRect(text).width() - 3);
+        EXPECT_GT(ink[1].left(), place.left());
+        EXPECT_LT(ink[1].right(), place.right());
+
+        EXPECT_NEAR(paper.box_of(1, text).height(), line_height, 0.01);
+    }
+}
+
 } // namespace
 } // namespace riri

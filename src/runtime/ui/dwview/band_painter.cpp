@@ -353,13 +353,18 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
         flags |= Qt::TextSingleLine | Qt::TextDontClip;
         shown.replace(QChar('\n'), QChar(' '));
         if (advance_of(font, shown) > room.width()) {
-            // A caption or a figure gives up its padding and some size, rather than a character.
+            // A caption or a figure gives up its padding and some size, rather than a character. In a grid
+            // or a tabular report the fit widens a figure's cell instead, so that it keeps the size of the
+            // figures around it; only a form or a free layout, which nothing widens, sets one smaller.
             const bool whole = figure || (object.kind == Kind::Text && !geometry_.is_ruled(object) &&
                                           !geometry_.is_cut_off(object));
             if (whole)
                 room = item.rect.adjusted(1, 0, -1, 0);
+            const bool widened =
+                geometry_.is_grid() || geometry_.store().definition().style == dw::Style::Tabular;
             // Paper has no tooltip, so there every text tries a smaller size.
-            if (!((whole || !on_screen()) && shrink_to_fit(shown, room.width(), font)))
+            if (figure && widened ? advance_of(font, shown) > room.width()
+                                  : !((whole || !on_screen()) && shrink_to_fit(shown, room.width(), font)))
                 shown = whole ? "###" : metrics.elidedText(shown, Qt::ElideRight, room.width());
         }
     }
