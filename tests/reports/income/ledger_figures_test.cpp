@@ -38,6 +38,17 @@ TEST_F(LedgerFigures, EveryNumberOfTheLedgerIsPrintedWholeAndInTheSizeOfItsNeigh
         }
     for (Row row = 1; row <= 10; ++row)
         EXPECT_TRUE(figures.contains(employees.GetItem(row, "emp_num").text())) << row;
+    // The longer amount keeps the room of its cell: it ends where the other amounts of its month end.
+    const auto longer = std::ranges::find(words, "18597.5", &Printout::Word::text);
+    ASSERT_NE(longer, words.end());
+    int below = 0;
+    for (const Printout::Word& word : words)
+        if (figure.match(word.text).hasMatch() && word.box.left() < longer->box.right() &&
+            word.box.right() > longer->box.left()) {
+            EXPECT_NEAR(word.box.right(), longer->box.right(), 0.1) << word.text.toStdString();
+            ++below;
+        }
+    EXPECT_GT(below, 10);
     EXPECT_TRUE(paper.lines(1).filter("…").isEmpty());
 }
 

@@ -80,7 +80,7 @@ void BandPainter::paint(const Strip& strip, int left, int right, const Activity&
     geometry_.for_each(strip, left, right, [&](const dw::Object& object, const QRect& rect) {
         const bool open =
             takes_entries && object.kind == Kind::Column && store.can_edit(strip.row, object.name);
-        const Item item{object, place_in_view(object, rect), strip.row, activity, open};
+        const Item item{object, place_in_view(object, rect, strip.row), strip.row, activity, open};
         if (object.kind != Kind::Report)
             return paint(item);
         const QRect seen = painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect() : rect;
@@ -154,10 +154,8 @@ std::optional<QRect> BandPainter::place_on_paper(const Item& item, const Cutout&
     place.setRight(std::min(place.right(), is_wide ? part.right() : cutout.paper_end - 1));
     if (geometry_.is_ruled(item.object))
         return place;
-    const int needed =
-        QFontMetrics(scale_.font(item.object.font)).size(0, geometry_.text(item.object, item.row)).width() +
-        2 * geometry_.padding(item.object) + scale_.dots(1);
-    place.setWidth(std::min(std::max(place.width(), needed), cutout.paper_width));
+    place.setWidth(
+        std::min(std::max(place.width(), room_for_text(item.object, item.row)), cutout.paper_width));
     place.moveRight(std::min(place.right(), cutout.paper_end - 1));
     return place;
 }
@@ -190,7 +188,12 @@ bool BandPainter::heads_columns(const Item& item) const {
     return from_edge && to_edge && cells > 1;
 }
 
-QRect BandPainter::place_in_view(const dw::Object& object, const QRect& rect) const {
+int BandPainter::room_for_text(const dw::Object& object, Row row) const {
+    return QFontMetrics(scale_.font(object.font)).size(0, geometry_.text(object, row)).width() +
+           2 * geometry_.padding(object) + scale_.dots(1);
+}
+
+QRect BandPainter::place_in_view(const dw::Object& object, const QRect& rect, Row row) const {
     const bool is_title =
         (object.kind == Kind::Text || object.kind == Kind::Compute) && !geometry_.is_ruled(object);
     if (!view_ || !is_title || rect.width() <= view_->second - view_->first + 1)
@@ -198,7 +201,17 @@ QRect BandPainter::place_in_view(const dw::Object& object, const QRect& rect) co
     QRect place = rect;
     place.setLeft(std::max(rect.left(), view_->first));
     place.setRight(std::min(rect.right(), view_->second));
-    return place.width() > 0 ? place : rect;
+    if (place.width() <= 0)
+        return rect;
+    // Where little of it is left in view, the title keeps the room of its text and leaves the view with
+    // its end, rather than being set smaller or cut short there.
+    if (const int needed = room_for_text(object, row); place.width() < needed) {
+        if (place.left() > rect.left())
+            place.setLeft(std::max(rect.left(), place.right() + 1 - needed));
+        else
+            place.setRight(std::min(rect.right(), place.left() - 1 + needed));
+    }
+    return place;
 }
 
 void BandPainter::paint_band_colour(const Strip& strip, int left, int right) {
@@ -353,13 +366,18 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
         flags |= Qt::TextSingleLine | Qt::TextDontClip;
         shown.replace(QChar('\n'), QChar(' '));
         if (advance_of(font, shown) > room.width()) {
-            // A caption or a figure gives up its padding and some size, rather than a character.
+            // A caption or a figure gives up its padding and some size, rather than a character. In a grid
+            // or a tabular report the fit widens a figure's cell instead, so that it keeps the size of the
+            // figures around it; only a form or a free layout, which nothing widens, sets one smaller.
             const bool whole = figure || (object.kind == Kind::Text && !geometry_.is_ruled(object) &&
                                           !geometry_.is_cut_off(object));
             if (whole)
                 room = item.rect.adjusted(1, 0, -1, 0);
+            const bool widened =
+                geometry_.is_grid() || geometry_.store().definition().style == dw::Style::Tabular;
             // Paper has no tooltip, so there every text tries a smaller size.
-            if (!((whole || !on_screen()) && shrink_to_fit(shown, room.width(), font)))
+            if (figure && widened ? advance_of(font, shown) > room.width()
+                                  : !((whole || !on_screen()) && shrink_to_fit(shown, room.width(), font)))
                 shown = whole ? "###" : metrics.elidedText(shown, Qt::ElideRight, room.width());
         }
     }

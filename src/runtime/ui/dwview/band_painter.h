@@ -79,7 +79,9 @@ private:
     bool repeats(const dw::Object& object, const QRect& rect, const Cutout& cutout) const;
     std::optional<QRect> place_on_paper(const Item& item, const Cutout& cutout) const;
     bool heads_columns(const Item& item) const;
-    QRect place_in_view(const dw::Object& object, const QRect& rect) const;
+    QRect place_in_view(const dw::Object& object, const QRect& rect, Row row) const;
+    /// The width that the object's text needs on one line, with its padding.
+    int room_for_text(const dw::Object& object, Row row) const;
     void paint_ground(const Item& item);
     void paint_border(const Item& item);
     void paint_rules(const Item& item);

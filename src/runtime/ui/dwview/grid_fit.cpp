@@ -41,20 +41,26 @@ int width_for(const BandGeometry& geometry, const dw::Object& object, const QStr
            2 * geometry.padding(object) + 2;
 }
 
-/// A tabular report's columns of this type, from left to right.
-std::vector<const dw::Object*> columns_of(const Definition& definition, dw::ColumnType::Kind type) {
-    std::vector<const dw::Object*> columns;
+/// A tabular report's columns of figures (numbers, dates and times) or else those of texts, and with the
+/// texts its computed fields, from left to right.
+std::vector<const dw::Object*> cells_in_rows(const Definition& definition, bool figures) {
+    const auto wanted = [&](const dw::Object& object) {
+        if (object.kind == dw::Object::Kind::Compute)
+            return !figures;
+        return object.kind == dw::Object::Kind::Column && !has_list(object) && !has_marks(object) &&
+               (definition.columns[object.column - 1].type.kind != dw::ColumnType::Kind::Char) == figures;
+    };
+    std::vector<const dw::Object*> cells;
     for (const dw::Object& object : definition.objects)
-        if (object.visible && object.band.kind == BandKind::Detail &&
-            object.kind == dw::Object::Kind::Column && !has_list(object) && !has_marks(object) &&
-            definition.columns[object.column - 1].type.kind == type)
-            columns.push_back(&object);
-    std::ranges::stable_sort(columns, {}, &dw::Object::x);
-    return columns;
+        if (object.visible && object.band.kind == BandKind::Detail && wanted(object))
+            cells.push_back(&object);
+    std::ranges::stable_sort(cells, {}, &dw::Object::x);
+    return cells;
 }
 
 /// What may be widened, from left to right and without overlaps. In a tabular report, its columns of
-/// amounts, and then those of texts, which may hold numbers, where they overlap none of them.
+/// figures, and then its computed fields and columns of texts, which may hold numbers, where they overlap
+/// none of them.
 std::vector<const dw::Object*> cells_of(const BandGeometry& geometry) {
     const Definition& definition = geometry.store().definition();
     if (geometry.is_grid())
@@ -62,17 +68,17 @@ std::vector<const dw::Object*> cells_of(const BandGeometry& geometry) {
     if (definition.style != dw::Style::Tabular)
         return {};
     std::vector<const dw::Object*> cells;
-    for (const dw::Object* amount : columns_of(definition, dw::ColumnType::Kind::Decimal))
-        if (cells.empty() || amount->x >= cells.back()->x + cells.back()->width)
-            cells.push_back(amount);
+    for (const dw::Object* figure : cells_in_rows(definition, true))
+        if (cells.empty() || figure->x >= cells.back()->x + cells.back()->width)
+            cells.push_back(figure);
     const auto apart = [](const dw::Object* one, const dw::Object* other) {
         return one->x >= other->x + other->width || other->x >= one->x + one->width;
     };
-    const std::size_t amounts = cells.size();
-    for (const dw::Object* text : columns_of(definition, dw::ColumnType::Kind::Char))
-        if (std::ranges::all_of(cells, [&](const dw::Object* cell) { return apart(text, cell); }))
-            cells.push_back(text);
-    if (cells.size() > amounts)
+    const std::size_t figures = cells.size();
+    for (const dw::Object* other : cells_in_rows(definition, false))
+        if (std::ranges::all_of(cells, [&](const dw::Object* cell) { return apart(other, cell); }))
+            cells.push_back(other);
+    if (cells.size() > figures)
         std::ranges::stable_sort(cells, {}, &dw::Object::x);
     return cells;
 }
@@ -90,12 +96,13 @@ QString cell_of(const BandGeometry& geometry, const std::vector<const dw::Object
 }
 
 /// What decides the length of a number's text under any format: its sign, and how many digits it has
-/// before and after the point.
+/// before the point and after it, without the trailing zeros that a general format leaves off: 19100.00
+/// is shown shorter than 18597.50.
 struct Shape {
     bool negative = false;
     Decimal::Digits digits;
 
-    explicit Shape(Decimal number) : negative(number.is_negative()), digits(number.digits()) {}
+    explicit Shape(Decimal number) : negative(number.is_negative()), digits(number.normalized().digits()) {}
     friend auto operator<=>(const Shape&, const Shape&) = default;
 };
 

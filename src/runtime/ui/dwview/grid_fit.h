@@ -9,7 +9,7 @@ namespace riri::dwview {
 
 /// Widens a grid's cells, in the drawing only, until their headings, figures and the labels of their codes
 /// fit, and on paper their texts as well. A cell does not shrink again, so the grid holds still while it
-/// scrolls. In a tabular report it does so for the columns of amounts.
+/// scrolls. In a tabular report it does so for the cells of its figures.
 class GridFit {
 public:
     /// For paper, where all rows are in view and nothing cut off can be read in a tooltip. A text widens
