@@ -435,8 +435,10 @@ private:
 
         std::optional<Status> ending;
         while (const Result answer{PQgetResult(connection)}) {
+            // Still reading rows where sending failed: a connection that cannot even end the copy is lost.
             if (PQresultStatus(answer.get()) == PGRES_COPY_IN) {
-                PQputCopyEnd(connection, abandoned);
+                if (PQputCopyEnd(connection, abandoned) != 1)
+                    break;
                 continue;
             }
             if (ending)
