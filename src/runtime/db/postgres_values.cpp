@@ -191,6 +191,41 @@ std::optional<std::int64_t> whole_of(const Value& value) {
     return std::nullopt;
 }
 
+/// A value with its length before it.
+template <std::integral Whole>
+void put_field(QByteArray& bytes, Whole whole) {
+    put(bytes, std::int32_t(sizeof whole));
+    put(bytes, whole);
+}
+
+bool put_whole(QByteArray& bytes, const Value& value, Oid column) {
+    const auto whole = whole_of(value);
+    if (whole && column == type::int8)
+        put_field(bytes, *whole);
+    else if (whole && column == type::int4 && std::in_range<std::int32_t>(*whole))
+        put_field(bytes, std::int32_t(*whole));
+    else if (whole && column == type::int2 && std::in_range<std::int16_t>(*whole))
+        put_field(bytes, std::int16_t(*whole));
+    else
+        return false;
+    return true;
+}
+
+bool put_moment(QByteArray& bytes, const Value& value, Oid column) {
+    if (!value.is_date())
+        return false;
+    const DateTime moment = value.date_time();
+    const std::int64_t day = moment.date.toJulianDay() - epoch_day;
+    if (column == type::date) {
+        put_field(bytes, std::int32_t(day));
+        return true;
+    }
+    const QTime time = moment.time;
+    const std::int64_t seconds = day * 86400 + time.hour() * 3600 + time.minute() * 60 + time.second();
+    put_field(bytes, seconds * microseconds_per_second);
+    return true;
+}
+
 } // namespace
 
 CopyData::CopyData() {
@@ -242,43 +277,13 @@ bool CopyData::add_value(const Value& value, Oid column) {
     switch (column) {
     case type::int2:
     case type::int4:
-    case type::int8: {
-        const auto whole = whole_of(value);
-        if (!whole)
-            return false;
-        if (column == type::int8) {
-            put(bytes_, std::int32_t(sizeof(std::int64_t)));
-            put(bytes_, *whole);
-        } else if (column == type::int4 && std::in_range<std::int32_t>(*whole)) {
-            put(bytes_, std::int32_t(sizeof(std::int32_t)));
-            put(bytes_, std::int32_t(*whole));
-        } else if (column == type::int2 && std::in_range<std::int16_t>(*whole)) {
-            put(bytes_, std::int32_t(sizeof(std::int16_t)));
-            put(bytes_, std::int16_t(*whole));
-        } else {
-            return false;
-        }
-        return true;
-    }
+    case type::int8:
+        return put_whole(bytes_, value, column);
     case type::numeric:
         return value.is_number() && add_number(value.decimal());
     case type::date:
-    case type::timestamp: {
-        if (!value.is_date())
-            return false;
-        const DateTime moment = value.date_time();
-        const std::int64_t day = moment.date.toJulianDay() - epoch_day;
-        if (column == type::date) {
-            put(bytes_, std::int32_t(sizeof(std::int32_t)));
-            put(bytes_, std::int32_t(day));
-            return true;
-        }
-        const QTime time = moment.time;
-        const std::int64_t seconds = day * 86400 + time.hour() * 3600 + time.minute() * 60 + time.second();
-        put(bytes_, std::int32_t(sizeof(std::int64_t)));
-        put(bytes_, seconds * microseconds_per_second);
-        return true;
-    }
+    case type::timestamp:
+        return put_moment(bytes_, value, column);
     case type::bytea:
         if (!value.get_if<QByteArray>())
             return false;
