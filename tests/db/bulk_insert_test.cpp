@@ -26,7 +26,7 @@ TEST_F(BulkInserts, RowsComeBackExactlyAsTheyWent) {
         {"张三𠮷", ":id ? $1 \\N", 0, 12345678.1234567_dec, at(1999, 12, 31, 23, 59, 59), Value::blob("x")},
         {"\\.", "COPY", 12.00_dec, 1500.20_dec, QDate(1900, 1, 1), {}},
         {" ", "'", -1, 10000, at(2099, 12, 31, 0, 0, 1), {}},
-        {"a", "b", 1, -0.0001_dec, at(1970, 1, 1), {}},
+        {"a", QString(5000, u'长') + "\t尾", 1, -0.0001_dec, at(1970, 1, 1), {}},
         {"7", "1500.2", {}, 0, at(2000, 1, 1), {}},
         {{}, {}, {}, 99999999.1_dec, at(1999, 12, 31), {}},
     };
@@ -133,6 +133,32 @@ TEST_F(BulkInserts, ARowRefusedAmongManyIsNamedWithItsReasonAndNothingIsStored) 
         batch.insert(insertion, {QString::number(row), "U1", {}, {}, {}});
     EXPECT_TRUE(clerk.execute(batch)) << clerk.SQLErrText.toStdString();
     EXPECT_EQ(db.count("slip"), many + 2);
+}
+
+// As a check of each amount against the others, which runs once for a whole COPY on PostgreSQL.
+TEST_F(BulkInserts, ARowThatATriggerRefusesIsNamedThoughTheCheckLooksAtAllRowsAtOnce) {
+    db.execute(on_sqlite() ? R"(
+        CREATE TRIGGER pay_checked BEFORE INSERT ON pay WHEN NEW.amount > 10000
+        BEGIN SELECT RAISE(ABORT, 'amount beyond the limit'); END)"
+                           : R"(
+        CREATE FUNCTION pay_checked() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            IF EXISTS (SELECT 1 FROM new_pay WHERE amount > 10000) THEN
+                RAISE EXCEPTION 'amount beyond the limit' USING ERRCODE = 'check_violation';
+            END IF;
+            RETURN NULL;
+        END $$;
+        CREATE TRIGGER pay_checked AFTER INSERT ON pay REFERENCING NEW TABLE AS new_pay
+        FOR EACH STATEMENT EXECUTE FUNCTION pay_checked())");
+    const auto insertion = std::make_shared<const SqlInsertion>("pay", QStringList{"id", "amount"});
+    SqlBatch batch;
+    for (int row = 0; row < many; ++row)
+        batch.insert(insertion, {QString::number(row), row == 1700 ? 10000.01_dec : 10000.00_dec});
+    const BatchResult result = clerk.execute(batch);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.failed_entry, std::size_t(1700));
+    EXPECT_THAT(clerk.SQLErrText.toStdString(), testing::HasSubstr("amount beyond the limit"));
+    EXPECT_EQ(db.count("pay"), 0);
 }
 
 } // namespace
