@@ -5,7 +5,7 @@
 namespace riri {
 namespace {
 
-constexpr std::size_t batch_size = 5000;
+constexpr std::size_t batch_size = 20'000;
 constexpr qsizetype fewest_ids_drawn = 10;
 constexpr qsizetype most_ids_drawn = 50'000;
 
@@ -13,45 +13,80 @@ QString text(std::string_view name) {
     return QString::fromLatin1(name.data(), std::ssize(name));
 }
 
-QString insert_statement(std::string_view table, const std::vector<std::string_view>& columns) {
-    QStringList names;
-    for (const auto column : columns)
-        names << text(column);
-    return QString("INSERT INTO %1 (%2) VALUES (:%3)").arg(text(table), names.join(", "), names.join(", :"));
-}
-
 } // namespace
 
 QString RowWriter::add_record(std::string_view table, Fields fields) {
     const QString id = next_id(table);
-    fields.insert(fields.end(), {{"row_id", id},
-                                 {"created", today_},
-                                 {"created_by", admin_user},
-                                 {"last_upd", today_},
-                                 {"last_upd_by", admin_user},
-                                 {"modification_num", 0}});
-    add_row(table, std::move(fields));
+    add(table, std::move(fields), id);
     return id;
 }
 
 void RowWriter::add_row(std::string_view table, Fields fields) {
+    add(table, std::move(fields), std::nullopt);
+}
+
+void RowWriter::add(std::string_view table, Fields fields, const std::optional<QString>& id) {
     Table& known = tables_[table];
+    const bool record = id.has_value();
+    // A record may join the earlier rows of its table, unless it needs a row that was added after them.
+    std::size_t group = record && known.group != no_group && known.group >= first_open_group_ &&
+                                !names_later_record(fields, known.group)
+                            ? known.group
+                            : no_group;
+    if (record)
+        fields.insert(fields.end(), {{"row_id", *id},
+                                     {"created", today_},
+                                     {"created_by", admin_user},
+                                     {"last_upd", today_},
+                                     {"last_upd_by", admin_user},
+                                     {"modification_num", 0}});
     if (!std::ranges::equal(known.columns, fields, {}, {}, &Field::column)) {
         known.columns.clear();
         std::ranges::transform(fields, std::back_inserter(known.columns), &Field::column);
-        known.insert = insert_statement(table, known.columns);
+        QStringList names;
+        for (const auto column : known.columns)
+            names << text(column);
+        known.insertion = std::make_shared<const SqlInsertion>(text(table), names);
+        group = no_group;
     }
 
     SqlRow values;
     values.reserve(fields.size());
     for (Field& field : fields)
         values.push_back(std::move(field.value));
-    execute(known.insert, std::move(values));
+    known.group = take(group, known.insertion, {known.insertion->sql(), std::move(values), known.insertion});
+    if (record) {
+        // Tables draw their ids apart, so that another table's record may have this one's id.
+        std::size_t& latest = group_of_record_[*id];
+        latest = std::max(latest, known.group);
+    } else
+        first_open_group_ = known.group;
+    if (++waiting_ == batch_size)
+        flush();
+}
+
+bool RowWriter::names_later_record(const Fields& fields, std::size_t group) const {
+    return std::ranges::any_of(fields, [&](const Field& field) {
+        const auto* id = field.value.get_if<QString>();
+        return id && group_of_record_.value(*id, 0) > group;
+    });
+}
+
+std::size_t RowWriter::take(std::size_t group, std::shared_ptr<const SqlInsertion> insertion,
+                            SqlBatch::Entry entry) {
+    if (group == no_group) {
+        const bool continues = insertion && !groups_.empty() && groups_.back().insertion == insertion;
+        if (!continues)
+            groups_.push_back({std::move(insertion), {}});
+        group = groups_.size() - 1;
+    }
+    groups_[group].entries.push_back(std::move(entry));
+    return group;
 }
 
 void RowWriter::execute(QString sql, SqlRow values) {
-    waiting_.add(std::move(sql), std::move(values));
-    if (waiting_.entries().size() == batch_size)
+    first_open_group_ = take(no_group, nullptr, {std::move(sql), std::move(values), nullptr});
+    if (++waiting_ == batch_size)
         flush();
 }
 
@@ -73,8 +108,20 @@ bool RowWriter::finish() {
 }
 
 void RowWriter::flush() {
-    failed_ = failed_ || !database_.execute(waiting_);
-    waiting_ = {};
+    SqlBatch batch;
+    for (Group& group : groups_)
+        for (SqlBatch::Entry& entry : group.entries)
+            if (group.insertion)
+                batch.insert(group.insertion, std::move(entry.values));
+            else
+                batch.add(std::move(entry.sql), std::move(entry.values));
+    groups_.clear();
+    group_of_record_.clear();
+    first_open_group_ = 0;
+    waiting_ = 0;
+    for (auto& [name, table] : tables_)
+        table.group = no_group;
+    failed_ = failed_ || (!batch.entries().empty() && !database_.execute(batch));
 }
 
 } // namespace riri

@@ -2,13 +2,16 @@
 
 #include "runtime/db/transaction.h"
 
+#include <QHash>
+
 #include <map>
 #include <string_view>
 
 namespace riri {
 
-/// Inserts rows in large batches, in the order in which they were added. After a failure it writes nothing
-/// more, so that only `finish` needs checking. Table and column names are string literals.
+/// Inserts rows in large batches, in which the new rows of a table go to the database together. After a
+/// failure it writes nothing more, so that only `finish` needs checking. Table and column names are string
+/// literals.
 class RowWriter {
 public:
     struct Field {
@@ -20,9 +23,10 @@ public:
     /// Records are stamped as made by the administrator on `today`.
     RowWriter(Transaction& database, QDate today) : database_(database), today_(today) {}
 
-    /// A row with a new id, which is returned, and the audit columns.
+    /// A row with a new id, which is returned, and the audit columns. It may be written before rows that were
+    /// added earlier, but after every row whose id it holds and every row that was not added as a record.
     QString add_record(std::string_view table, Fields fields);
-    /// A row of just these fields.
+    /// A row of just these fields, written in its turn.
     void add_row(std::string_view table, Fields fields);
     /// Any other statement, in its turn. `values` fill its `:names` in order.
     void execute(QString sql, SqlRow values = {});
@@ -32,20 +36,40 @@ public:
     [[nodiscard]] bool finish();
 
 private:
+    static constexpr std::size_t no_group = ~std::size_t();
+
     struct Table {
         QStringList unused_ids;
         qsizetype ids_drawn = 0;
-        /// The INSERT used last, and its columns.
-        QString insert;
+        /// Where the rows go, for the columns used last.
+        std::shared_ptr<const SqlInsertion> insertion;
         std::vector<std::string_view> columns;
+        /// The last of `groups_` that holds rows of `insertion`.
+        std::size_t group = no_group;
+    };
+    /// Waiting rows of one insertion, or statements of their own.
+    struct Group {
+        std::shared_ptr<const SqlInsertion> insertion;
+        std::vector<SqlBatch::Entry> entries;
     };
 
+    /// `id` is that of a record.
+    void add(std::string_view table, Fields fields, const std::optional<QString>& id);
+    /// Whether one of the values is the id of a record in a group after this one.
+    bool names_later_record(const Fields& fields, std::size_t group) const;
+    /// `group`, or a new one at the end.
+    std::size_t take(std::size_t group, std::shared_ptr<const SqlInsertion> insertion, SqlBatch::Entry entry);
     void flush();
 
     Transaction& database_;
     QDate today_;
     std::map<std::string_view, Table> tables_;
-    SqlBatch waiting_;
+    std::vector<Group> groups_;
+    /// Rows join no group before this one, which holds a row or statement that keeps its turn.
+    std::size_t first_open_group_ = 0;
+    /// The last group that holds a waiting record of each id.
+    QHash<QString, std::size_t> group_of_record_;
+    std::size_t waiting_ = 0;
     bool failed_ = false;
 };
 

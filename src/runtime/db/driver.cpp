@@ -2,21 +2,51 @@
 
 #include "runtime/db/sql_text.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace riri::db {
 namespace {
 
+/// Each row of a save carries its moments, so they are written digit by digit.
 QByteArray moment_text(const DateTime& moment) {
     int year = 0, month = 0, day = 0;
     moment.date.getDate(&year, &month, &day);
-    char text[80];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, moment.time.hour(),
-                  moment.time.minute(), moment.time.second());
+    QByteArray text("0000-00-00 00:00:00");
+    const auto put = [&text](qsizetype end, int number, int digits) {
+        for (qsizetype at = end - 1; digits-- > 0; --at, number /= 10)
+            text[at] = char('0' + number % 10);
+    };
+    put(4, std::clamp(year, 0, 9999), 4);
+    put(7, month, 2);
+    put(10, day, 2);
+    put(13, moment.time.hour(), 2);
+    put(16, moment.time.minute(), 2);
+    put(19, moment.time.second(), 2);
     return text;
 }
 
 } // namespace
+
+std::size_t insertion_run(std::span<const BatchStep> steps) {
+    if (steps.empty() || !steps.front().insertion)
+        return 0;
+    const SqlInsertion& into = *steps.front().insertion;
+    const auto other = std::ranges::find_if(steps, [&into](const BatchStep& step) {
+        return step.insertion != &into && (!step.insertion || !(*step.insertion == into));
+    });
+    return std::size_t(other - steps.begin());
+}
+
+std::size_t single_steps(std::span<const BatchStep> steps) {
+    std::size_t count = 0;
+    while (count < steps.size()) {
+        const std::size_t run = insertion_run(steps.subspan(count));
+        if (run >= fewest_rows_in_bulk)
+            break;
+        count += std::max<std::size_t>(run, 1);
+    }
+    return count;
+}
 
 Status Statement::run_compact(const SqlRow& values, const CompactRowReader& reader) {
     CompactRow compact;
@@ -73,3 +103,16 @@ QByteArray ParsedSql::numbered(char marker, std::span<const qsizetype> numbers) 
 }
 
 } // namespace riri::db
+
+namespace riri {
+
+SqlInsertion::SqlInsertion(QString table, QStringList columns)
+    : table_(std::move(table)), columns_(std::move(columns)) {
+    QStringList placeholders;
+    for (qsizetype column = 1; column <= columns_.size(); ++column)
+        placeholders << ":v" + QString::number(column);
+    sql_ =
+        "INSERT INTO " + table_ + " (" + columns_.join(", ") + ") VALUES (" + placeholders.join(", ") + ")";
+}
+
+} // namespace riri

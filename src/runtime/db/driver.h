@@ -84,7 +84,17 @@ enum class CounterKeeping {
 struct BatchStep {
     std::shared_ptr<Statement> statement;
     const SqlRow* values = nullptr;
+    /// Where the row goes, for a step that inserts one.
+    const SqlInsertion* insertion = nullptr;
 };
+
+/// Fewer neighbouring rows of one insertion go as single statements.
+constexpr std::size_t fewest_rows_in_bulk = 2;
+
+/// How many of the first steps insert rows into the first step's table and columns: none if it inserts none.
+std::size_t insertion_run(std::span<const BatchStep> steps);
+/// How many of the first steps go one by one, before the first run of rows that goes in bulk.
+std::size_t single_steps(std::span<const BatchStep> steps);
 
 class Driver {
 public:
@@ -95,7 +105,8 @@ public:
     virtual bool is_open() const = 0;
 
     virtual std::shared_ptr<Statement> statement(const QString& sql) = 0;
-    /// Stops at the first failure. Fills `affected` and `failed_entry`.
+    /// Stops at the first failure. Fills `affected` and `failed_entry`, for the rows of a step that goes in
+    /// bulk too, so that the refused row is named.
     virtual Status run_batch(std::span<const BatchStep> steps, BatchResult& result) = 0;
     virtual Status run_script(const QString& sql) = 0;
 

@@ -1,6 +1,8 @@
 #include "runtime/db/driver.h"
 #include "runtime/db/postgres_values.h"
 
+#include <QRegularExpression>
+
 #include <deque>
 #include <optional>
 #include <utility>
@@ -291,23 +293,23 @@ public:
     }
 
     Status run_batch(std::span<const BatchStep> steps, BatchResult& result) override {
-        std::vector<const Prepared*> prepared(steps.size());
-        for (std::size_t index = 0; index < steps.size(); ++index) {
-            auto& statement = static_cast<PostgresStatement&>(*steps[index].statement);
-            if (Status status = statement.prepare(types_of(*steps[index].values), prepared[index]); !status) {
-                result.failed_entry = index;
+        while (result.affected.size() < steps.size()) {
+            const auto rest = steps.subspan(result.affected.size());
+            const std::size_t rows = insertion_run(rest);
+            const Status status = rows >= fewest_rows_in_bulk
+                                      ? copy(rest.first(rows), result)
+                                      : run_pipelined(rest.first(single_steps(rest)), result);
+            if (!status)
                 return status;
-            }
         }
-        if (!PQenterPipelineMode(link_->handle()))
-            return link_->failure();
-        const bool sent = send(steps, prepared);
-        const Status status = PQpipelineSync(link_->handle()) ? collect(result) : link_->failure();
-        PQexitPipelineMode(link_->handle());
-        return status && !sent ? link_->failure() : status;
+        return {};
     }
 
-    Status run_script(const QString& sql) override { return link_->run(sql.toUtf8()); }
+    Status run_script(const QString& sql) override {
+        // A script may change the tables.
+        column_types_.clear();
+        return link_->run(sql.toUtf8());
+    }
     Status begin() override { return link_->run("BEGIN"); }
 
     // The server answers the COMMIT of an aborted transaction with success, and only its tag says otherwise.
@@ -341,6 +343,144 @@ public:
     CounterKeeping counter_keeping() const override { return CounterKeeping::OnSecondConnection; }
 
 private:
+    Status run_pipelined(std::span<const BatchStep> steps, BatchResult& result) {
+        std::vector<const Prepared*> prepared(steps.size());
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            auto& statement = static_cast<PostgresStatement&>(*steps[index].statement);
+            if (Status status = statement.prepare(types_of(*steps[index].values), prepared[index]); !status) {
+                result.failed_entry = result.affected.size() + index;
+                return status;
+            }
+        }
+        if (!PQenterPipelineMode(link_->handle()))
+            return link_->failure();
+        const bool sent = send(steps, prepared);
+        const Status status = PQpipelineSync(link_->handle()) ? collect(result) : link_->failure();
+        PQexitPipelineMode(link_->handle());
+        return status && !sent ? link_->failure() : status;
+    }
+
+    /// COPY loads rows fastest. The server names the line of a row that it refuses while it reads it, but not
+    /// that of a row refused by a check that runs after the last one, such as that of a foreign key: then the
+    /// rows go again as single statements, from a savepoint taken before, to find the row and the reason.
+    Status copy(std::span<const BatchStep> rows, BatchResult& result) {
+        if (Status status = link_->run("SAVEPOINT bulk"); !status) {
+            result.failed_entry = result.affected.size();
+            return status;
+        }
+        bool unfit = false;
+        std::optional<std::size_t> refused;
+        const Status status = send_copy(rows, unfit, refused);
+        if (status) {
+            result.affected.insert(result.affected.end(), rows.size(), 1);
+            return link_->run("RELEASE bulk");
+        }
+        if (status.error == SqlError::ConnectionLost)
+            return status;
+        if (Status back = link_->run("ROLLBACK TO bulk; RELEASE bulk"); !back)
+            return back;
+        const bool named = !unfit && refused && *refused < rows.size();
+        if (named && same_columns(*rows.front().insertion)) {
+            result.affected.insert(result.affected.end(), *refused, 1);
+            result.failed_entry = result.affected.size();
+            return status;
+        }
+        // A check of the whole set may refuse what each row passes.
+        const Status single = run_pipelined(rows, result);
+        return unfit || named || !single ? single : status;
+    }
+
+    /// Whether the table still has the columns that its rows were sent for: values meant for other types are
+    /// refused too, and then by no fault of theirs.
+    bool same_columns(const SqlInsertion& into) {
+        const auto known = column_types_.extract(into.sql());
+        const Types* now = nullptr;
+        return known && column_types(into, now) && *now == known.mapped();
+    }
+
+    /// `unfit` tells of a value that the rows must go as statements for, and `refused` is the index of the
+    /// row that the server named.
+    Status send_copy(std::span<const BatchStep> rows, bool& unfit, std::optional<std::size_t>& refused) {
+        const SqlInsertion& into = *rows.front().insertion;
+        const Types* columns = nullptr;
+        if (Status status = column_types(into, columns); !status)
+            return status;
+        if (!std::ranges::all_of(*columns, &CopyData::takes)) {
+            unfit = true;
+            return Status::failure(abandoned);
+        }
+        const QByteArray command =
+            ("COPY " + into.table() + " (" + into.columns().join(", ") + ") FROM STDIN (FORMAT binary)")
+                .toUtf8();
+        if (const Result started(PQexec(link_->handle(), command.constData()));
+            PQresultStatus(started.get()) != PGRES_COPY_IN)
+            return link_->status_of(started.get());
+
+        PGconn* const connection = link_->handle();
+        const auto put = [connection](QByteArray& bytes) {
+            const bool sent = PQputCopyData(connection, bytes.constData(), int(bytes.size())) == 1;
+            bytes.resize(0);
+            return sent;
+        };
+        CopyData data;
+        bool sent = true;
+        for (auto row = rows.begin(); sent && row != rows.end(); ++row) {
+            unfit = !data.add(*row->values, *columns);
+            if (unfit)
+                break;
+            if (data.bytes().size() >= copy_piece)
+                sent = put(data.bytes());
+        }
+        if (sent && !unfit)
+            data.end();
+        // The server that refused a row says so when the copy ends, and reads nothing more till then.
+        if (sent && put(data.bytes()))
+            PQputCopyEnd(connection, unfit ? abandoned : nullptr);
+
+        std::optional<Status> ending;
+        while (const Result answer{PQgetResult(connection)}) {
+            // Still reading rows where sending failed: a connection that cannot even end the copy is lost.
+            if (PQresultStatus(answer.get()) == PGRES_COPY_IN) {
+                if (PQputCopyEnd(connection, abandoned) != 1)
+                    break;
+                continue;
+            }
+            if (ending)
+                continue;
+            ending = link_->status_of(answer.get());
+            if (!*ending)
+                refused = refused_row(answer.get());
+        }
+        return ending ? *ending : link_->failure();
+    }
+
+    /// The server counts the rows of a copy from 1, in the line of the error's context.
+    static std::optional<std::size_t> refused_row(const PGresult* answer) {
+        static const QRegularExpression line(R"(^COPY [^,]+, line (\d+))",
+                                             QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch found =
+            line.match(QString::fromUtf8(PQresultErrorField(answer, PG_DIAG_CONTEXT)));
+        const std::size_t number = found.hasMatch() ? found.captured(1).toULongLong() : 0;
+        return number > 0 ? std::optional(number - 1) : std::nullopt;
+    }
+
+    Status column_types(const SqlInsertion& into, const Types*& types) {
+        if (const auto known = column_types_.find(into.sql()); known != column_types_.end()) {
+            types = &known->second;
+            return {};
+        }
+        const QByteArray probe =
+            ("SELECT " + into.columns().join(", ") + " FROM " + into.table() + " WHERE false").toUtf8();
+        const Result answer(PQexec(link_->handle(), probe.constData()));
+        if (Status status = link_->status_of(answer.get()); !status)
+            return status;
+        Types found;
+        for (int column = 0; column < PQnfields(answer.get()); ++column)
+            found.push_back(PQftype(answer.get(), column));
+        types = &(column_types_[into.sql()] = std::move(found));
+        return {};
+    }
+
     /// libpq takes in the answers while it waits to send, so neither side can block the other.
     bool send(std::span<const BatchStep> steps, std::span<const Prepared* const> prepared) const {
         for (std::size_t index = 0; index < steps.size(); ++index) {
@@ -369,7 +509,14 @@ private:
         return link_->failure();
     }
 
+    /// Why a copy ends before its rows: they then go as statements.
+    static constexpr const char* abandoned = "rows go as statements";
+    /// What is sent to the server at a time.
+    static constexpr qsizetype copy_piece = 1 << 20;
+
     std::shared_ptr<Link> link_;
+    /// By the INSERT of a single row.
+    std::map<QString, Types> column_types_;
 };
 
 } // namespace

@@ -147,13 +147,13 @@ Status Transaction::Session::run_batch(const SqlBatch& batch, BatchResult& resul
     return atomically([&] {
         std::vector<db::BatchStep> steps;
         steps.reserve(batch.entries().size());
-        for (const auto& [sql, values] : batch.entries()) {
+        for (const auto& [sql, values, insertion] : batch.entries()) {
             auto prepared = statement(sql);
             if (Status status = check_entry(*prepared, values); !status) {
                 result.failed_entry = steps.size();
                 return status;
             }
-            steps.push_back({std::move(prepared), &values});
+            steps.push_back({std::move(prepared), &values, insertion.get()});
         }
         const Status status = driver_->run_batch(steps, result);
         return logged(status, batch.entries()[result.failed_entry.value_or(0)].sql);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,16 +68,44 @@ struct SqlArgument {
 };
 using SqlArguments = std::vector<SqlArgument>;
 
+/// Where a batch inserts rows: a table and the columns that each row fills, in order.
+class SqlInsertion {
+public:
+    /// The names are the caller's own, never a clerk's.
+    SqlInsertion(QString table, QStringList columns);
+
+    const QString& table() const { return table_; }
+    const QStringList& columns() const { return columns_; }
+    /// The INSERT of a single row.
+    const QString& sql() const { return sql_; }
+
+    friend bool operator==(const SqlInsertion& left, const SqlInsertion& right) {
+        return left.table_ == right.table_ && left.columns_ == right.columns_;
+    }
+
+private:
+    QString table_;
+    QStringList columns_;
+    QString sql_;
+};
+
 /// Many writing statements that go to the database in one exchange, in the order in which they were added.
 class SqlBatch {
 public:
     struct Entry {
         QString sql;
         SqlRow values;
+        /// Set for a row that `insert` added. Neighbouring rows of the same insertion go to the database as
+        /// it loads many rows fastest, and each is still answered on its own.
+        std::shared_ptr<const SqlInsertion> insertion;
     };
 
     /// `values` fill the statement's `:names` in the order in which each first appears.
-    void add(QString sql, SqlRow values) { entries_.push_back({std::move(sql), std::move(values)}); }
+    void add(QString sql, SqlRow values) { entries_.push_back({std::move(sql), std::move(values), {}}); }
+    /// A row of `into`'s columns.
+    void insert(const std::shared_ptr<const SqlInsertion>& into, SqlRow values) {
+        entries_.push_back({into->sql(), std::move(values), into});
+    }
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include <map>
+
 namespace riri::db {
 namespace {
 
@@ -181,11 +183,13 @@ public:
     Status run_batch(std::span<const BatchStep> steps, BatchResult& result) override {
         while (result.affected.size() < steps.size()) {
             const auto rest = steps.subspan(result.affected.size());
-            auto& statement = static_cast<SqliteStatement&>(*rest.front().statement);
-            if (Status status = statement.run_leading(rest, result.affected); !status) {
-                result.failed_entry = result.affected.size();
-                return status;
+            if (const std::size_t rows = insertion_run(rest); rows >= fewest_rows_in_bulk) {
+                if (Status status = insert_rows(rest.first(rows), result); !status)
+                    return status;
+                continue;
             }
+            if (Status status = run_singly(rest.first(single_steps(rest)), result); !status)
+                return status;
         }
         return {};
     }
@@ -212,7 +216,92 @@ public:
     CounterKeeping counter_keeping() const override { return CounterKeeping::StoredAgainAfterRollback; }
 
 private:
+    static Status run_singly(std::span<const BatchStep> steps, BatchResult& result) {
+        for (std::size_t done = 0; done < steps.size();) {
+            auto& statement = static_cast<SqliteStatement&>(*steps[done].statement);
+            const std::size_t before = result.affected.size();
+            if (Status status = statement.run_leading(steps.subspan(done), result.affected); !status) {
+                result.failed_entry = result.affected.size();
+                return status;
+            }
+            done += result.affected.size() - before;
+        }
+        return {};
+    }
+
+    /// In statements of many rows each. SQLite does not say which row of a statement it refused, but takes
+    /// back the whole statement and keeps the transaction, so its rows then go one by one to find out.
+    Status insert_rows(std::span<const BatchStep> rows, BatchResult& result) {
+        const SqlInsertion& into = *rows.front().insertion;
+        const auto columns = std::max<std::size_t>(into.columns().size(), 1);
+        const auto variables =
+            std::size_t(sqlite3_limit(connection_.get(), SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+        const std::size_t most = std::clamp<std::size_t>(variables / columns, 1, rows_per_insert);
+        while (!rows.empty()) {
+            const auto part = rows.first(std::min(most, rows.size()));
+            rows = rows.subspan(part.size());
+            sqlite3_stmt* insert = nullptr;
+            Status status = compiled_insert(into, part.size(), insert);
+            if (status)
+                status = insert_part(insert, part);
+            if (status) {
+                result.affected.insert(result.affected.end(), part.size(), 1);
+                continue;
+            }
+            if (sqlite3_get_autocommit(connection_.get())) {
+                result.failed_entry = result.affected.size();
+                return status;
+            }
+            const Status single = run_singly(part, result);
+            return single ? status : single;
+        }
+        return {};
+    }
+
+    Status insert_part(sqlite3_stmt* insert, std::span<const BatchStep> part) const {
+        int position = 0;
+        for (const BatchStep& step : part)
+            for (const Value& value : *step.values)
+                if (sqlite::bind(insert, ++position, value) != SQLITE_OK) {
+                    const Status failure = last_failure(connection_);
+                    sqlite3_reset(insert);
+                    return failure;
+                }
+        const Status status = sqlite3_step(insert) == SQLITE_DONE ? Status{} : last_failure(connection_);
+        sqlite3_reset(insert);
+        return status;
+    }
+
+    Status compiled_insert(const SqlInsertion& into, std::size_t rows, sqlite3_stmt*& insert) {
+        const QString key = into.sql() + u'#' + QString::number(rows);
+        if (const auto known = inserts_.find(key); known != inserts_.end()) {
+            insert = known->second.get();
+            return {};
+        }
+        QStringList marks(into.columns().size(), "?");
+        const QString row = '(' + marks.join(", ") + ')';
+        const QString sql = "INSERT INTO " + into.table() + " (" + into.columns().join(", ") + ") VALUES " +
+                            QStringList(qsizetype(rows), row).join(", ");
+        sqlite3_stmt* made = nullptr;
+        if (sqlite3_prepare_v3(connection_.get(), sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT,
+                               &made, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(made);
+            return last_failure(connection_);
+        }
+        // A batch ends in a part of its own size.
+        if (inserts_.size() >= most_inserts_kept)
+            inserts_.clear();
+        insert = made;
+        inserts_[key].reset(made);
+        return {};
+    }
+
+    /// As many as make one statement fastest, where the columns leave room for them.
+    static constexpr std::size_t rows_per_insert = 1000;
+    static constexpr std::size_t most_inserts_kept = 32;
+
     Connection connection_;
+    std::map<QString, Compiled> inserts_;
 };
 
 } // namespace

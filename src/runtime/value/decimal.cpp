@@ -240,6 +240,13 @@ Decimal::Digits Decimal::digits() const {
     return {.whole = bits.coefficient == 0 ? 1 : count + bits.exponent, .places = 0};
 }
 
+std::optional<Decimal::Parts> Decimal::parts() const {
+    const DecimalBits bits = DecimalBits::of(*this);
+    if (bits.coefficient >> 64 != 0)
+        return std::nullopt;
+    return Parts{bits.negative, static_cast<std::uint64_t>(bits.coefficient), bits.exponent};
+}
+
 Decimal Decimal::operator-() const {
     Decimal negated = *this;
     negated.high_ ^= sign_bit;

@@ -64,6 +64,14 @@ public:
         friend auto operator<=>(const Digits&, const Digits&) = default;
     };
     Digits digits() const;
+    /// The number as `negative`, `coefficient` and a power of ten, for a driver that sends numbers in a
+    /// database's own binary form. Nothing where the coefficient needs more than 64 bits.
+    struct Parts {
+        bool negative = false;
+        std::uint64_t coefficient = 0;
+        int exponent = 0;
+    };
+    std::optional<Parts> parts() const;
 
     Decimal operator-() const;
     friend Result operator+(Decimal left, Decimal right);

@@ -72,6 +72,43 @@ TEST_F(Wages, ALargeSaveGoesInBatchesAndARowRefusedInALaterOneStoresNothing) {
     EXPECT_EQ(wages.ModifiedCount(), 0);
 }
 
+TEST_F(Wages, ARowRefusedAmongManyNewOnesIsNamedInItsBufferAndNothingIsStored) {
+    struct Case {
+        const char* what;
+        const char* column;
+        Value value;
+        SqlError error;
+    };
+    const Case cases[] = {
+        {"a name that a stored row has", "name", "d", SqlError::UniqueKey},
+        {"no id", "row_id", "", SqlError::NotNull},
+        {"an id that a stored row has", "row_id", "3", SqlError::UniqueKey},
+    };
+    for (const bool hidden : {false, true})
+        for (const auto& [what, column, value, error] : cases) {
+            wages.Retrieve("U1");
+            wages.SetItem(2, "name", "x");
+            wages.DeleteRow(1);
+            for (int number = 100; number < 2600; ++number)
+                add(QString::number(number), "n" + QString::number(number));
+            wages.SetItem(1700, column, value);
+            wages.SetItem(1700, "unit", "U2");
+            if (hidden) {
+                wages.SetFilter("unit = 'U1'");
+                wages.Filter();
+            }
+            EXPECT_EQ(wages.Update(), -1) << what;
+            EXPECT_EQ(wages.last_error.kind, error)
+                << what << ": " << wages.last_error.sqlerrtext.toStdString();
+            EXPECT_EQ(wages.last_error.buffer, hidden ? Buffer::Filter : Buffer::Primary) << what;
+            EXPECT_EQ(wages.last_error.row, hidden ? 1 : 1700) << what;
+            EXPECT_EQ(stored(), "1|a 2|b 3|c") << what;
+            EXPECT_EQ(db.count("wage"), 4) << what;
+            wages.SetFilter("");
+            wages.Filter();
+        }
+}
+
 TEST_F(Wages, TheSecondClerksStaleSaveIsRefused) {
     const auto rename = [](DataStore& store, Row row, const QString& name) {
         store.SetItem(row, "name", name);

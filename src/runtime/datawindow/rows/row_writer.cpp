@@ -21,7 +21,6 @@ RowWriter::RowWriter(StoreCore& core)
     : core_(core), table_(core.definition.update_table),
       version_column_(core.column_number(core.definition.version_column)) {
     QStringList inserted;
-    QStringList placeholders;
     int number = 0;
     for (const Column& column : core.definition.columns) {
         ++number;
@@ -31,11 +30,9 @@ RowWriter::RowWriter(StoreCore& core)
         if (column.updatable) {
             updatable_.push_back(number);
             inserted << fields_.back();
-            placeholders << ":v" + QString::number(number);
         }
     }
-    insert_ =
-        "INSERT INTO " + table_ + " (" + inserted.join(", ") + ") VALUES (" + placeholders.join(", ") + ")";
+    insertion_ = std::make_shared<const SqlInsertion>(table_, inserted);
 }
 
 std::optional<DbError> RowWriter::write() {
@@ -154,7 +151,8 @@ void RowWriter::add_insert(const Record& record) {
     values.reserve(updatable_.size());
     for (const int column : updatable_)
         values.push_back(record.cell(column));
-    add(record, insert_, std::move(values));
+    batch_.insert(insertion_, std::move(values));
+    senders_.push_back(&record);
 }
 
 QString RowWriter::where_original(const Record& record, const std::vector<int>& columns,

@@ -42,7 +42,8 @@ private:
     std::vector<int> updatable_;
     std::vector<int> keys_;
     int version_column_;
-    QString insert_;
+    /// New rows go to the database together, as it loads many rows fastest.
+    std::shared_ptr<const SqlInsertion> insertion_;
 
     SqlBatch batch_;
     /// The record of each entry of the batch.

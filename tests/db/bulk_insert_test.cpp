@@ -1,0 +1,165 @@
+#include "pay_table.h"
+
+#include <ranges>
+
+namespace riri {
+namespace {
+
+using BulkInserts = PayTable;
+
+Value at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return DateTime{{year, month, day}, {hour, minute, second}};
+}
+
+/// More rows than one of SQLite's statements takes, so that they go in several parts.
+constexpr int many = 2500;
+
+TEST_F(BulkInserts, RowsComeBackExactlyAsTheyWent) {
+    db.execute("CREATE TABLE kept (n INTEGER, a VARCHAR(30), b TEXT, c BIGINT, d NUMERIC(15,7), e TIMESTAMP, "
+               "f BYTEA)");
+    const std::vector<SqlRow> kinds = {
+        {{}, {}, {}, {}, {}, {}},
+        {"O'Neil \"甲\"", "back\\slash\\", -7, 0.0000001_dec, QDate(2011, 3, 1),
+         Value::blob(QByteArray("\0\xff'\\", 4))},
+        {"tab\there", "new\nline\r\n", 5'000'000'000, -99999999.9999999_dec, at(2011, 3, 1, 23, 59, 58),
+         Value::blob("\t\n\r,\"")},
+        {"张三𠮷", ":id ? $1 \\N", 0, 12345678.1234567_dec, at(1999, 12, 31, 23, 59, 59), Value::blob("x")},
+        {"\\.", "COPY", 12.00_dec, 1500.20_dec, QDate(1900, 1, 1), {}},
+        {" ", "'", -1, 10000, at(2099, 12, 31, 0, 0, 1), {}},
+        {"a", QString(5000, u'长') + "\t尾", 1, -0.0001_dec, at(1970, 1, 1), {}},
+        {"7", "1500.2", {}, 0, at(2000, 1, 1), {}},
+        {{}, {}, {}, 99999999.1_dec, at(1999, 12, 31), {}},
+    };
+    const auto insertion =
+        std::make_shared<const SqlInsertion>("kept", QStringList{"n", "a", "b", "c", "d", "e", "f"});
+    SqlBatch batch;
+    for (int n = 0; n < many; ++n) {
+        SqlRow row = kinds[n % kinds.size()];
+        row.insert(row.begin(), n);
+        batch.insert(insertion, row);
+    }
+    // A decimal and a moment that meet a text become the text that either database makes of them.
+    batch.insert(insertion, {many, 1500.20_dec, at(2011, 3, 1, 8), {}, 7, QDate(2011, 3, 1), {}});
+    batch.insert(insertion, {many + 1, "", QString("nul") + QChar::Null + "byte", {}, {}, {}, {}});
+    ASSERT_TRUE(clerk.execute(batch)) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(clerk.SQLNRows, many + 2);
+
+    const auto rows = clerk.select_all("SELECT a, b, c, d, e, f FROM kept ORDER BY n");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), std::size_t(many + 2));
+    for (int n = 0; n < many; ++n)
+        ASSERT_EQ((*rows)[n], kinds[n % kinds.size()]) << "row " << n;
+    EXPECT_EQ(rows->at(many), SqlRow({"1500.2", "2011-03-01 08:00:00", {}, 7, at(2011, 3, 1), {}}));
+    EXPECT_EQ(rows->at(many + 1), SqlRow({{}, "nulbyte", {}, {}, {}, {}}));
+    EXPECT_EQ(rows->at(1)[3].decimal().to_string(), "0.0000001");
+    EXPECT_EQ(db.count("kept WHERE d = 12345678.1234567 AND e = '1999-12-31 23:59:59'"),
+              std::ranges::count_if(std::views::iota(0, many), [&](int n) { return n % kinds.size() == 3; }));
+}
+
+// Such values go as single statements, so that the database converts them as it always does.
+TEST_F(BulkInserts, ValuesThatTheDatabaseConvertsAreStoredAsItConvertsThem) {
+    const auto insertion =
+        std::make_shared<const SqlInsertion>("pay", QStringList{"id", "days", "amount", "paid"});
+    SqlBatch batch;
+    batch.insert(insertion, {"1", "9", "12.5", "2011-03-01 08:00:00"});
+    batch.insert(insertion, {2, 10.00_dec, 3, at(2011, 3, 2)});
+    ASSERT_TRUE(clerk.execute(batch)) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.lines("SELECT id, days, amount, paid FROM pay ORDER BY id"),
+              QStringList({"1|9|12.50|2011-03-01 08:00:00", "2|10|3.00|2011-03-02 00:00:00"}));
+}
+
+TEST_F(BulkInserts, ATableMadeAgainWithOtherTypesBetweenTwoSavesTakesTheRowsOfTheSecond) {
+    const auto insertion = std::make_shared<const SqlInsertion>("tally", QStringList{"n", "amount"});
+    const auto save = [&] {
+        SqlBatch batch;
+        for (int n = 0; n < 3; ++n)
+            batch.insert(insertion, {n, 5'000'000'000});
+        return clerk.execute(batch);
+    };
+    db.execute("CREATE TABLE tally (n INTEGER, amount BIGINT)");
+    ASSERT_TRUE(save()) << clerk.SQLErrText.toStdString();
+    db.execute("DROP TABLE tally; CREATE TABLE tally (n BIGINT, amount NUMERIC(15,2))");
+    EXPECT_TRUE(save()) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.lines("SELECT n, amount FROM tally ORDER BY n"),
+              QStringList({"0|5000000000.00", "1|5000000000.00", "2|5000000000.00"}));
+}
+
+TEST_F(BulkInserts, ARowRefusedAmongManyIsNamedWithItsReasonAndNothingIsStored) {
+    // SQLite holds texts and numbers to their columns only by CHECKs.
+    db.execute(R"(
+        CREATE TABLE slip (id VARCHAR(15) NOT NULL PRIMARY KEY, unit_id VARCHAR(15) REFERENCES unit,
+                           name VARCHAR(30) CHECK (length(name) <= 30), days INTEGER CHECK (days <= 31),
+                           amount NUMERIC(15,2) CHECK (amount < 10000000000000));
+        INSERT INTO unit VALUES ('U1');
+        INSERT INTO slip (id, name) VALUES ('a', 'old'), ('b', 'old'))");
+    const auto insertion =
+        std::make_shared<const SqlInsertion>("slip", QStringList{"id", "unit_id", "name", "days", "amount"});
+    struct Case {
+        const char* what;
+        int column;
+        Value value;
+        SqlError error;
+    };
+    const Case cases[] = {
+        {"an id given twice", 0, "0", SqlError::UniqueKey},
+        {"a unit that does not exist", 1, "U9", SqlError::ForeignKey},
+        {"a name longer than its column", 2, QString(31, u'长'), SqlError::DoesNotFit},
+        {"days that fail the check", 3, 32, SqlError::DoesNotFit},
+        {"an amount beyond its digits", 4, 10'000'000'000'000, SqlError::DoesNotFit},
+        {"no id", 0, {}, SqlError::NotNull},
+    };
+    for (const int refused : {1, 1700, many - 1})
+        for (const auto& [what, column, value, error] : cases) {
+            SqlBatch batch;
+            batch.add("DELETE FROM slip WHERE id = :id", {"a"});
+            batch.add("UPDATE slip SET name = :name WHERE id = :id", {"new", "b"});
+            for (int row = 0; row < many; ++row) {
+                SqlRow values = {QString::number(row), "U1", "某", row % 31, 1500.25_dec};
+                if (row == refused)
+                    values[column] = value;
+                batch.insert(insertion, std::move(values));
+            }
+            const BatchResult result = clerk.execute(batch);
+            EXPECT_FALSE(result) << what;
+            EXPECT_EQ(result.failed_entry, std::size_t(2 + refused)) << what << " in row " << refused;
+            EXPECT_EQ(result.affected.size(), std::size_t(2 + refused)) << what;
+            EXPECT_EQ(clerk.error, error) << what << ": " << clerk.SQLErrText.toStdString();
+            EXPECT_EQ(db.lines("SELECT id, name FROM slip ORDER BY id"), QStringList({"a|old", "b|old"}))
+                << what;
+        }
+    // The connection is ready for the next save.
+    SqlBatch batch;
+    for (int row = 0; row < many; ++row)
+        batch.insert(insertion, {QString::number(row), "U1", {}, {}, {}});
+    EXPECT_TRUE(clerk.execute(batch)) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.count("slip"), many + 2);
+}
+
+// As a check of each amount against the others, which runs once for a whole COPY on PostgreSQL.
+TEST_F(BulkInserts, ARowThatATriggerRefusesIsNamedThoughTheCheckLooksAtAllRowsAtOnce) {
+    db.execute(on_sqlite() ? R"(
+        CREATE TRIGGER pay_checked BEFORE INSERT ON pay WHEN NEW.amount > 10000
+        BEGIN SELECT RAISE(ABORT, 'amount beyond the limit'); END)"
+                           : R"(
+        CREATE FUNCTION pay_checked() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            IF EXISTS (SELECT 1 FROM new_pay WHERE amount > 10000) THEN
+                RAISE EXCEPTION 'amount beyond the limit' USING ERRCODE = 'check_violation';
+            END IF;
+            RETURN NULL;
+        END $$;
+        CREATE TRIGGER pay_checked AFTER INSERT ON pay REFERENCING NEW TABLE AS new_pay
+        FOR EACH STATEMENT EXECUTE FUNCTION pay_checked())");
+    const auto insertion = std::make_shared<const SqlInsertion>("pay", QStringList{"id", "amount"});
+    SqlBatch batch;
+    for (int row = 0; row < many; ++row)
+        batch.insert(insertion, {QString::number(row), row == 1700 ? 10000.01_dec : 10000.00_dec});
+    const BatchResult result = clerk.execute(batch);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.failed_entry, std::size_t(1700));
+    EXPECT_THAT(clerk.SQLErrText.toStdString(), testing::HasSubstr("amount beyond the limit"));
+    EXPECT_EQ(db.count("pay"), 0);
+}
+
+} // namespace
+} // namespace riri
