@@ -2,6 +2,7 @@
 #include "setup/upgrade.h"
 
 #include <future>
+#include <libpq-fe.h>
 
 namespace riri {
 namespace {
@@ -19,8 +20,28 @@ protected:
             VALUES ('1', 'r', 'li', 'wage', 1000.25))");
     }
 
+    /// A COPY takes the rows on the lines after it, as a bulk save sends them, on a connection of its own.
     SqlError outcome(const QString& sql) {
+        if (sql.startsWith("COPY"))
+            return copied(sql.section('\n', 0, 0), sql.section('\n', 1) + '\n');
         return db.connection().execute_script(sql) ? SqlError::None : db.connection().error;
+    }
+
+    SqlError copied(const QString& copy, const QString& rows) {
+        const std::unique_ptr<PGconn, decltype(&PQfinish)> server(
+            PQconnectdb(qUtf8Printable("dbname=" + db.settings().database)), PQfinish);
+        const std::unique_ptr<PGresult, decltype(&PQclear)> started(
+            PQexec(server.get(), qUtf8Printable(copy)), PQclear);
+        EXPECT_EQ(PQresultStatus(started.get()), PGRES_COPY_IN) << PQerrorMessage(server.get());
+        const QByteArray data = rows.toUtf8();
+        EXPECT_EQ(PQputCopyData(server.get(), data.data(), int(data.size())), 1);
+        EXPECT_EQ(PQputCopyEnd(server.get(), nullptr), 1);
+        const std::unique_ptr<PGresult, decltype(&PQclear)> ended(PQgetResult(server.get()), PQclear);
+        if (PQresultStatus(ended.get()) == PGRES_COMMAND_OK)
+            return SqlError::None;
+        return std::string_view(PQresultErrorField(ended.get(), PG_DIAG_SQLSTATE)) == "23503"
+                   ? SqlError::ForeignKey
+                   : SqlError::Other;
     }
 
     QStringList stored() {
@@ -35,39 +56,63 @@ protected:
     /// and lets the right order of the same changes through.
     void expect_amounts_kept_to_their_runs() {
         const QStringList before = stored();
-        for (const char* refused : {
-                 "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
-                 "VALUES ('2', 'r', 'wang', 'tax')",
-                 "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
-                 "VALUES ('2', 'r', 'li', 'gone')",
-                 "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
-                 "VALUES ('2', 'r', 'li', 'tax'), ('3', 'other', 'li', 'tax'), ('4', 'r', 'li', 'wage')",
-                 "UPDATE hr_emp_payroll_item SET emp_id = 'wang'",
-                 "UPDATE hr_emp_payroll_item SET org_payroll_id = 'other'",
-                 "UPDATE hr_emp_payroll_item SET payroll_item_id = 'gone'",
-                 "DELETE FROM hr_emp_payroll",
-                 "UPDATE hr_emp_payroll SET emp_id = 'wang'",
-                 "DELETE FROM hr_emp WHERE row_id = 'li'",
-                 "DELETE FROM cd_payroll_item",
-                 "UPDATE cd_payroll_item SET row_id = 'pay' WHERE row_id = 'wage'",
-             }) {
-            EXPECT_EQ(outcome(refused), SqlError::ForeignKey) << refused;
-            EXPECT_EQ(stored(), before) << refused;
+        std::vector<QString> refused{
+            "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+            "VALUES ('2', 'r', 'wang', 'tax')",
+            "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+            "VALUES ('2', 'r', 'li', 'gone')",
+            "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+            "VALUES ('2', 'r', 'li', 'tax'), ('3', 'other', 'li', 'tax'), ('4', 'r', 'li', 'wage')",
+            "UPDATE hr_emp_payroll_item SET emp_id = 'wang'",
+            "UPDATE hr_emp_payroll_item SET org_payroll_id = 'other'",
+            "UPDATE hr_emp_payroll_item SET payroll_item_id = 'gone'",
+            "DELETE FROM hr_emp_payroll",
+            "UPDATE hr_emp_payroll SET emp_id = 'wang'",
+            "DELETE FROM hr_emp WHERE row_id = 'li'",
+            "DELETE FROM cd_payroll_item",
+            "UPDATE cd_payroll_item SET row_id = 'pay' WHERE row_id = 'wage'",
+        };
+        if (TestDatabase::dbms() == Dbms::PostgreSQL)
+            refused.insert(
+                refused.end(),
+                {
+                    "COPY hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) FROM STDIN\n"
+                    "2\tr\tli\ttax\n3\tr\twang\ttax",
+                    "COPY hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) FROM STDIN\n"
+                    "2\tr\tli\ttax\n3\tr\tli\tgone",
+                    "TRUNCATE hr_emp_payroll",
+                    "TRUNCATE hr_emp CASCADE",
+                    "TRUNCATE cd_payroll_item CASCADE",
+                });
+        for (const QString& sql : refused) {
+            EXPECT_EQ(outcome(sql), SqlError::ForeignKey) << sql.toStdString();
+            EXPECT_EQ(stored(), before) << sql.toStdString();
         }
 
-        const char* const allowed[] = {
+        const bool postgresql = TestDatabase::dbms() == Dbms::PostgreSQL;
+        std::vector<QString> allowed{
             "INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('2', 'r', 'wang');"
             "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
             "VALUES ('2', 'r', 'wang', 'tax'), ('3', 'r', 'li', 'tax'), ('4', NULL, NULL, NULL)",
-            "UPDATE hr_emp_payroll_item SET item_value = 1, payroll_item_id = 'wage' WHERE row_id = '3';"
-            "UPDATE hr_emp_payroll SET comments = 'x'; UPDATE cd_payroll_item SET name = 'x'",
-            "DELETE FROM hr_emp_payroll_item WHERE emp_id = 'wang'; DELETE FROM hr_emp_payroll WHERE emp_id = 'wang';"
-            "DELETE FROM hr_emp WHERE row_id = 'wang'; DELETE FROM cd_payroll_item WHERE row_id = 'tax'",
-            "DELETE FROM hr_emp_payroll_item; DELETE FROM hr_emp_payroll; DELETE FROM hr_emp;"
-            "DELETE FROM cd_payroll_item",
         };
-        for (const char* sql : allowed)
-            EXPECT_EQ(outcome(sql), SqlError::None) << sql;
+        if (postgresql)
+            allowed.push_back(
+                "COPY hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) FROM STDIN\n"
+                "5\tr\twang\twage\n6\t\\N\t\\N\t\\N");
+        allowed.insert(
+            allowed.end(),
+            {
+                "UPDATE hr_emp_payroll_item SET item_value = 1, payroll_item_id = 'wage' WHERE row_id = '3';"
+                "UPDATE hr_emp_payroll SET comments = 'x'; UPDATE cd_payroll_item SET name = 'x'",
+                "DELETE FROM hr_emp_payroll_item WHERE emp_id = 'wang'; DELETE FROM hr_emp_payroll WHERE emp_id = 'wang';"
+                "DELETE FROM hr_emp WHERE row_id = 'wang'; DELETE FROM cd_payroll_item WHERE row_id = 'tax'",
+            });
+        if (postgresql)
+            allowed.push_back("TRUNCATE hr_emp_payroll_item, hr_emp_payroll");
+        allowed.push_back("DELETE FROM hr_emp_payroll_item; DELETE FROM hr_emp_payroll; DELETE FROM hr_emp;"
+                          "DELETE FROM cd_payroll_item");
+        for (const QString& sql : allowed)
+            EXPECT_EQ(outcome(sql), SqlError::None) << sql.toStdString();
     }
 
     TestDatabase db{empty_company()};
@@ -89,8 +134,10 @@ void make_amounts_old(TestDatabase& db) {
         "UPDATE sys_schema_version SET version = " +
         QString::number(current_schema_version() - 1));
     if (TestDatabase::dbms() == Dbms::PostgreSQL)
-        db.execute("DROP FUNCTION hr_emp_payroll_item_check_added, hr_emp_payroll_item_check_changed, "
-                   "hr_emp_payroll_check_removed, cd_payroll_item_check_removed CASCADE");
+        db.execute(
+            "DROP FUNCTION hr_emp_payroll_item_check_added, hr_emp_payroll_item_check_changed, "
+            "hr_emp_payroll_check_removed, cd_payroll_item_check_removed, hr_emp_payroll_item_check_emptied "
+            "CASCADE");
 }
 
 TEST_F(Amounts, NameAnEmployeeOfTheirRunAndAnItemThatStayWhileTheyDo) {
