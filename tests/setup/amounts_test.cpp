@@ -39,9 +39,8 @@ protected:
         const std::unique_ptr<PGresult, decltype(&PQclear)> ended(PQgetResult(server.get()), PQclear);
         if (PQresultStatus(ended.get()) == PGRES_COMMAND_OK)
             return SqlError::None;
-        return std::string_view(PQresultErrorField(ended.get(), PG_DIAG_SQLSTATE)) == "23503"
-                   ? SqlError::ForeignKey
-                   : SqlError::Other;
+        return QByteArray(PQresultErrorField(ended.get(), PG_DIAG_SQLSTATE)) == "23503" ? SqlError::ForeignKey
+                                                                                        : SqlError::Other;
     }
 
     QStringList stored() {
@@ -55,6 +54,7 @@ protected:
     /// Whatever the form of the amounts table, the database refuses each of these as it would a foreign key,
     /// and lets the right order of the same changes through.
     void expect_amounts_kept_to_their_runs() {
+        const bool postgresql = TestDatabase::dbms() == Dbms::PostgreSQL;
         const QStringList before = stored();
         std::vector<QString> refused{
             "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
@@ -72,7 +72,7 @@ protected:
             "DELETE FROM cd_payroll_item",
             "UPDATE cd_payroll_item SET row_id = 'pay' WHERE row_id = 'wage'",
         };
-        if (TestDatabase::dbms() == Dbms::PostgreSQL)
+        if (postgresql)
             refused.insert(
                 refused.end(),
                 {
@@ -89,7 +89,6 @@ protected:
             EXPECT_EQ(stored(), before) << sql.toStdString();
         }
 
-        const bool postgresql = TestDatabase::dbms() == Dbms::PostgreSQL;
         std::vector<QString> allowed{
             "INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('2', 'r', 'wang');"
             "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "

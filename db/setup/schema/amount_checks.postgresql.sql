@@ -1,7 +1,8 @@
 -- What foreign keys would keep for the amounts, kept for all the rows of a statement at once: a save sends a run's
 -- many amounts in a few statements, and a key would look up and lock the line and the item of each one of them.
 -- Like a key, a check passes an amount with an empty run, employee or item, holds what it finds until the
--- transaction ends, and refuses with the state of a foreign key.
+-- transaction ends, and refuses with the state of a foreign key. Unlike a key, a check sees what other clerks have
+-- committed only because each statement looks afresh, as it does at the level of isolation that the program keeps.
 
 -- An amount names an employee of its run, through the run's line, and an existing item. A run's employee has
 -- some forty amounts and an item thousands, so each line and item is looked up and held once, and the rows are
