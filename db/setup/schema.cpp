@@ -7,22 +7,36 @@ namespace riri {
 namespace {
 
 /// Each refers only to those before it.
-constexpr const char* areas[] = {"version",   "system",           "codes",      "rights",
-                                 "employees", "employee_indexes", "history",    "payroll",
-                                 "income",    "income_indexes",   "assessment", "attendance",
-                                 "training",  "recruitment",      "ledger",     "views"};
+constexpr const char* areas[] = {
+    "version",    "system",     "codes",    "rights",        "employees", "employee_indexes",
+    "history",    "payroll",    "amounts",  "amount_checks", "income",    "income_indexes",
+    "assessment", "attendance", "training", "recruitment",   "ledger",    "views"};
 
-QString source(const QString& name) {
-    QFile file(":/schema/" + name + ".sql");
+QString path_of(const QString& area, const char* database = "") {
+    return QString(":/schema/%1%2.sql").arg(area, database);
+}
+
+QString read(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("The schema file %s was not compiled in", qPrintable(name));
+        qFatal("The schema file %s was not compiled in", qPrintable(path));
     return QString::fromUtf8(file.readAll());
+}
+
+/// An area written for each database apart is "<area>.sqlite.sql" and "<area>.postgresql.sql"; where only
+/// one of them exists, the other database has nothing of it.
+QString source(const QString& area, Dbms dbms) {
+    const char* own = dbms == Dbms::PostgreSQL ? ".postgresql" : ".sqlite";
+    const char* other = dbms == Dbms::PostgreSQL ? ".sqlite" : ".postgresql";
+    if (QFile::exists(path_of(area, own)))
+        return read(path_of(area, own));
+    return QFile::exists(path_of(area, other)) ? QString() : read(path_of(area));
 }
 
 void expand_column_groups(QString& script) {
     // A group reaches from the comment that names it to the next empty line.
     const QRegularExpression group(R"(^-- (\{\w+\})\n(.+(?:\n.+)*))", QRegularExpression::MultilineOption);
-    for (const auto& match : group.globalMatch(source("column_groups")))
+    for (const auto& match : group.globalMatch(read(path_of("column_groups"))))
         script.replace(match.captured(1), match.captured(2));
 }
 
@@ -57,12 +71,12 @@ QString for_database(QString script, Dbms dbms) {
 QString schema_script(Dbms dbms) {
     QString script;
     for (const char* area : areas)
-        script += source(area);
+        script += source(area, dbms);
     return for_database(script, dbms);
 }
 
 QString schema_script(Dbms dbms, const QString& area) {
-    return for_database(source(area), dbms);
+    return for_database(source(area, dbms), dbms);
 }
 
 } // namespace riri

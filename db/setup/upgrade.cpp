@@ -13,6 +13,53 @@ bool make_employee_indexes(Transaction& database) {
     return database.execute_script(schema_script(*database.dbms(), "employee_indexes"));
 }
 
+/// The amounts of a run name its employees through its lines, and their items. SQLite declares foreign keys
+/// only with a table, so its amounts move into one made anew; PostgreSQL's give way to checks of a
+/// statement's rows, which see only new rows, so the stored ones are checked here. An amount outside its run,
+/// or a second line of an employee in a run, fails the upgrade with what the database says of it. The items
+/// were foreign keys before. A database that has the checks already is left as it is.
+bool refer_amounts_to_run_lines(Transaction& database) {
+    const Dbms dbms = *database.dbms();
+    const Lookup checks =
+        database.look_up(dbms == Dbms::PostgreSQL
+                             ? "SELECT count(*) FROM pg_trigger WHERE tgname = 'hr_emp_payroll_item_added'"
+                             : "SELECT count(*) FROM pragma_foreign_key_list('hr_emp_payroll_item') "
+                               "WHERE \"table\" = 'hr_emp_payroll'");
+    if (!checks.found() || checks.value.integer() > 0)
+        return checks.found();
+    if (!database.execute_script(
+            "DROP INDEX hr_emp_payroll_by_run;"
+            "CREATE UNIQUE INDEX hr_emp_payroll_by_run ON hr_emp_payroll (org_payroll_id, emp_id)"))
+        return false;
+    if (dbms == Dbms::SQLite)
+        return database.execute_script("ALTER TABLE hr_emp_payroll_item RENAME TO hr_emp_payroll_item_before;"
+                                       "DROP INDEX hr_emp_payroll_item_by_run") &&
+               database.execute_script(schema_script(dbms, "amounts")) &&
+               database.execute_script(
+                   "INSERT INTO hr_emp_payroll_item SELECT * FROM hr_emp_payroll_item_before;"
+                   "DROP TABLE hr_emp_payroll_item_before");
+    return database.execute_script(
+               "ALTER TABLE hr_emp_payroll_item DROP CONSTRAINT hr_emp_payroll_item_emp_id_fkey,"
+               "DROP CONSTRAINT hr_emp_payroll_item_payroll_item_id_fkey") &&
+           database.execute_script(schema_script(dbms, "amount_checks")) && database.execute_script(R"(
+               DO $$
+               DECLARE
+                   stray RECORD;
+               BEGIN
+                   SELECT amount.row_id, amount.org_payroll_id, amount.emp_id INTO stray
+                   FROM hr_emp_payroll_item amount
+                   LEFT JOIN hr_emp_payroll line
+                       ON line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id
+                   WHERE amount.org_payroll_id IS NOT NULL AND amount.emp_id IS NOT NULL AND line.row_id IS NULL
+                   LIMIT 1;
+                   IF FOUND THEN
+                       RAISE foreign_key_violation USING
+                           MESSAGE = format('The amount %s names employee %s, whom run %s does not list.',
+                                            stray.row_id, stray.emp_id, stray.org_payroll_id);
+                   END IF;
+               END $$)");
+}
+
 /// Each takes a database from the version before its number to its number.
 const std::vector<std::function<bool(Transaction&)>> upgrades{
     // The income reports read income summed as each save of a run leaves it.
@@ -32,6 +79,7 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
     make_employee_indexes,
     // Lists of movements read the movements of a range of dates from an index.
     make_employee_indexes,
+    refer_amounts_to_run_lines,
 };
 
 /// 0 for a database made before versions were recorded, which gets the table.

@@ -92,7 +92,8 @@ TEST_F(Schema, WhatRecordsReferToCannotBeDeletedUnlessNoScreenCouldRemoveThem) {
         {"cd_org_unit", "cd_org_unit", "par_org_unit_id", true},
         {"cd_org_unit", "hr_org_payroll", "org_unit_id", true},
         {"cd_org_unit", "hr_emp_ep", "unit_name", true},
-        {"hr_emp", "hr_emp_payroll_item", "emp_id", true},
+        {"hr_emp", "hr_emp_payroll", "emp_id", true},
+        {"cd_payroll_item", "hr_emp_payroll_item", "payroll_item_id", true},
         {"hr_emp", "hr_emp_swap", "emp_id", true},
         {"cd_emp_lov", "hr_emp", "marital_cd", true},
         {"cd_emp_lov", "hr_emp_payroll", "attrib_02", true},
@@ -237,8 +238,8 @@ TEST_F(Schema, AnOlderDatabaseGetsTheIndexesOfListsWhenUpgraded) {
                 ? "SELECT count(*) FROM pg_indexes WHERE indexname = '" + index + "'"
                 : "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = '" + index + "'";
         ASSERT_EQ(db.value(index_count), 1);
-        db.execute("DROP INDEX " + index + "; UPDATE sys_schema_version SET version = " +
-                   QString::number(current_schema_version() - 1));
+        // The version before the first of the two upgrades that make them.
+        db.execute("DROP INDEX " + index + "; UPDATE sys_schema_version SET version = 2");
 
         ASSERT_TRUE(upgrade_schema(db.connection()));
         EXPECT_EQ(db.value(index_count), 1);

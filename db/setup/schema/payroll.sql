@@ -1,4 +1,4 @@
--- Payroll structures, standards, bank accounts and the monthly runs.
+-- Payroll structures, standards, bank accounts and the monthly runs, whose amounts have a file for each database.
 
 CREATE TABLE cd_payroll_cfg (
     {audit},
@@ -84,15 +84,6 @@ CREATE TABLE hr_emp_payroll (
     attrib_02      VARCHAR(15) REFERENCES cd_emp_lov, -- and station
     comments       VARCHAR(255)
 );
-CREATE INDEX hr_emp_payroll_by_run ON hr_emp_payroll (org_payroll_id, emp_id);
+-- Readers join an employee's amounts to his one line in the run, and the amounts refer to it.
+CREATE UNIQUE INDEX hr_emp_payroll_by_run ON hr_emp_payroll (org_payroll_id, emp_id);
 CREATE INDEX hr_emp_payroll_by_employee ON hr_emp_payroll (emp_id);
-
--- An amount. By far the largest table, and always read by run: a further index would only slow down saving.
-CREATE TABLE hr_emp_payroll_item (
-    {audit},
-    org_payroll_id  VARCHAR(15),
-    emp_id          VARCHAR(15) REFERENCES hr_emp,
-    payroll_item_id VARCHAR(15) REFERENCES cd_payroll_item,
-    item_value      NUMERIC(22,7)
-);
-CREATE INDEX hr_emp_payroll_item_by_run ON hr_emp_payroll_item (org_payroll_id, emp_id);

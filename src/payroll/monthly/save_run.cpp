@@ -187,9 +187,10 @@ void w_pr_month_payroll::after_commit(Change change) {
     MessageBox("提示", "保存成功");
 }
 
-/// By the run's id and not row by row, so that rows which another clerk has added since go too.
+/// By the run's id and not row by row, so that rows which another clerk has added since go too. The amounts
+/// go first, since they refer to the employees' lines.
 int w_pr_month_payroll::ue_delete_all_detail() {
-    for (const QString table : {"hr_emp_payroll", "hr_emp_payroll_item"})
+    for (const QString table : {"hr_emp_payroll_item", "hr_emp_payroll"})
         if (!sqlca.execute("DELETE FROM " + table + " WHERE org_payroll_id = :run", {{"run", master_key()}}))
             return -1;
     return 1;

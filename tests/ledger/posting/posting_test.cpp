@@ -46,21 +46,26 @@ protected:
         add_employee("x", "other", "worker");
         amounts.push_back({"other 3", "x", "post", 100'000});
 
+        db.execute(
+            "CREATE TEMPORARY TABLE paid AS SELECT row_id, org_payroll_id, emp_id, payroll_item_id, item_value "
+            "FROM hr_emp_payroll_item WHERE 1 = 0");
         int id = 0;
         for (const Amount& amount : amounts) {
-            db.execute(
-                "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value) "
-                "VALUES (:id, :run, :emp, :item, :value)",
-                {{"id", QString::number(++id)},
-                 {"run", amount.run},
-                 {"emp", amount.employee},
-                 {"item", amount.item},
-                 {"value", Decimal::scaled(amount.cents, 2)}});
+            db.execute("INSERT INTO paid (row_id, org_payroll_id, emp_id, payroll_item_id, item_value) "
+                       "VALUES (:id, :run, :emp, :item, :value)",
+                       {{"id", QString::number(++id)},
+                        {"run", amount.run},
+                        {"emp", amount.employee},
+                        {"item", amount.item},
+                        {"value", Decimal::scaled(amount.cents, 2)}});
         }
         db.execute(R"(
             INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id, attrib_01)
             SELECT min(i.row_id), i.org_payroll_id, i.emp_id, min(e.attrib_01)
-            FROM hr_emp_payroll_item i JOIN hr_emp e ON e.row_id = i.emp_id GROUP BY i.org_payroll_id, i.emp_id)");
+            FROM paid i JOIN hr_emp e ON e.row_id = i.emp_id GROUP BY i.org_payroll_id, i.emp_id;
+            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
+            SELECT row_id, org_payroll_id, emp_id, payroll_item_id, item_value FROM paid;
+            DROP TABLE paid)");
     }
 
     void add_employee(const QString& id, const QString& unit, const QString& type) {

@@ -90,6 +90,21 @@ TEST_F(SavingARun, WhateverFailsNothingIsStoredAndTheRunCanBeSavedAgain) {
     EXPECT_EQ(all_rows().size(), 2 * before.size());
 }
 
+/// Another clerk removes what a new run names while it is being made: the database refuses its rows.
+TEST_F(SavingARun, ARunOfAnEmployeeOrItemThatIsGoneMeanwhileIsRefused) {
+    for (const char* remove : {"DELETE FROM hr_emp WHERE row_id = 'wang'",
+                               "DELETE FROM cd_payroll_cfg_item WHERE payroll_item_id = 'P0170';"
+                               "DELETE FROM cd_payroll_item WHERE row_id = 'P0170'"}) {
+        SCOPED_TRACE(remove);
+        Screen sheet = open_march().click("pb_add");
+        db.execute(remove);
+        save(sheet, HasSubstr("该记录正在被其它数据使用，或者它引用的数据已不存在。"));
+        EXPECT_THAT(all_rows(), IsEmpty());
+        clerk.expect_box(HasSubstr("关闭前是否保存"), No);
+        sheet.close();
+    }
+}
+
 TEST_F(SavingARun, OnlyChangedAmountsAreWrittenAndACellWithoutARowGetsOne) {
     Screen sheet = open_saved_run();
     db.execute(

@@ -67,7 +67,9 @@ TwoShops::TwoShops() : ReportTest(empty_company()) {
             ('bonus', 'one', 'bonus', 'A2', 2011, 3, 1, 'Y'), ('second', 'one', 'wages', 'A1', 2011, 3, 2, 'Y'),
             ('february', 'one', 'wages', 'A1', 2011, 2, 1, 'Y'), ('last year', 'one', 'wages', 'A1', 2010, 3, 1, 'Y'),
             ('pension', 'one', 'pension', 'B1', 2011, 3, 1, 'Y');
-        INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value) VALUES
+        CREATE TEMPORARY TABLE paid AS
+        SELECT row_id, org_payroll_id, emp_id, payroll_item_id, item_value FROM hr_emp_payroll_item WHERE 1 = 0;
+        INSERT INTO paid VALUES
             ('01', 'works', 'wang', 'post', 50),
             ('02', 'one', 'zhang', 'post', 1000.25), ('03', 'one', 'zhang', 'net', 900.05), ('04', 'one', 'zhang', 'levy', 160),
             ('05', 'one', 'li', 'post', 2000), ('06', 'one', 'li', 'net', 1800.44),
@@ -78,7 +80,10 @@ TwoShops::TwoShops() : ReportTest(empty_company()) {
         INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id, attrib_01, attrib_02)
         SELECT min(row_id), org_payroll_id, emp_id, CASE emp_id WHEN 'li' THEN '12' ELSE '11' END,
                CASE emp_id WHEN 'zhao' THEN '22' ELSE '21' END
-        FROM hr_emp_payroll_item GROUP BY org_payroll_id, emp_id)");
+        FROM paid GROUP BY org_payroll_id, emp_id;
+        INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
+        SELECT row_id, org_payroll_id, emp_id, payroll_item_id, item_value FROM paid;
+        DROP TABLE paid)");
 }
 
 } // namespace riri

@@ -26,7 +26,9 @@ IncomeFirm::IncomeFirm() : AppTest(empty_company()) {
             ('o1', 'one', 'A1', 2011, 1, 1, 'Y'), ('o2', 'one', 'A1', 2011, 2, 1, 'Y'),
             ('b2', 'one', 'A2', 2011, 2, 1, 'Y'), ('t2', 'two', 'A1', 2011, 2, 1, 'Y'),
             ('f3', 'fresh', 'A1', 2011, 3, 1, 'Y'), ('o0', 'one', 'A1', 2010, 3, 1, 'Y');
-        INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value) VALUES
+        CREATE TEMPORARY TABLE paid AS
+        SELECT row_id, org_payroll_id, emp_id, payroll_item_id, item_value FROM hr_emp_payroll_item WHERE 1 = 0;
+        INSERT INTO paid VALUES
             ('01', 'o1', 'e1', 'wage', 1000.25), ('02', 'o1', 'e1', 'levy', 160), ('03', 'o1', 'e2', 'wage', 2000.10),
             ('04', 'o1', 'e3', 'wage', 1500.00),
             ('05', 'o2', 'e1', 'wage', 1000.25), ('06', 'o2', 'e2', 'wage', 2000.10), ('07', 'o2', 'e3', 'wage', 1500.00),
@@ -38,7 +40,10 @@ IncomeFirm::IncomeFirm() : AppTest(empty_company()) {
         SELECT min(row_id), org_payroll_id, emp_id,
                CASE WHEN emp_id IN ('e1', 'e3', 'e7') THEN '11' WHEN emp_id = 'e6' THEN NULL ELSE '12' END,
                CASE WHEN emp_id IN ('e1', 'e2', 'e7') THEN '21' WHEN emp_id = 'e6' THEN NULL ELSE '22' END
-        FROM hr_emp_payroll_item GROUP BY org_payroll_id, emp_id)");
+        FROM paid GROUP BY org_payroll_id, emp_id;
+        INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
+        SELECT row_id, org_payroll_id, emp_id, payroll_item_id, item_value FROM paid;
+        DROP TABLE paid)");
     EXPECT_TRUE(refresh_all_payroll_months(db.connection()));
 }
 

@@ -18,14 +18,19 @@ protected:
             SELECT cfg.row_id, unit.row_id, cfg.row_id, cfg.type_cd, 2011, 3, 1,
                    CASE cfg.type_cd WHEN 'B2' THEN 'C' ELSE 'Y' END
             FROM cd_payroll_cfg cfg, cd_org_unit unit;
-            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value) VALUES
+            CREATE TEMPORARY TABLE paid AS
+            SELECT row_id, org_payroll_id, emp_id, payroll_item_id, item_value FROM hr_emp_payroll_item WHERE 1 = 0;
+            INSERT INTO paid VALUES
                 ('1', 'pension', 'li', 'R0101', 800.10), ('2', 'pension', 'li', 'R0102', 60.05),
                 ('3', 'pension', 'li', 'R0120', 860.15), ('4', 'pension', 'zhao', 'R0101', 700.01),
                 ('5', 'pension', 'zhao', 'R0120', 700.01), ('6', 'subsidy', 'li', 'R0201', 500),
                 ('7', 'subsidy', 'li', 'R0210', 500), ('8', 'subsidy', 'zhao', 'R0210', 250.55),
                 ('9', 'wages', 'zhang', 'P0101', 1500);
             INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id)
-            SELECT min(row_id), org_payroll_id, emp_id FROM hr_emp_payroll_item GROUP BY org_payroll_id, emp_id)");
+            SELECT min(row_id), org_payroll_id, emp_id FROM paid GROUP BY org_payroll_id, emp_id;
+            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
+            SELECT row_id, org_payroll_id, emp_id, payroll_item_id, item_value FROM paid;
+            DROP TABLE paid)");
     }
 
     Screen open_report(const QString& entry) {

@@ -40,7 +40,9 @@ protected:
                 ('two 3', 'two', 'B1', 2011, 3, 1, 'Y'), ('works 1', 'works', 'B1', 2011, 1, 1, 'Y'),
                 ('other 2', 'other', 'B1', 2011, 2, 1, 'Y'),
                 ('team heat', 'team', 'B2', 2011, 3, 1, 'Y'), ('two heat', 'two', 'B2', 2011, 2, 1, 'Y');
-            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value) VALUES
+            CREATE TEMPORARY TABLE paid AS
+            SELECT row_id, org_payroll_id, emp_id, payroll_item_id, item_value FROM hr_emp_payroll_item WHERE 1 = 0;
+            INSERT INTO paid VALUES
                 ('01', 'team 1', 'zhang', 'base', 1000.01), ('02', 'team 2', 'zhang', 'base', 1000.01),
                 ('03', 'team 2', 'zhang', 'extra', 0.10), ('04', 'team 3', 'zhang', 'base', 1000.01),
                 ('05', 'team 4', 'zhang', 'base', 9000), ('06', 'one 2', 'li', 'base', 2000.50),
@@ -50,7 +52,10 @@ protected:
                 ('13', 'other 2', 'zhao', 'base', 6000), ('14', 'team heat', 'zhang', 'heat', 100),
                 ('15', 'two heat', 'wang', 'heat', 300.30);
             INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id)
-            SELECT min(row_id), org_payroll_id, emp_id FROM hr_emp_payroll_item GROUP BY org_payroll_id, emp_id)");
+            SELECT min(row_id), org_payroll_id, emp_id FROM paid GROUP BY org_payroll_id, emp_id;
+            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
+            SELECT row_id, org_payroll_id, emp_id, payroll_item_id, item_value FROM paid;
+            DROP TABLE paid)");
     }
 
     /// The sheet on the works, run 1 of the months.

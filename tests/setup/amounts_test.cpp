@@ -1,0 +1,229 @@
+#include "company/company.h"
+#include "setup/upgrade.h"
+
+#include <future>
+#include <libpq-fe.h>
+
+namespace riri {
+namespace {
+
+/// Run "r" lists 李 alone and pays him a wage; 王 is in no run, and no amount names the item "tax".
+class Amounts : public testing::Test {
+protected:
+    Amounts() {
+        db.execute(R"(
+            INSERT INTO hr_emp (row_id, emp_num) VALUES ('li', '1'), ('wang', '2');
+            INSERT INTO cd_payroll_item (row_id, item_cd) VALUES ('wage', 'P1'), ('tax', 'P2');
+            INSERT INTO hr_org_payroll (row_id) VALUES ('r');
+            INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('1', 'r', 'li');
+            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
+            VALUES ('1', 'r', 'li', 'wage', 1000.25))");
+    }
+
+    /// A COPY takes the rows on the lines after it, as a bulk save sends them, on a connection of its own.
+    SqlError outcome(const QString& sql) {
+        if (sql.startsWith("COPY"))
+            return copied(sql.section('\n', 0, 0), sql.section('\n', 1) + '\n');
+        return db.connection().execute_script(sql) ? SqlError::None : db.connection().error;
+    }
+
+    SqlError copied(const QString& copy, const QString& rows) {
+        const std::unique_ptr<PGconn, decltype(&PQfinish)> server(
+            PQconnectdb(qUtf8Printable("dbname=" + db.settings().database)), PQfinish);
+        const std::unique_ptr<PGresult, decltype(&PQclear)> started(
+            PQexec(server.get(), qUtf8Printable(copy)), PQclear);
+        EXPECT_EQ(PQresultStatus(started.get()), PGRES_COPY_IN) << PQerrorMessage(server.get());
+        const QByteArray data = rows.toUtf8();
+        EXPECT_EQ(PQputCopyData(server.get(), data.data(), int(data.size())), 1);
+        EXPECT_EQ(PQputCopyEnd(server.get(), nullptr), 1);
+        const std::unique_ptr<PGresult, decltype(&PQclear)> ended(PQgetResult(server.get()), PQclear);
+        if (PQresultStatus(ended.get()) == PGRES_COMMAND_OK)
+            return SqlError::None;
+        return QByteArray(PQresultErrorField(ended.get(), PG_DIAG_SQLSTATE)) == "23503" ? SqlError::ForeignKey
+                                                                                        : SqlError::Other;
+    }
+
+    QStringList stored() {
+        return db.lines(
+            "SELECT 'line', org_payroll_id, emp_id, '' FROM hr_emp_payroll UNION ALL "
+            "SELECT 'amount', org_payroll_id, emp_id, payroll_item_id FROM hr_emp_payroll_item UNION ALL "
+            "SELECT 'employee', row_id, '', '' FROM hr_emp UNION ALL "
+            "SELECT 'item', row_id, '', '' FROM cd_payroll_item ORDER BY 1, 2, 3, 4");
+    }
+
+    /// Whatever the form of the amounts table, the database refuses each of these as it would a foreign key,
+    /// and lets the right order of the same changes through.
+    void expect_amounts_kept_to_their_runs() {
+        const bool postgresql = TestDatabase::dbms() == Dbms::PostgreSQL;
+        const QStringList before = stored();
+        std::vector<QString> refused{
+            "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+            "VALUES ('2', 'r', 'wang', 'tax')",
+            "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+            "VALUES ('2', 'r', 'li', 'gone')",
+            "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+            "VALUES ('2', 'r', 'li', 'tax'), ('3', 'other', 'li', 'tax'), ('4', 'r', 'li', 'wage')",
+            "UPDATE hr_emp_payroll_item SET emp_id = 'wang'",
+            "UPDATE hr_emp_payroll_item SET org_payroll_id = 'other'",
+            "UPDATE hr_emp_payroll_item SET payroll_item_id = 'gone'",
+            "DELETE FROM hr_emp_payroll",
+            "UPDATE hr_emp_payroll SET emp_id = 'wang'",
+            "DELETE FROM hr_emp WHERE row_id = 'li'",
+            "DELETE FROM cd_payroll_item",
+            "UPDATE cd_payroll_item SET row_id = 'pay' WHERE row_id = 'wage'",
+        };
+        if (postgresql)
+            refused.insert(
+                refused.end(),
+                {
+                    "COPY hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) FROM STDIN\n"
+                    "2\tr\tli\ttax\n3\tr\twang\ttax",
+                    "COPY hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) FROM STDIN\n"
+                    "2\tr\tli\ttax\n3\tr\tli\tgone",
+                    "TRUNCATE hr_emp_payroll",
+                    "TRUNCATE hr_emp CASCADE",
+                    "TRUNCATE cd_payroll_item CASCADE",
+                });
+        for (const QString& sql : refused) {
+            EXPECT_EQ(outcome(sql), SqlError::ForeignKey) << sql.toStdString();
+            EXPECT_EQ(stored(), before) << sql.toStdString();
+        }
+
+        std::vector<QString> allowed{
+            "INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('2', 'r', 'wang');"
+            "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+            "VALUES ('2', 'r', 'wang', 'tax'), ('3', 'r', 'li', 'tax'), ('4', NULL, NULL, NULL)",
+        };
+        if (postgresql)
+            allowed.push_back(
+                "COPY hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) FROM STDIN\n"
+                "5\tr\twang\twage\n6\t\\N\t\\N\t\\N");
+        allowed.insert(
+            allowed.end(),
+            {
+                "UPDATE hr_emp_payroll_item SET item_value = 1, payroll_item_id = 'wage' WHERE row_id = '3';"
+                "UPDATE hr_emp_payroll SET comments = 'x'; UPDATE cd_payroll_item SET name = 'x'",
+                "DELETE FROM hr_emp_payroll_item WHERE emp_id = 'wang'; DELETE FROM hr_emp_payroll WHERE emp_id = 'wang';"
+                "DELETE FROM hr_emp WHERE row_id = 'wang'; DELETE FROM cd_payroll_item WHERE row_id = 'tax'",
+            });
+        if (postgresql)
+            allowed.push_back("TRUNCATE hr_emp_payroll_item, hr_emp_payroll");
+        allowed.push_back("DELETE FROM hr_emp_payroll_item; DELETE FROM hr_emp_payroll; DELETE FROM hr_emp;"
+                          "DELETE FROM cd_payroll_item");
+        for (const QString& sql : allowed)
+            EXPECT_EQ(outcome(sql), SqlError::None) << sql.toStdString();
+    }
+
+    TestDatabase db{empty_company()};
+};
+
+/// The amounts as the program made them before they referred to their run's lines.
+void make_amounts_old(TestDatabase& db) {
+    db.execute(
+        "ALTER TABLE hr_emp_payroll_item RENAME TO amounts_now;"
+        "DROP INDEX hr_emp_payroll_item_by_run;"
+        "CREATE TABLE hr_emp_payroll_item (row_id VARCHAR(15) NOT NULL PRIMARY KEY, created TIMESTAMP, "
+        "created_by VARCHAR(15), last_upd TIMESTAMP, last_upd_by VARCHAR(15), modification_num INTEGER, "
+        "org_payroll_id VARCHAR(15), emp_id VARCHAR(15) REFERENCES hr_emp, "
+        "payroll_item_id VARCHAR(15) REFERENCES cd_payroll_item, item_value NUMERIC(22,7));"
+        "CREATE INDEX hr_emp_payroll_item_by_run ON hr_emp_payroll_item (org_payroll_id, emp_id);"
+        "INSERT INTO hr_emp_payroll_item SELECT * FROM amounts_now; DROP TABLE amounts_now;"
+        "DROP INDEX hr_emp_payroll_by_run;"
+        "CREATE INDEX hr_emp_payroll_by_run ON hr_emp_payroll (org_payroll_id, emp_id);"
+        "UPDATE sys_schema_version SET version = " +
+        QString::number(current_schema_version() - 1));
+    if (TestDatabase::dbms() == Dbms::PostgreSQL)
+        db.execute(
+            "DROP FUNCTION hr_emp_payroll_item_check_added, hr_emp_payroll_item_check_changed, "
+            "hr_emp_payroll_check_removed, cd_payroll_item_check_removed, hr_emp_payroll_item_check_emptied "
+            "CASCADE");
+}
+
+TEST_F(Amounts, NameAnEmployeeOfTheirRunAndAnItemThatStayWhileTheyDo) {
+    expect_amounts_kept_to_their_runs();
+}
+
+TEST_F(Amounts, AnOlderDatabaseKeepsThemToTheirRunsOnceUpgraded) {
+    make_amounts_old(db);
+    db.execute("INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+               "VALUES ('2', NULL, 'wang', 'tax')");
+    const QStringList before = stored();
+    ASSERT_EQ(outcome("INSERT INTO hr_emp_payroll_item (row_id, emp_id) VALUES ('3', 'gone')"),
+              SqlError::ForeignKey);
+
+    ASSERT_TRUE(upgrade_schema(db.connection()));
+    EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version());
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(db.value("SELECT item_value FROM hr_emp_payroll_item WHERE row_id = '1'"), 1000.25_dec);
+    db.execute("DELETE FROM hr_emp_payroll_item WHERE row_id = '2'");
+    expect_amounts_kept_to_their_runs();
+}
+
+TEST_F(Amounts, AnOlderDatabaseWhoseRowsBreakTheRuleIsNotUpgradedAndSaysWhy) {
+    const struct {
+        const char* spoil;
+        SqlError error;
+        const char* told;
+    } cases[] = {
+        {"INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id) VALUES ('2', 'r', 'wang')",
+         SqlError::ForeignKey,
+         TestDatabase::dbms() == Dbms::PostgreSQL ? "The amount 2 names employee wang" : "FOREIGN KEY"},
+        {"INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('2', 'r', 'li')",
+         SqlError::UniqueKey, "hr_emp_payroll"},
+    };
+    for (const auto& [spoil, error, told] : cases) {
+        SCOPED_TRACE(spoil);
+        make_amounts_old(db);
+        db.execute(spoil);
+        const QStringList before = stored();
+
+        EXPECT_FALSE(upgrade_schema(db.connection()));
+        EXPECT_EQ(db.connection().error, error);
+        EXPECT_THAT(db.connection().SQLErrText.toStdString(), testing::HasSubstr(told));
+        EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version() - 1);
+        EXPECT_EQ(stored(), before);
+
+        db.execute(QString(spoil).startsWith("INSERT INTO hr_emp_payroll_item")
+                       ? "DELETE FROM hr_emp_payroll_item WHERE row_id = '2'"
+                       : "DELETE FROM hr_emp_payroll WHERE row_id = '2'");
+        ASSERT_TRUE(upgrade_schema(db.connection()));
+    }
+}
+
+/// A check of a statement's rows holds what it finds, as a foreign key does, so that a clerk who removes an
+/// employee's line while another stores his amounts waits for them and is refused, whoever came first.
+TEST_F(Amounts, AreKeptToTheirRunsWhileAnotherClerkChangesTheRun) {
+    if (TestDatabase::dbms() != Dbms::PostgreSQL)
+        GTEST_SKIP() << "SQLite lets one writer in at a time";
+    const auto store = [](int id) {
+        return QString("INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+                       "VALUES ('%1', 'r', 'li', 'tax')")
+            .arg(id);
+    };
+    const QString remove = "DELETE FROM hr_emp_payroll_item; DELETE FROM hr_emp_payroll";
+    for (const auto& [first, second] : {std::pair(store(2), remove), std::pair(remove, store(3))}) {
+        SCOPED_TRACE(first.toStdString());
+        Transaction clerk, other;
+        db.connect(clerk);
+        db.connect(other);
+        TransactionGuard work(clerk);
+        ASSERT_TRUE(clerk.execute_script(first));
+        auto late = std::async(std::launch::async,
+                               [&] { return other.execute_script(second) ? SqlError::None : other.error; });
+        while (late.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready &&
+               db.count("pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock'") ==
+                   0) {
+        }
+        ASSERT_TRUE(work.commit());
+
+        EXPECT_EQ(late.get(), SqlError::ForeignKey);
+        EXPECT_EQ(
+            db.count("hr_emp_payroll_item amount WHERE NOT EXISTS (SELECT 1 FROM hr_emp_payroll line "
+                     "WHERE line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id)"),
+            0);
+    }
+    EXPECT_EQ(db.count("hr_emp_payroll"), 0);
+}
+
+} // namespace
+} // namespace riri
