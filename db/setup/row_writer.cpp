@@ -29,10 +29,9 @@ void RowWriter::add(std::string_view table, Fields fields, const std::optional<Q
     Table& known = tables_[table];
     const bool record = id.has_value();
     // A record may join the earlier rows of its table, unless it needs a row that was added after them.
-    std::size_t group = record && known.group != no_group && known.group >= first_open_group_ &&
-                                !names_later_record(fields, known.group)
-                            ? known.group
-                            : no_group;
+    const bool open = record && known.group != no_group && known.group >= first_open_group_;
+    bool displaced = open && names_later_record(fields, known.group);
+    std::size_t group = open && !displaced ? known.group : no_group;
     if (record)
         fields.insert(fields.end(), {{"row_id", *id},
                                      {"created", today_},
@@ -59,7 +58,11 @@ void RowWriter::add(std::string_view table, Fields fields, const std::optional<Q
         // Tables draw their ids apart, so that another table's record may have this one's id.
         std::size_t& latest = group_of_record_[*id];
         latest = std::max(latest, known.group);
-    } else
+    }
+    // A record that cannot join the rows of its table goes after everything added so far, and everything
+    // added after it goes after it too: a later row may need it without naming its id, as an amount needs its
+    // employee's line of the run.
+    if (!record || displaced)
         first_open_group_ = known.group;
     if (++waiting_ == batch_size)
         flush();
@@ -115,12 +118,21 @@ void RowWriter::flush() {
                 batch.insert(group.insertion, std::move(entry.values));
             else
                 batch.add(std::move(entry.sql), std::move(entry.values));
-    groups_.clear();
+    // The tables keep the order of their rows: rows added after a flush go after those that their table's
+    // rows followed before it, such as the amounts after their employees' lines of the run.
+    std::map<std::size_t, Table*> open;
+    for (auto& [name, table] : tables_)
+        if (table.group != no_group)
+            open[table.group] = &table;
+    std::vector<Group> kept;
+    for (const auto& [index, table] : open) {
+        table->group = kept.size();
+        kept.push_back({table->insertion, {}});
+    }
+    groups_ = std::move(kept);
     group_of_record_.clear();
     first_open_group_ = 0;
     waiting_ = 0;
-    for (auto& [name, table] : tables_)
-        table.group = no_group;
     failed_ = failed_ || (!batch.entries().empty() && !database_.execute(batch));
 }
 

@@ -24,7 +24,8 @@ public:
     RowWriter(Transaction& database, QDate today) : database_(database), today_(today) {}
 
     /// A row with a new id, which is returned, and the audit columns. It may be written before rows that were
-    /// added earlier, but after every row whose id it holds and every row that was not added as a record.
+    /// added earlier, but after every row whose id it holds, every row that was not added as a record and
+    /// every record that could not join the earlier rows of its table.
     QString add_record(std::string_view table, Fields fields);
     /// A row of just these fields, written in its turn.
     void add_row(std::string_view table, Fields fields);
@@ -65,7 +66,8 @@ private:
     QDate today_;
     std::map<std::string_view, Table> tables_;
     std::vector<Group> groups_;
-    /// Rows join no group before this one, which holds a row or statement that keeps its turn.
+    /// Rows join no group before this one, which holds a row or statement that keeps its turn, or a record
+    /// that could not join the rows of its table.
     std::size_t first_open_group_ = 0;
     /// The last group that holds a waiting record of each id.
     QHash<QString, std::size_t> group_of_record_;

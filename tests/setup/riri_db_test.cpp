@@ -133,14 +133,13 @@ TEST_F(RiriDb, AFailureHalfwayLeavesTheDatabaseEmptyAndFitForAnotherTry) {
 /// another taken out, all by SQL.
 TEST_F(RiriDb, ARecountBringsRowsWrittenOutsideTheProgramIntoTheFigures) {
     ASSERT_EQ(run({"create", "--sample", "--employees", "7"}).status, 0);
-    const QString first_month = "(SELECT min(year * 100 + month) FROM hr_org_payroll)";
+    // The month is read first, since a run of 2001 is brought in before its lines and amounts.
+    const QString first_month = db.value("SELECT min(year * 100 + month) FROM hr_org_payroll").text();
     db.execute(R"(
-        INSERT INTO hr_emp_payroll_item (row_id, modification_num, org_payroll_id, emp_id, payroll_item_id,
-                                         item_value)
-        SELECT 'L' || substr(cell.row_id, 2), 0, 'L' || substr(cell.org_payroll_id, 2), cell.emp_id,
-               cell.payroll_item_id, cell.item_value
-        FROM hr_emp_payroll_item cell JOIN hr_org_payroll run ON run.row_id = cell.org_payroll_id
-        WHERE run.year * 100 + run.month = )" +
+        INSERT INTO hr_org_payroll (row_id, modification_num, payroll_cfg_id, org_unit_id, type_cd, year, month,
+                                    quarter, closed_flg)
+        SELECT 'L' || substr(row_id, 2), 0, payroll_cfg_id, org_unit_id, type_cd, 2001, month, quarter, closed_flg
+        FROM hr_org_payroll WHERE year * 100 + month = )" +
                first_month + R"(;
         INSERT INTO hr_emp_payroll (row_id, modification_num, org_payroll_id, emp_id, attrib_01, attrib_02)
         SELECT 'L' || substr(payee.row_id, 2), 0, 'L' || substr(payee.org_payroll_id, 2), payee.emp_id,
@@ -148,10 +147,12 @@ TEST_F(RiriDb, ARecountBringsRowsWrittenOutsideTheProgramIntoTheFigures) {
         FROM hr_emp_payroll payee JOIN hr_org_payroll run ON run.row_id = payee.org_payroll_id
         WHERE run.year * 100 + run.month = )" +
                first_month + R"(;
-        INSERT INTO hr_org_payroll (row_id, modification_num, payroll_cfg_id, org_unit_id, type_cd, year, month,
-                                    quarter, closed_flg)
-        SELECT 'L' || substr(row_id, 2), 0, payroll_cfg_id, org_unit_id, type_cd, 2001, month, quarter, closed_flg
-        FROM hr_org_payroll WHERE year * 100 + month = )" +
+        INSERT INTO hr_emp_payroll_item (row_id, modification_num, org_payroll_id, emp_id, payroll_item_id,
+                                         item_value)
+        SELECT 'L' || substr(cell.row_id, 2), 0, 'L' || substr(cell.org_payroll_id, 2), cell.emp_id,
+               cell.payroll_item_id, cell.item_value
+        FROM hr_emp_payroll_item cell JOIN hr_org_payroll run ON run.row_id = cell.org_payroll_id
+        WHERE run.year * 100 + run.month = )" +
                first_month + R"(;
         INSERT INTO aa_day_assess (row_id, modification_num, emp_id, assess_item_id, mark_dt, assess_sum)
         SELECT 'L' || substr(row_id, 2), 0, emp_id, assess_item_id, add_months(mark_dt, -120), assess_sum

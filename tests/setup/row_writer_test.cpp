@@ -31,5 +31,59 @@ TEST(RowWriters, ARecordGoesAfterTheRecordThatItNamesThoughAnEarlierRowOfAnother
     EXPECT_EQ(db.count("emp WHERE unit_id = :unit", {{"unit", unit}}), 1);
 }
 
+/// An amount needs its employee's line of the run, which it names by the run and the employee rather than by
+/// the line's id.
+class LinesAndAmounts : public testing::Test {
+protected:
+    LinesAndAmounts() {
+        const QString audit =
+            "created TIMESTAMP, created_by VARCHAR(15), last_upd TIMESTAMP, last_upd_by VARCHAR(15), "
+            "modification_num INTEGER";
+        db.execute("CREATE TABLE station (row_id VARCHAR(15) PRIMARY KEY, " + audit +
+                   ");"
+                   "CREATE TABLE post (row_id VARCHAR(15) PRIMARY KEY, " +
+                   audit +
+                   ");"
+                   "CREATE TABLE line (row_id VARCHAR(15) PRIMARY KEY, run VARCHAR(15), emp VARCHAR(15), "
+                   "place_id VARCHAR(15), " +
+                   audit +
+                   ", UNIQUE (run, emp));"
+                   "CREATE TABLE amount (row_id VARCHAR(15) PRIMARY KEY, run VARCHAR(15), emp VARCHAR(15), " +
+                   audit + ", FOREIGN KEY (run, emp) REFERENCES line (run, emp))");
+        db.connect(clerk);
+    }
+
+    void pay(const QString& employee, const QString& place) {
+        writer.add_record("line", {{"run", "r"}, {"emp", employee}, {"place_id", place}});
+        writer.add_record("amount", {{"run", "r"}, {"emp", employee}});
+    }
+
+    TestDatabase db;
+    Transaction clerk;
+    RowWriter writer{clerk, QDate(2026, 12, 1)};
+};
+
+/// A line that has to wait for a record added after the earlier lines takes the amounts after it with it.
+TEST_F(LinesAndAmounts, AnAmountGoesAfterALineThatWaitedForALaterRecord) {
+    const QString station = writer.add_record("station", {});
+    pay("a", station);
+    // The first post is written after the rows so far, and so is the line that names it.
+    pay("b", writer.add_record("post", {}));
+    pay("c", station);
+
+    ASSERT_TRUE(writer.finish()) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.count("amount"), 3);
+}
+
+/// The writer sends what it holds every 20,000 rows; here that falls between a line and its amount.
+TEST_F(LinesAndAmounts, AnAmountGoesAfterItsLineWhereTheRowsAreSentBetweenThem) {
+    const QString station = writer.add_record("station", {});
+    for (int employee = 1; employee <= 10'001; ++employee)
+        pay(QString::number(employee), station);
+
+    ASSERT_TRUE(writer.finish()) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.count("amount"), 10'001);
+}
+
 } // namespace
 } // namespace riri
