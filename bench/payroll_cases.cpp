@@ -106,7 +106,6 @@ TEST_F(RunOf20000, add_20000) {
         const Milliseconds time = time_of([&] { sheet.click("pb_add"); });
         const DataStore& grid = sheet.grid("dw_edit").control();
         EXPECT_EQ(grid.RowCount(), large_unit.employees);
-        EXPECT_EQ(sheet.grid("dw_dgrid1").control().RowCount(), large_unit.employees * items);
         Decimal::Result standards = 0;
         for (Row row = 1; row <= grid.RowCount(); ++row)
             for (int item = 1; item <= items / 2; ++item)

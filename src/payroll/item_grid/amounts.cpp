@@ -61,8 +61,8 @@ QHash<Value, std::vector<Cell>> gather_cells(const AmountGrid& link, const std::
 
 /// Calls `visit(row, owner, item, cell)` for every item cell of the grid, with what was gathered for it.
 template <class Cell>
-void for_each_cell(const AmountGrid& link, const auto& take, const auto& visit) {
-    const std::vector<Item> items = items_in_grid(link);
+void for_each_cell(const AmountGrid& link, const std::vector<Item>& items, const auto& take,
+                   const auto& visit) {
     const auto gathered = gather_cells<Cell>(link, items, take);
     const std::vector<Cell> nothing(items.size());
     for (const Place& row : all_rows(link.grid)) {
@@ -86,11 +86,13 @@ void keep_first(Place& first, Place value_row) {
 
 void AmountGrid::fill(const Value& missing) const {
     const int amount_column = values.column_number(amount);
-    for_each_cell<Place>(*this, keep_first, [&](Place row, const Value&, const Item& item, Place stored) {
-        grid.SetItem(row.row, item.column,
-                     stored.row ? values.GetItem(stored.row, amount_column, stored.buffer) : missing,
-                     row.buffer);
-    });
+    for_each_cell<Place>(
+        *this, items_in_grid(*this), keep_first,
+        [&](Place row, const Value&, const Item& item, Place stored) {
+            grid.SetItem(row.row, item.column,
+                         stored.row ? values.GetItem(stored.row, amount_column, stored.buffer) : missing,
+                         row.buffer);
+        });
 }
 
 void AmountGrid::fill_with_totals() const {
@@ -99,36 +101,56 @@ void AmountGrid::fill_with_totals() const {
         if (const Value term = values.GetItem(stored.row, amount_column, stored.buffer); !term.is_null())
             total = total.is_null() ? term : total + term;
     };
-    for_each_cell<Value>(*this, add, [&](Place row, const Value&, const Item& item, const Value& total) {
-        grid.SetItem(row.row, item.column, total, row.buffer);
-    });
+    for_each_cell<Value>(*this, items_in_grid(*this), add,
+                         [&](Place row, const Value&, const Item& item, const Value& total) {
+                             grid.SetItem(row.row, item.column, total, row.buffer);
+                         });
 }
 
 void AmountGrid::store(AddRows add) const {
     const int owner_column = values.column_number(owner);
     const int item_column = values.column_number(value_item_id);
     const int amount_column = values.column_number(amount);
-    for_each_cell<Place>(*this, keep_first,
-                         [&](Place row, const Value& whose, const Item& item, Place stored) {
+    const std::vector<Item> items = items_in_grid(*this);
+    struct NewCell {
+        Place row;
+        std::size_t item;
+    };
+    std::vector<NewCell> added;
+    for_each_cell<Place>(*this, items, keep_first,
+                         [&](Place row, const Value&, const Item& item, Place stored) {
                              const Value cell = grid.GetItem(row.row, item.column, row.buffer);
                              if (stored.row) {
                                  if (cell != values.GetItem(stored.row, amount_column, stored.buffer))
                                      values.SetItem(stored.row, amount_column, cell, stored.buffer);
                              } else if (!cell.is_null() || add == AddRows::ForAllCells) {
-                                 const Row added = values.InsertRow();
-                                 values.SetItem(added, owner_column, whose);
-                                 values.SetItem(added, item_column, item.id);
-                                 values.SetItem(added, amount_column, cell);
+                                 added.push_back({row, std::size_t(&item - items.data())});
                              }
                          });
+    const int columns[] = {owner_column, item_column, amount_column};
+    values.append_rows(Row(added.size()), columns, [&](Row row, std::size_t column) {
+        const auto& [place, item] = added[std::size_t(row - 1)];
+        switch (column) {
+        case 0:
+            return grid.GetItem(place.row, owner, place.buffer);
+        case 1:
+            return items[item].id;
+        default:
+            return grid.GetItem(place.row, items[item].column, place.buffer);
+        }
+    });
 }
 
 void append_rows(DataStore& grid, const DataStore& source, const std::vector<CopiedColumn>& columns) {
-    for (Row row = 1; row <= source.RowCount(); ++row) {
-        const Row added = grid.InsertRow();
-        for (const auto& [to, from] : columns)
-            grid.SetItem(added, to, source.GetItem(row, from));
-    }
+    std::vector<int> to, from;
+    for (const CopiedColumn& column : columns)
+        // The grid may lack a column, which SetItem would not set either.
+        if (const int target = grid.column_number(column.to)) {
+            to.push_back(target);
+            from.push_back(source.column_number(column.from));
+        }
+    grid.append_rows(source.RowCount(), to,
+                     [&](Row row, std::size_t column) { return source.GetItem(row, from[column]); });
 }
 
 namespace {
@@ -193,6 +215,8 @@ private:
 // The source is looked up from the run rather than the run from the source: an index of a large run's rows
 // would hold room for several times as many as the run has amounts, and would stay beside them.
 void take_amounts(DataStore& run_values, const DataStore& source, const QString& amount_column) {
+    if (source.RowCount() == 0)
+        return;
     const int amount = source.column_number(amount_column);
     const int value_employee = run_values.column_number("emp_id");
     const int value_item = run_values.column_number("payroll_item_id");
