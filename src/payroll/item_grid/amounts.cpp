@@ -155,83 +155,40 @@ void append_rows(DataStore& grid, const DataStore& source, const std::vector<Cop
 
 namespace {
 
-std::uint32_t hash_of_pair(const Value& employee, const Value& item) {
-    const size_t hash = qHash(item, qHash(employee));
-    return static_cast<std::uint32_t>(hash ^ hash >> 32);
+/// Where each value first stands in the list.
+QHash<Value, std::size_t> places_of(const std::vector<Value>& values) {
+    QHash<Value, std::size_t> places;
+    places.reserve(qsizetype(values.size()));
+    for (std::size_t place = values.size(); place-- > 0;)
+        places.insert(values[place], place);
+    return places;
 }
-
-/// The rows of a store by the hash of their employee and item: eight bytes a row, sorted by hash and then
-/// by row, and where each group of hashes with the same leading bits starts, a few rows to a group.
-class RowsByPair {
-public:
-    RowsByPair(const DataStore& store, int employee, int item)
-        : store_(store), employee_(employee), item_(item) {
-        rows_.reserve(store.RowCount());
-        for (Row row = 1; row <= store.RowCount(); ++row)
-            rows_.push_back({hash_of_pair(store.GetItem(row, employee), store.GetItem(row, item)), row});
-        std::ranges::sort(rows_);
-        while (shift_ > 16 && std::ssize(rows_) >> (32 - shift_) > 4)
-            --shift_;
-        starts_.resize((std::size_t{1} << (32 - shift_)) + 1);
-        for (std::size_t group = 0, place = 0; group < starts_.size(); ++group) {
-            while (place < rows_.size() && rows_[place].hash >> shift_ < group)
-                ++place;
-            starts_[group] = static_cast<std::uint32_t>(place);
-        }
-    }
-
-    std::size_t size() const { return rows_.size(); }
-    Row row(std::size_t place) const { return rows_[place].row; }
-    /// Where the last row of the pair stands; nothing for none.
-    std::optional<std::size_t> last_of(const Value& employee, const Value& item) const {
-        const std::uint32_t hash = hash_of_pair(employee, item);
-        const std::size_t first = starts_[hash >> shift_];
-        for (std::size_t place = starts_[(hash >> shift_) + 1]; place > first;)
-            if (const Slot& slot = rows_[--place]; slot.hash == hash &&
-                                                   equals(store_.GetItem(slot.row, employee_), employee) &&
-                                                   equals(store_.GetItem(slot.row, item_), item))
-                return place;
-        return std::nullopt;
-    }
-
-private:
-    struct Slot {
-        std::uint32_t hash = 0;
-        Row row = 0;
-        friend auto operator<=>(const Slot&, const Slot&) = default;
-    };
-
-    const DataStore& store_;
-    int employee_;
-    int item_;
-    std::vector<Slot> rows_;
-    /// A group is a hash shifted right by this.
-    int shift_ = 31;
-    std::vector<std::uint32_t> starts_;
-};
 
 } // namespace
 
-// The source is looked up from the run rather than the run from the source: an index of a large run's rows
-// would hold room for several times as many as the run has amounts, and would stay beside them.
-void take_amounts(DataStore& run_values, const DataStore& source, const QString& amount_column) {
-    if (source.RowCount() == 0)
-        return;
-    const int amount = source.column_number(amount_column);
-    const int value_employee = run_values.column_number("emp_id");
-    const int value_item = run_values.column_number("payroll_item_id");
-    const int value = run_values.column_number("item_value");
-    const RowsByPair by_pair(source, source.column_number("emp_id"), source.column_number("payroll_item_id"));
-    // Only the first row of the run for a pair takes its amount.
-    std::vector<bool> taken(by_pair.size());
-    for (Row row = 1; row <= run_values.RowCount(); ++row) {
-        const auto place =
-            by_pair.last_of(run_values.GetItem(row, value_employee), run_values.GetItem(row, value_item));
-        if (place && !taken[*place]) {
-            taken[*place] = true;
-            run_values.SetItem(row, value, source.GetItem(by_pair.row(*place), amount));
-        }
+NewRunAmounts::NewRunAmounts(const std::vector<Value>& employees, const std::vector<Value>& items)
+    : employees_(places_of(employees)), items_(places_of(items)), item_count_(items.size()),
+      given_(employees.size() * items.size()) {}
+
+void NewRunAmounts::take(const DataStore& source, const QString& amount_column) {
+    const int employee = source.column_number("emp_id");
+    const int item = source.column_number("payroll_item_id");
+    const auto index = static_cast<std::uint8_t>(sources_.size());
+    sources_.push_back({&source, source.column_number(amount_column)});
+    for (Row row = 1; row <= source.RowCount(); ++row) {
+        const auto whose = employees_.constFind(source.GetItem(row, employee));
+        const auto which = items_.constFind(source.GetItem(row, item));
+        if (whose != employees_.cend() && which != items_.cend())
+            given_[*whose * item_count_ + *which] = {index, row};
     }
+}
+
+std::optional<Value> NewRunAmounts::amount(std::size_t employee, std::size_t item) const {
+    const Given& given = given_[employee * item_count_ + item];
+    if (given.row == 0)
+        return std::nullopt;
+    const Source& source = sources_[given.source];
+    return source.rows->GetItem(given.row, source.amount);
 }
 
 } // namespace riri

@@ -93,64 +93,6 @@ std::vector<Value> column_of(const DataStore& rows, const char* column) {
     return values;
 }
 
-/// Where each value first stands in the list.
-QHash<Value, std::size_t> places_of(const std::vector<Value>& values) {
-    QHash<Value, std::size_t> places;
-    places.reserve(qsizetype(values.size()));
-    for (std::size_t place = values.size(); place-- > 0;)
-        places.insert(values[place], place);
-    return places;
-}
-
-/// The amounts of a new run, one for each employee and item, employee by employee: for each, the row of the
-/// source that gives it. Each source is read once; of two of its rows for one employee and item the later
-/// counts.
-class NewAmounts {
-public:
-    NewAmounts(const std::vector<Value>& employees, const std::vector<Value>& items)
-        : employees_(places_of(employees)), items_(places_of(items)), item_count_(items.size()),
-          given_(employees.size() * items.size()) {}
-
-    /// A later source replaces what an earlier one gave.
-    void take(const DataStore& source, const char* amount_column) {
-        const int employee = source.column_number("emp_id");
-        const int item = source.column_number("payroll_item_id");
-        const auto index = static_cast<std::uint8_t>(sources_.size());
-        sources_.push_back({&source, source.column_number(amount_column)});
-        for (Row row = 1; row <= source.RowCount(); ++row) {
-            const auto whose = employees_.constFind(source.GetItem(row, employee));
-            const auto which = items_.constFind(source.GetItem(row, item));
-            if (whose != employees_.cend() && which != items_.cend())
-                given_[*whose * item_count_ + *which] = {index, row};
-        }
-    }
-
-    /// Of the employee and item at this place, counted from 0; nothing where no source gives one.
-    std::optional<Value> amount(std::size_t place) const {
-        const Given& given = given_[place];
-        if (given.row == 0)
-            return std::nullopt;
-        const Source& source = sources_[given.source];
-        return source.rows->GetItem(given.row, source.amount);
-    }
-
-private:
-    struct Source {
-        const DataStore* rows;
-        int amount;
-    };
-    struct Given {
-        std::uint8_t source = 0;
-        Row row = 0;
-    };
-
-    QHash<Value, std::size_t> employees_;
-    QHash<Value, std::size_t> items_;
-    std::size_t item_count_;
-    std::vector<Source> sources_;
-    std::vector<Given> given_;
-};
-
 } // namespace
 
 /// Each cell starts with its employee's standard or, for those assessed, the result that replaces it (it is
@@ -161,7 +103,7 @@ void w_pr_month_payroll::fill_new_grid() {
         return;
     const std::vector<Value> employees = column_of(dw_payroll_emp, "emp_id");
     const std::vector<Value> items = column_of(dw_item, "payroll_item_id");
-    NewAmounts amounts(employees, items);
+    NewRunAmounts amounts(employees, items);
     amounts.take(dw_payroll_grade, "item_num");
     if (takes_assessments())
         amounts.take(dw_assess_item, "item_value");
@@ -184,7 +126,7 @@ void w_pr_month_payroll::fill_new_grid() {
         if (index < employee_columns.size())
             return dw_payroll_emp.GetItem(row, employee_columns[index]);
         const std::size_t item = item_of_column[index - employee_columns.size()];
-        return amounts.amount(std::size_t(row - 1) * items.size() + item).value_or(nothing);
+        return amounts.amount(std::size_t(row - 1), item).value_or(nothing);
     });
     dw_edit.Sort();
     dw_edit.ScrollToRow(1);
