@@ -73,6 +73,7 @@ private:
 
 TEST_F(NewRun, save) {
     compare_with_loading(unit, 3, 7);
+    report_peak_memory(400);
 }
 
 /// A unit of so many employees, whose run is to be saved within so much memory at the peak.
