@@ -155,12 +155,13 @@ void append_rows(DataStore& grid, const DataStore& source, const std::vector<Cop
 
 namespace {
 
-/// Where each value first stands in the list.
+/// Where each value first stands in the list. A null id is never the same as another.
 QHash<Value, std::size_t> places_of(const std::vector<Value>& values) {
     QHash<Value, std::size_t> places;
     places.reserve(qsizetype(values.size()));
     for (std::size_t place = values.size(); place-- > 0;)
-        places.insert(values[place], place);
+        if (!values[place].is_null())
+            places.insert(values[place], place);
     return places;
 }
 

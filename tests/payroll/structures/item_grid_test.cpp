@@ -136,13 +136,14 @@ TEST_F(ItemGrid, ALargeRunMakesTheRoundTrip) {
 }
 
 TEST(NewRunAmounts, EachIsTheLastOfItsOwnEmployeeAndItemInTheLastSourceThatHasOne) {
-    // li and P01 stand twice: their second places take nothing. wang is not in the run.
-    const std::vector<Value> employees{"zhang", "li", "li"};
+    // li and P01 stand twice: their second places take nothing. wang is not in the run, and a null id is
+    // nobody's.
+    const std::vector<Value> employees{"zhang", "li", "li", Value()};
     const std::vector<Value> items{"P01", "P02", "P03", "P01"};
     DataStore standards{"d_pr_wages_grade_grid_a"};
-    const std::vector<std::array<Value, 3>> amounts{{"li", "P03", 6}, {"zhang", "P02", 3},
-                                                    {"li", "P02", 4}, {"wang", "P01", 5},
-                                                    {"li", "P01", 2}, {"li", "P01", 7}};
+    const std::vector<std::array<Value, 3>> amounts{{"li", "P03", 6},   {"zhang", "P02", 3}, {"li", "P02", 4},
+                                                    {"wang", "P01", 5}, {"li", "P01", 2},    {"li", "P01", 7},
+                                                    {Value(), "P01", 9}};
     for (const auto& [employee, item, amount] : amounts)
         add_row(standards, {{"emp_id", employee}, {"payroll_item_id", item}, {"item_num", amount}});
     DataStore results{"d_pr_wages_grade_grid_a"};
@@ -160,6 +161,7 @@ TEST(NewRunAmounts, EachIsTheLastOfItsOwnEmployeeAndItemInTheLastSourceThatHasOn
             taken.push_back(run.amount(employee, item));
     EXPECT_THAT(taken, testing::ElementsAre(none, Value(3), Value(8), none,    //
                                             Value(7), Value(), Value(6), none, //
+                                            none, none, none, none,            //
                                             none, none, none, none));
 }
 
