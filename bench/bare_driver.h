@@ -22,6 +22,15 @@ public:
     /// Inserts the copied rows in one transaction, with one prepared statement for each table.
     virtual void insert_copy() = 0;
 
+    /// Takes a copy of these tables' rows as `load_copy` sends them, kept in files so that a copy of a large
+    /// run adds nothing to the memory of the case. PostgreSQL gets empty copies of the tables to take them,
+    /// with their indexes and CHECKs but without foreign keys; SQLite takes them back into the tables
+    /// themselves, which have to be emptied first.
+    virtual void copy_for_loading(const std::vector<std::string>& tables) = 0;
+    /// Stores the rows of `copy_for_loading` in one transaction in the fastest way that the database takes
+    /// them: COPY on PostgreSQL, INSERTs of 1,000 rows prepared once on SQLite. Answers the number of rows.
+    virtual std::int64_t load_copy() = 0;
+
 protected:
     /// "INSERT INTO table VALUES ($1, $2, ...)", which both databases take.
     static std::string insert_statement(const std::string& table, int columns);

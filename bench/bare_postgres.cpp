@@ -2,11 +2,20 @@
 
 #include <libpq-fe.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace riri {
 namespace {
 
 using Connection = std::unique_ptr<PGconn, decltype([](PGconn* handle) { PQfinish(handle); })>;
 using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+/// Where the copies of the tables are made, under the same names.
+std::string copy_of(const std::string& table) {
+    return "bare." + table;
+}
 
 /// Null for a null.
 const char* text_of(const Result& result, int row, int column) {
@@ -19,7 +28,7 @@ public:
     explicit BarePostgres(const QString& database)
         : connection_(PQconnectdb(qUtf8Printable("client_encoding=UTF8 dbname=" + database))) {
         require(PQstatus(handle()) == CONNECTION_OK);
-        run("SET jit = off");
+        run("SET jit = off; SET client_min_messages = warning");
     }
 
     std::int64_t read(const std::string& query) override {
@@ -53,11 +62,64 @@ public:
         require(PQexitPipelineMode(handle()));
     }
 
+    void copy_for_loading(const std::vector<std::string>& tables) override {
+        loads_.clear();
+        run("CREATE SCHEMA IF NOT EXISTS bare");
+        for (const std::string& table : tables) {
+            const std::string copy = copy_of(table);
+            run("DROP TABLE IF EXISTS " + copy);
+            // Foreign keys are never copied by LIKE.
+            run("CREATE TABLE " + copy + " (LIKE " + table + " INCLUDING ALL)");
+            Load& load = loads_.emplace_back(Load{copy, File(std::tmpfile())});
+            require(load.rows != nullptr);
+            require(
+                PQresultStatus(Result(PQexec(handle(), ("COPY " + table + " TO STDOUT").c_str())).get()) ==
+                PGRES_COPY_OUT);
+            char* line = nullptr;
+            for (int size; (size = PQgetCopyData(handle(), &line, 0)) > 0; PQfreemem(line))
+                require(std::fwrite(line, 1, size, load.rows.get()) == std::size_t(size));
+            finish_copy();
+        }
+    }
+
+    std::int64_t load_copy() override {
+        std::vector<char> chunk(1 << 20);
+        std::int64_t rows = 0;
+        run("BEGIN");
+        for (const Load& load : loads_) {
+            std::rewind(load.rows.get());
+            require(PQresultStatus(
+                        Result(PQexec(handle(), ("COPY " + load.table + " FROM STDIN").c_str())).get()) ==
+                    PGRES_COPY_IN);
+            for (std::size_t size; (size = std::fread(chunk.data(), 1, chunk.size(), load.rows.get())) > 0;)
+                require(PQputCopyData(handle(), chunk.data(), int(size)) == 1);
+            require(PQputCopyEnd(handle(), nullptr) == 1);
+            rows += finish_copy();
+        }
+        run("COMMIT");
+        return rows;
+    }
+
 private:
     struct Copy {
         std::string table;
         Result rows;
     };
+    struct Load {
+        std::string table;
+        /// As COPY writes them in text.
+        File rows;
+    };
+
+    /// The number of rows of the COPY that has just ended.
+    std::int64_t finish_copy() const {
+        const Result result(PQgetResult(handle()));
+        require(PQresultStatus(result.get()) == PGRES_COMMAND_OK);
+        const std::int64_t rows = std::atoll(PQcmdTuples(result.get()));
+        while (Result(PQgetResult(handle())))
+            ;
+        return rows;
+    }
 
     PGconn* handle() const { return connection_.get(); }
 
@@ -86,6 +148,7 @@ private:
 
     Connection connection_;
     std::vector<Copy> copies_;
+    std::vector<Load> loads_;
 };
 
 } // namespace

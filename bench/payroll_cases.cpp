@@ -8,40 +8,135 @@
 namespace riri {
 namespace {
 
-/// Every round starts on empty run tables.
+/// Every round starts on empty run tables. The items with a standard are income, so that a save sums them
+/// too.
 class NewRun : public PayrollFirm {
 protected:
+    NewRun() { db.execute("UPDATE cd_payroll_item SET flg_4 = 'Y' WHERE flg_1 = 'Y'"); }
+
     Milliseconds pay_anew(const Unit& paid) {
         remove_runs();
-        return pay(paid);
+        const Milliseconds time = pay(paid);
+        expect_stored_income(paid);
+        return time;
+    }
+
+    /// Against the database storing the rows of the last save in the least time that it takes: a floor that
+    /// sent them one by one, as the program may, would hide the cost of that.
+    void compare_with_loading(const Unit& paid, double limit, int rounds) {
+        const auto bare = BareDriver::connect(db.settings());
+        const auto load_same_rows = [&] {
+            bare->copy_for_loading(saved_tables);
+            if (db.dbms() == Dbms::SQLite)
+                empty_saved_tables();
+            std::int64_t rows = 0;
+            const Milliseconds time = time_of([&] { rows = bare->load_copy(); });
+            expect_stored_run(paid);
+            expect_stored_income(paid);
+            std::int64_t saved_rows = 0;
+            for (const std::string& table : saved_tables)
+                saved_rows += db.count(QString::fromStdString(table));
+            EXPECT_EQ(rows, saved_rows);
+            return time;
+        };
+        compare({.work = [&] { return pay_anew(paid); },
+                 .floor = load_same_rows,
+                 .limit = limit,
+                 .rounds = rounds});
+    }
+
+    /// The figures summed from the run: the income of each of its employees, and their head count.
+    void expect_stored_income(const Unit& paid) {
+        const SqlArguments of_unit{{"unit", id_of(paid)}};
+        EXPECT_EQ(
+            db.value("SELECT sum(sum_value) FROM hr_emp_payroll_month WHERE org_unit_id = :unit", of_unit),
+            Value(total_standards(paid)));
+        EXPECT_EQ(
+            db.value("SELECT sum(emp_count) FROM hr_payroll_month_stat WHERE org_unit_id = :unit", of_unit),
+            Value(paid.employees));
     }
 
     const Unit unit = add_paid_unit("一厂", 2'000);
+
+private:
+    /// What a save writes: the run, and the income summed from it.
+    static inline const std::vector<std::string> saved_tables = {
+        "hr_org_payroll",       "hr_emp_payroll",        "hr_emp_payroll_item", "hr_payroll_stat_year",
+        "hr_emp_payroll_month", "hr_payroll_month_stat", "hr_emp_payroll_year"};
+
+    void empty_saved_tables() {
+        remove_runs();
+        db.execute("DELETE FROM hr_emp_payroll_year; DELETE FROM hr_payroll_month_stat; "
+                   "DELETE FROM hr_emp_payroll_month; DELETE FROM hr_payroll_stat_year");
+    }
 };
 
 TEST_F(NewRun, save) {
-    const auto bare = BareDriver::connect(db.settings());
-    const auto insert_same_rows = [&] {
-        bare->copy({"hr_org_payroll", "hr_emp_payroll", "hr_emp_payroll_item"});
-        remove_runs();
-        const Milliseconds time = time_of([&] { bare->insert_copy(); });
-        expect_stored_run(unit);
-        return time;
-    };
-    compare({.work = [&] { return pay_anew(unit); }, .floor = insert_same_rows, .limit = 3});
+    compare_with_loading(unit, 3, 7);
+    report_peak_memory(400);
 }
 
-class NewLargeRun : public NewRun {
+/// A unit of so many employees, whose run is to be saved within so much memory at the peak.
+template <int employees, int megabytes>
+class LargeNewRun : public NewRun {
 protected:
-    const Unit large_unit = add_paid_unit("二厂", 20'000);
+    void save_large_run() {
+        compare_with_loading(large_unit, db.dbms() == Dbms::PostgreSQL ? 2.5 : 1.5, 3);
+        report_peak_memory(megabytes);
+    }
+
+    const Unit large_unit = add_paid_unit("二厂", employees);
 };
 
-TEST_F(NewLargeRun, save_20000) {
-    compare({.work = [&] { return pay_anew(large_unit); },
-             .floor = [&] { return pay_anew(unit); },
-             .limit = 12,
-             .rounds = 3});
-    report_peak_memory(400);
+using RunOf20000 = LargeNewRun<20'000, 400>;
+using RunOf50000 = LargeNewRun<50'000, 800>;
+
+TEST_F(RunOf20000, save_20000) {
+    save_large_run();
+}
+
+TEST_F(RunOf50000, save_50000) {
+    save_large_run();
+}
+
+/// 添加 alone, against reading what it makes the run from.
+TEST_F(RunOf20000, add_20000) {
+    const auto add = [&] {
+        Screen sheet = clerk.open("工资保险", "职工月工资");
+        sheet.click_item("tv_1", large_unit.name).enter("em_month", month);
+        const Milliseconds time = time_of([&] { sheet.click("pb_add"); });
+        const DataStore& grid = sheet.grid("dw_edit").control();
+        EXPECT_EQ(grid.RowCount(), large_unit.employees);
+        Decimal::Result standards = 0;
+        for (Row row = 1; row <= grid.RowCount(); ++row)
+            for (int item = 1; item <= items / 2; ++item)
+                standards = standards + grid.GetItem(row, QString("p0%1").arg(100 + item)).decimal();
+        EXPECT_EQ(standards.value(), total_standards(large_unit));
+        clerk.expect_box("窗口将被关闭，关闭前是否保存数据？", No);
+        sheet.close();
+        return time;
+    };
+    const auto bare = BareDriver::connect(db.settings());
+    const Value unit_id = id_of(large_unit);
+    const std::string sources[] = {
+        select_of("d_cd_payroll_cfg_item_current",
+                  {{"as_org_unit_id", unit_id}, {"as_payroll_cfg_type", "A1"}}),
+        select_of("d_pr_emp_list_unit_a", {{"as_org_unit_id", unit_id}}),
+        select_of("d_pr_wages_grade_amounts_a", {{"as_org_unit_id", unit_id}}),
+        select_of("d_aa_org_assess_for_payroll",
+                  {{"as_org_unit", unit_id}, {"ai_year", 2025}, {"ai_month", 3}}),
+        select_of("d_aa_review_item_for_payroll",
+                  {{"as_org_unit", unit_id}, {"ai_year", 2025}, {"ai_month", 3}}),
+    };
+    const auto read_sources = [&] {
+        return time_of([&] {
+            std::int64_t rows = 0;
+            for (const std::string& source : sources)
+                rows += bare->read(source);
+            EXPECT_EQ(rows, items + large_unit.employees * (1 + items / 2) + 1);
+        });
+    };
+    compare({.work = add, .floor = read_sources, .limit = 2.5, .rounds = 3});
 }
 
 /// Every round opens its sheet anew, so that nothing is left from the round before.
@@ -171,7 +266,6 @@ class YearOfRuns : public SavedRun {
 protected:
     void SetUp() override {
         SavedRun::SetUp();
-        db.execute("UPDATE cd_payroll_item SET flg_4 = 'Y' WHERE flg_1 = 'Y'");
         const QString run = run_of(unit);
         for (int copy = 1; copy <= 12; ++copy)
             if (copy != 3) {

@@ -61,8 +61,8 @@ QHash<Value, std::vector<Cell>> gather_cells(const AmountGrid& link, const std::
 
 /// Calls `visit(row, owner, item, cell)` for every item cell of the grid, with what was gathered for it.
 template <class Cell>
-void for_each_cell(const AmountGrid& link, const auto& take, const auto& visit) {
-    const std::vector<Item> items = items_in_grid(link);
+void for_each_cell(const AmountGrid& link, const std::vector<Item>& items, const auto& take,
+                   const auto& visit) {
     const auto gathered = gather_cells<Cell>(link, items, take);
     const std::vector<Cell> nothing(items.size());
     for (const Place& row : all_rows(link.grid)) {
@@ -86,11 +86,13 @@ void keep_first(Place& first, Place value_row) {
 
 void AmountGrid::fill(const Value& missing) const {
     const int amount_column = values.column_number(amount);
-    for_each_cell<Place>(*this, keep_first, [&](Place row, const Value&, const Item& item, Place stored) {
-        grid.SetItem(row.row, item.column,
-                     stored.row ? values.GetItem(stored.row, amount_column, stored.buffer) : missing,
-                     row.buffer);
-    });
+    for_each_cell<Place>(
+        *this, items_in_grid(*this), keep_first,
+        [&](Place row, const Value&, const Item& item, Place stored) {
+            grid.SetItem(row.row, item.column,
+                         stored.row ? values.GetItem(stored.row, amount_column, stored.buffer) : missing,
+                         row.buffer);
+        });
 }
 
 void AmountGrid::fill_with_totals() const {
@@ -99,115 +101,95 @@ void AmountGrid::fill_with_totals() const {
         if (const Value term = values.GetItem(stored.row, amount_column, stored.buffer); !term.is_null())
             total = total.is_null() ? term : total + term;
     };
-    for_each_cell<Value>(*this, add, [&](Place row, const Value&, const Item& item, const Value& total) {
-        grid.SetItem(row.row, item.column, total, row.buffer);
-    });
+    for_each_cell<Value>(*this, items_in_grid(*this), add,
+                         [&](Place row, const Value&, const Item& item, const Value& total) {
+                             grid.SetItem(row.row, item.column, total, row.buffer);
+                         });
 }
 
 void AmountGrid::store(AddRows add) const {
     const int owner_column = values.column_number(owner);
     const int item_column = values.column_number(value_item_id);
     const int amount_column = values.column_number(amount);
-    for_each_cell<Place>(*this, keep_first,
-                         [&](Place row, const Value& whose, const Item& item, Place stored) {
+    const std::vector<Item> items = items_in_grid(*this);
+    struct NewCell {
+        Place row;
+        std::size_t item;
+    };
+    std::vector<NewCell> added;
+    for_each_cell<Place>(*this, items, keep_first,
+                         [&](Place row, const Value&, const Item& item, Place stored) {
                              const Value cell = grid.GetItem(row.row, item.column, row.buffer);
                              if (stored.row) {
                                  if (cell != values.GetItem(stored.row, amount_column, stored.buffer))
                                      values.SetItem(stored.row, amount_column, cell, stored.buffer);
                              } else if (!cell.is_null() || add == AddRows::ForAllCells) {
-                                 const Row added = values.InsertRow();
-                                 values.SetItem(added, owner_column, whose);
-                                 values.SetItem(added, item_column, item.id);
-                                 values.SetItem(added, amount_column, cell);
+                                 added.push_back({row, std::size_t(&item - items.data())});
                              }
                          });
+    const int columns[] = {owner_column, item_column, amount_column};
+    values.append_rows(Row(added.size()), columns, [&](Row row, std::size_t column) {
+        const auto& [place, item] = added[std::size_t(row - 1)];
+        switch (column) {
+        case 0:
+            return grid.GetItem(place.row, owner, place.buffer);
+        case 1:
+            return items[item].id;
+        default:
+            return grid.GetItem(place.row, items[item].column, place.buffer);
+        }
+    });
 }
 
 void append_rows(DataStore& grid, const DataStore& source, const std::vector<CopiedColumn>& columns) {
-    for (Row row = 1; row <= source.RowCount(); ++row) {
-        const Row added = grid.InsertRow();
-        for (const auto& [to, from] : columns)
-            grid.SetItem(added, to, source.GetItem(row, from));
-    }
+    std::vector<int> to, from;
+    for (const CopiedColumn& column : columns)
+        // The grid may lack a column, which SetItem would not set either.
+        if (const int target = grid.column_number(column.to)) {
+            to.push_back(target);
+            from.push_back(source.column_number(column.from));
+        }
+    grid.append_rows(source.RowCount(), to,
+                     [&](Row row, std::size_t column) { return source.GetItem(row, from[column]); });
 }
 
 namespace {
 
-std::uint32_t hash_of_pair(const Value& employee, const Value& item) {
-    const size_t hash = qHash(item, qHash(employee));
-    return static_cast<std::uint32_t>(hash ^ hash >> 32);
+/// Where each value first stands in the list. A null id is never the same as another.
+QHash<Value, std::size_t> places_of(const std::vector<Value>& values) {
+    QHash<Value, std::size_t> places;
+    places.reserve(qsizetype(values.size()));
+    for (std::size_t place = values.size(); place-- > 0;)
+        if (!values[place].is_null())
+            places.insert(values[place], place);
+    return places;
 }
-
-/// The rows of a store by the hash of their employee and item: eight bytes a row, sorted by hash and then
-/// by row, and where each group of hashes with the same leading bits starts, a few rows to a group.
-class RowsByPair {
-public:
-    RowsByPair(const DataStore& store, int employee, int item)
-        : store_(store), employee_(employee), item_(item) {
-        rows_.reserve(store.RowCount());
-        for (Row row = 1; row <= store.RowCount(); ++row)
-            rows_.push_back({hash_of_pair(store.GetItem(row, employee), store.GetItem(row, item)), row});
-        std::ranges::sort(rows_);
-        while (shift_ > 16 && std::ssize(rows_) >> (32 - shift_) > 4)
-            --shift_;
-        starts_.resize((std::size_t{1} << (32 - shift_)) + 1);
-        for (std::size_t group = 0, place = 0; group < starts_.size(); ++group) {
-            while (place < rows_.size() && rows_[place].hash >> shift_ < group)
-                ++place;
-            starts_[group] = static_cast<std::uint32_t>(place);
-        }
-    }
-
-    std::size_t size() const { return rows_.size(); }
-    Row row(std::size_t place) const { return rows_[place].row; }
-    /// Where the last row of the pair stands; nothing for none.
-    std::optional<std::size_t> last_of(const Value& employee, const Value& item) const {
-        const std::uint32_t hash = hash_of_pair(employee, item);
-        const std::size_t first = starts_[hash >> shift_];
-        for (std::size_t place = starts_[(hash >> shift_) + 1]; place > first;)
-            if (const Slot& slot = rows_[--place]; slot.hash == hash &&
-                                                   equals(store_.GetItem(slot.row, employee_), employee) &&
-                                                   equals(store_.GetItem(slot.row, item_), item))
-                return place;
-        return std::nullopt;
-    }
-
-private:
-    struct Slot {
-        std::uint32_t hash = 0;
-        Row row = 0;
-        friend auto operator<=>(const Slot&, const Slot&) = default;
-    };
-
-    const DataStore& store_;
-    int employee_;
-    int item_;
-    std::vector<Slot> rows_;
-    /// A group is a hash shifted right by this.
-    int shift_ = 31;
-    std::vector<std::uint32_t> starts_;
-};
 
 } // namespace
 
-// The source is looked up from the run rather than the run from the source: an index of a large run's rows
-// would hold room for several times as many as the run has amounts, and would stay beside them.
-void take_amounts(DataStore& run_values, const DataStore& source, const QString& amount_column) {
-    const int amount = source.column_number(amount_column);
-    const int value_employee = run_values.column_number("emp_id");
-    const int value_item = run_values.column_number("payroll_item_id");
-    const int value = run_values.column_number("item_value");
-    const RowsByPair by_pair(source, source.column_number("emp_id"), source.column_number("payroll_item_id"));
-    // Only the first row of the run for a pair takes its amount.
-    std::vector<bool> taken(by_pair.size());
-    for (Row row = 1; row <= run_values.RowCount(); ++row) {
-        const auto place =
-            by_pair.last_of(run_values.GetItem(row, value_employee), run_values.GetItem(row, value_item));
-        if (place && !taken[*place]) {
-            taken[*place] = true;
-            run_values.SetItem(row, value, source.GetItem(by_pair.row(*place), amount));
-        }
+NewRunAmounts::NewRunAmounts(const std::vector<Value>& employees, const std::vector<Value>& items)
+    : employees_(places_of(employees)), items_(places_of(items)), item_count_(items.size()),
+      given_(employees.size() * items.size()) {}
+
+void NewRunAmounts::take(const DataStore& source, const QString& amount_column) {
+    const int employee = source.column_number("emp_id");
+    const int item = source.column_number("payroll_item_id");
+    const auto index = static_cast<std::uint8_t>(sources_.size());
+    sources_.push_back({&source, source.column_number(amount_column)});
+    for (Row row = 1; row <= source.RowCount(); ++row) {
+        const auto whose = employees_.constFind(source.GetItem(row, employee));
+        const auto which = items_.constFind(source.GetItem(row, item));
+        if (whose != employees_.cend() && which != items_.cend())
+            given_[*whose * item_count_ + *which] = {index, row};
     }
+}
+
+std::optional<Value> NewRunAmounts::amount(std::size_t employee, std::size_t item) const {
+    const Given& given = given_[employee * item_count_ + item];
+    if (given.row == 0)
+        return std::nullopt;
+    const Source& source = sources_[given.source];
+    return source.rows->GetItem(given.row, source.amount);
 }
 
 } // namespace riri

@@ -2,6 +2,10 @@
 
 #include "runtime/datawindow/datastore.h"
 
+#include <QHash>
+
+#include <optional>
+
 namespace riri {
 
 /// Ties a grid with a column per payroll item to the value rows behind it, of which there is one for each
@@ -44,9 +48,35 @@ struct CopiedColumn {
 /// Appends a row to `grid` for each row of `source`: `{{"emp_id", "row_id"}, {"emp_cd", "emp_num"}}`.
 void append_rows(DataStore& grid, const DataStore& source, const std::vector<CopiedColumn>& columns);
 
-/// Gives the value rows of a run, whatever their order, the amounts of `source` for the same employee and
-/// item; both name them `emp_id` and `payroll_item_id`. A pair that the run lacks is passed over, and of two
-/// rows of `source` for one pair the later counts.
-void take_amounts(DataStore& run_values, const DataStore& source, const QString& amount_column);
+/// The amounts of a new run, for each of its employees and items, from sources such as the standards and the
+/// month's results, which name them `emp_id` and `payroll_item_id`. Each source is read once. A pair that
+/// the run lacks is passed over; of two rows of a source for one pair the later counts, and a later source
+/// replaces what an earlier one gave. An employee or item listed twice takes its amounts at the first place.
+class NewRunAmounts {
+public:
+    NewRunAmounts(const std::vector<Value>& employees, const std::vector<Value>& items);
+
+    /// Keeps a reference to the source, which has to outlive this.
+    void take(const DataStore& source, const QString& amount_column);
+    /// By the places in the lists, counted from 0; nothing where no source gives an amount.
+    std::optional<Value> amount(std::size_t employee, std::size_t item) const;
+
+private:
+    struct Source {
+        const DataStore* rows;
+        int amount;
+    };
+    struct Given {
+        std::uint8_t source = 0;
+        Row row = 0;
+    };
+
+    QHash<Value, std::size_t> employees_;
+    QHash<Value, std::size_t> items_;
+    std::size_t item_count_;
+    std::vector<Source> sources_;
+    /// Employee by employee.
+    std::vector<Given> given_;
+};
 
 } // namespace riri

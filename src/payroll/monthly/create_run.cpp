@@ -32,13 +32,11 @@ void w_pr_month_payroll::fill_new_row(Row row) {
     number_runs();
     ue_set_payroll_emp();
     ue_set_item();
-    ue_set_emp_payroll();
-    ue_get_payroll_grade();
     if (takes_assessments())
         ue_get_assess(row);
-    let_go_of_sources();
     ue_rebuild_edit();
-    ue_get_value();
+    fill_new_grid();
+    let_go_of_sources();
 }
 
 /// The run holds all it needs now. The standards of a large unit are as many rows as its amounts, and they
@@ -85,34 +83,60 @@ void w_pr_month_payroll::ue_set_item() {
     }
 }
 
-void w_pr_month_payroll::ue_set_emp_payroll() {
-    std::vector<Value> item_ids;
-    for (Row item = 1; item <= dw_item.RowCount(); ++item)
-        item_ids.push_back(dw_item.GetItem(item, "payroll_item_id"));
+namespace {
 
-    const int employee_column = dw_dgrid1.column_number("emp_id");
-    const int item_column = dw_dgrid1.column_number("payroll_item_id");
-    for (Row employee = 1; employee <= dw_payroll_emp.RowCount(); ++employee) {
-        const Value employee_id = dw_payroll_emp.GetItem(employee, "emp_id");
-        for (const Value& item_id : item_ids) {
-            const Row row = dw_dgrid1.InsertRow();
-            dw_dgrid1.SetItem(row, employee_column, employee_id);
-            dw_dgrid1.SetItem(row, item_column, item_id);
-        }
+std::vector<Value> column_of(const DataStore& rows, const char* column) {
+    std::vector<Value> values;
+    values.reserve(std::size_t(rows.RowCount()));
+    for (Row row = 1; row <= rows.RowCount(); ++row)
+        values.push_back(rows.GetItem(row, column));
+    return values;
+}
+
+} // namespace
+
+/// Each cell starts with its employee's standard or, for those assessed, the result that replaces it (it is
+/// not added to it); where neither has an amount, with the 0 that a value row starts with. Only the grid is
+/// built: the save makes the value rows from it, so that a large run is not held twice while it is worked on.
+void w_pr_month_payroll::fill_new_grid() {
+    if (!grid_is_built_)
+        return;
+    const std::vector<Value> employees = column_of(dw_payroll_emp, "emp_id");
+    const std::vector<Value> items = column_of(dw_item, "payroll_item_id");
+    NewRunAmounts amounts(employees, items);
+    amounts.take(dw_payroll_grade, "item_num");
+    if (takes_assessments())
+        amounts.take(dw_assess_item, "item_value");
+
+    std::vector<int> columns;
+    std::vector<int> employee_columns;
+    for (const auto& [to, from] : {std::pair{"emp_id", "emp_id"}, std::pair{"emp_cd", "hr_emp_emp_num"},
+                                   std::pair{"emp_name", "hr_emp_name"}}) {
+        columns.push_back(dw_edit.column_number(to));
+        employee_columns.push_back(dw_payroll_emp.column_number(from));
     }
+    std::vector<std::size_t> item_of_column;
+    for (Row item = 1; item <= dw_item.RowCount(); ++item)
+        if (const int column = dw_edit.column_number(dw_item.GetItem(item, "payroll_item_cd").text())) {
+            columns.push_back(column);
+            item_of_column.push_back(std::size_t(item - 1));
+        }
+    const Value nothing = 0;
+    dw_edit.append_rows(Row(employees.size()), columns, [&](Row row, std::size_t index) {
+        if (index < employee_columns.size())
+            return dw_payroll_emp.GetItem(row, employee_columns[index]);
+        const std::size_t item = item_of_column[index - employee_columns.size()];
+        return amounts.amount(std::size_t(row - 1), item).value_or(nothing);
+    });
+    dw_edit.Sort();
+    dw_edit.ScrollToRow(1);
 }
 
-void w_pr_month_payroll::ue_get_payroll_grade() {
-    take_amounts(dw_dgrid1, dw_payroll_grade, "item_num");
-}
-
-/// A result replaces the standard; it is not added to it.
 void w_pr_month_payroll::ue_get_assess(Row run) {
     if (dw_assess.RowCount() == 0)
         show_notice("本月尚未进行考核。");
     for (const char* column : {"start_dt", "end_dt"})
         dw_mform->SetItem(run, column, dw_assess.GetItem(1, column));
-    take_amounts(dw_dgrid1, dw_assess_item, "item_value");
 }
 
 } // namespace riri

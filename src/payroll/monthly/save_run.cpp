@@ -61,11 +61,13 @@ std::vector<u_cm_dw*> w_pr_month_payroll::checked_controls() {
     return controls;
 }
 
+// A new run's value rows are made from the grid when it is saved, so until then the grid stands for them.
 int w_pr_month_payroll::check_before_save() {
-    if (!show_whole_run() || w_cm_master_detail_tab::check_before_save() != 1)
+    if (!show_whole_run())
         return -1;
     dw_edit.SelectRow(0, false);
-    return dw_payroll_emp.RowCount() > 0 ? 1 : refuse_empty_details();
+    const bool has_amounts = dw_edit.RowCount() > 0 || dw_dgrid1.RowCount() + dw_dgrid1.FilteredCount() > 0;
+    return dw_payroll_emp.RowCount() > 0 && (has_amounts || !is_editing()) ? 1 : refuse_empty_details();
 }
 
 int w_pr_month_payroll::before_updates() {
@@ -115,7 +117,9 @@ int w_pr_month_payroll::ue_detail_save() {
     link_to_master(dw_payroll_emp);
     if (send_changes(dw_payroll_emp) != 1 || check_station_wages() != 1 || check_unit_budget() != 1)
         return -1;
-    amounts().store();
+    // A new run has a value row for each employee and item, although the grid is all it has until now.
+    amounts().store(is_org_payroll_id.isEmpty() ? AmountGrid::AddRows::ForAllCells
+                                                : AmountGrid::AddRows::ForFilledCells);
     return w_cm_master_detail_tab::ue_detail_save();
 }
 

@@ -101,9 +101,9 @@ private:
     bool takes_assessments() const { return is_status_flg == "A"; }
     void ue_set_payroll_emp();
     void ue_set_item();
-    void ue_set_emp_payroll();
-    void ue_get_payroll_grade();
+    /// The period and a notice of a month without an assessment; `fill_new_grid` takes its results.
     void ue_get_assess(Row run);
+    void fill_new_grid();
     void fill_header(Row run);
     void number_runs();
     void let_go_of_sources();

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace riri {
@@ -137,6 +139,13 @@ public:
 
     /// A New row with the initial values, before `before` or, with 0, at the end. Answers its number or -1.
     Row InsertRow(Row before = 0);
+    /// Appends `count` rows as `InsertRow` and a `SetItem` of each of `columns` would, with the value that
+    /// `cell(row, index)` gives for `columns[index]` in the `row`th of them; nothing leaves the initial
+    /// value. Many rows are made this way at a small part of the cost: the initial values are worked out
+    /// once, and the view and the handlers hear of the rows once, when all are in. Answers the number of the
+    /// first or, for a wrong column, -1.
+    Row append_rows(Row count, std::span<const int> columns,
+                    const std::function<std::optional<Value>(Row, std::size_t)>& cell);
     /// 0 is the current row.
     int DeleteRow(Row row);
     /// Deletes the filtered rows as well.

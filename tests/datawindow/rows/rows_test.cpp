@@ -109,6 +109,68 @@ TEST_F(Rows, StatusesAndOriginalsFollowTheChanges) {
     EXPECT_EQ(staff.GetItemStatus(staff.RowCount()), New) << "it was never sent";
 }
 
+TEST_F(Rows, RowsAppendedAtOnceAreThoseThatInsertingAndSettingEachMakes) {
+    // A text is no amount and a number no name: each is refused alone, and a row given nothing stays New.
+    const std::vector<std::array<Value, 2>> given = {{"e", -2.345_dec}, {"f", "12"}, {12, "x"}, {Value(), 7}};
+    const int columns[] = {1, 4};
+    DataStore inserted{"D_Staff"};
+    for (const auto& cells : given) {
+        const Row row = inserted.InsertRow();
+        for (std::size_t index = 0; index < cells.size(); ++index)
+            inserted.SetItem(row, columns[index], cells[index]);
+    }
+
+    const Row first = staff.RowCount() + 1;
+    EXPECT_EQ(
+        staff.append_rows(Row(given.size()), columns,
+                          [&](Row row, std::size_t index) { return given[std::size_t(row - 1)][index]; }),
+        first);
+    ASSERT_EQ(staff.RowCount(), inserted.RowCount());
+    for (Row row = first; row <= staff.RowCount(); ++row) {
+        EXPECT_EQ(staff.GetItemStatus(row), inserted.GetItemStatus(row)) << row;
+        for (int column = 1; column <= staff.column_count(); ++column) {
+            EXPECT_EQ(staff.GetItem(row, column), inserted.GetItem(row, column)) << row << ", " << column;
+            EXPECT_EQ(staff.GetItemStatus(row, column), inserted.GetItemStatus(row, column))
+                << row << ", " << column;
+        }
+    }
+    EXPECT_EQ(staff.GetItem(first, "pay"), -2.35_dec);
+    EXPECT_EQ(staff.GetItem(first, "unit"), "U1");
+    EXPECT_EQ(staff.GetItemStatus(first + 2), New);
+
+    const int wrong[] = {1, 9};
+    EXPECT_EQ(staff.append_rows(1, wrong, [](Row, std::size_t) { return Value("g"); }), -1);
+    EXPECT_EQ(staff.RowCount(), inserted.RowCount());
+}
+
+TEST_F(Rows, RowsAppendedAtOnceRaiseWhatInsertingEachRaisesAndShowInTheSharersAndSums) {
+    const auto watched = [](WatchedStore& store, WatchedStore& sharer) {
+        store.Reset();
+        store.ShareData(sharer);
+        EXPECT_EQ(store.Modify("create compute(band=summary name=total expression=\"sum(pay)\")"), "");
+        store.heard();
+        sharer.heard();
+    };
+    WatchedStore inserted{"D_Staff"}, inserted_form{"D_Staff"};
+    WatchedStore appended{"D_Staff"}, appended_form{"D_Staff"};
+    watched(inserted, inserted_form);
+    watched(appended, appended_form);
+    const int pay[] = {4};
+    for (int row = 1; row <= 3; ++row)
+        inserted.SetItem(inserted.InsertRow(), pay[0], row);
+    const std::uint64_t before = appended_form.change_stamp();
+    appended.append_rows(3, pay, [](Row row, std::size_t) { return Value(row); });
+
+    EXPECT_NE(appended_form.change_stamp(), before);
+    for (WatchedStore* store : {&appended, &appended_form}) {
+        EXPECT_EQ(store->RowCount(), 3);
+        EXPECT_EQ(store->GetRow(), 1);
+    }
+    EXPECT_EQ(appended.GetItem(1, "total"), 6);
+    EXPECT_EQ(appended.heard(), inserted.heard());
+    EXPECT_EQ(appended_form.heard(), inserted_form.heard());
+}
+
 TEST_F(Rows, UndoReachesHiddenAndDeletedRows) {
     staff.SetItem(2, "pay", 1);
     staff.SetItem(3, "pay", 2);

@@ -135,27 +135,34 @@ TEST_F(ItemGrid, ALargeRunMakesTheRoundTrip) {
     EXPECT_EQ(grid.GetItem(2000, "P40"), 2000);
 }
 
-TEST(RunValues, EachTakesTheAmountOfItsOwnEmployeeAndItemWhereverItLies) {
-    // Item by item, and without li's P02: no count of employees and items leads to these rows. Of two rows
-    // for one pair, the first takes the amount.
-    DataStore run{"d_pr_emp_payroll_item_grid"};
-    const std::vector<std::array<Value, 2>> pairs{{"zhang", "P01"}, {"li", "P01"}, {"zhang", "P02"},
-                                                  {"zhang", "P03"}, {"li", "P03"}, {"li", "P01"}};
-    for (const auto& [employee, item] : pairs)
-        add_row(run, {{"emp_id", employee}, {"payroll_item_id", item}});
+TEST(NewRunAmounts, EachIsTheLastOfItsOwnEmployeeAndItemInTheLastSourceThatHasOne) {
+    // li and P01 stand twice: their second places take nothing. wang is not in the run, and a null id is
+    // nobody's.
+    const std::vector<Value> employees{"zhang", "li", "li", Value()};
+    const std::vector<Value> items{"P01", "P02", "P03", "P01"};
     DataStore standards{"d_pr_wages_grade_grid_a"};
-    const std::vector<std::array<Value, 3>> amounts{{"li", "P03", 6}, {"zhang", "P02", 3},
-                                                    {"li", "P02", 4}, {"wang", "P01", 5},
-                                                    {"li", "P01", 2}, {"li", "P01", 7}};
+    const std::vector<std::array<Value, 3>> amounts{{"li", "P03", 6},   {"zhang", "P02", 3}, {"li", "P02", 4},
+                                                    {"wang", "P01", 5}, {"li", "P01", 2},    {"li", "P01", 7},
+                                                    {Value(), "P01", 9}};
     for (const auto& [employee, item, amount] : amounts)
         add_row(standards, {{"emp_id", employee}, {"payroll_item_id", item}, {"item_num", amount}});
+    DataStore results{"d_pr_wages_grade_grid_a"};
+    add_row(results, {{"emp_id", "li"}, {"payroll_item_id", "P02"}, {"item_num", Value()}});
+    add_row(results, {{"emp_id", "zhang"}, {"payroll_item_id", "P03"}, {"item_num", 8}});
 
-    take_amounts(run, standards, "item_num");
+    NewRunAmounts run(employees, items);
+    run.take(standards, "item_num");
+    run.take(results, "item_num");
 
-    std::vector<Value> taken;
-    for (Row row = 1; row <= run.RowCount(); ++row)
-        taken.push_back(run.GetItem(row, "item_value"));
-    EXPECT_THAT(taken, testing::ElementsAre(0, 7, 3, 0, 6, 0));
+    const std::optional<Value> none;
+    std::vector<std::optional<Value>> taken;
+    for (std::size_t employee = 0; employee < employees.size(); ++employee)
+        for (std::size_t item = 0; item < items.size(); ++item)
+            taken.push_back(run.amount(employee, item));
+    EXPECT_THAT(taken, testing::ElementsAre(none, Value(3), Value(8), none,    //
+                                            Value(7), Value(), Value(6), none, //
+                                            none, none, none, none,            //
+                                            none, none, none, none));
 }
 
 TEST(Formula, NamesBecomeCodesInOnePassAndTheLongestWins) {

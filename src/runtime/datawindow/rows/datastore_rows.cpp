@@ -67,17 +67,55 @@ Row DataStore::ModifiedCount() const {
                             std::ranges::count_if(rows.in(Buffer::Filter), &dw::Record::is_modified));
 }
 
+namespace {
+
+std::vector<Value> initial_cells(const std::vector<dw::Column>& columns) {
+    std::vector<Value> cells;
+    cells.reserve(columns.size());
+    for (const dw::Column& column : columns)
+        cells.push_back(column.initial.isEmpty() ? Value()
+                                                 : dw::converted(column.type, column.initial_value()));
+    return cells;
+}
+
+} // namespace
+
 Row DataStore::InsertRow(Row before) {
     if (!has_object() || before < 0)
         return -1;
-    std::vector<Value> cells;
-    cells.reserve(definition().columns.size());
-    for (const dw::Column& column : definition().columns)
-        cells.push_back(column.initial.isEmpty() ? Value()
-                                                 : dw::converted(column.type, column.initial_value()));
-    const Row row = core_->rows().insert(std::move(cells), ItemStatus::New, before);
+    const Row row = core_->rows().insert(initial_cells(definition().columns), ItemStatus::New, before);
     core_->rows_moved();
     return row;
+}
+
+Row DataStore::append_rows(Row count, std::span<const int> columns,
+                           const std::function<std::optional<Value>(Row, std::size_t)>& cell) {
+    if (!has_object() || count < 0)
+        return -1;
+    const std::vector<dw::Column>& definitions = definition().columns;
+    if (std::ranges::any_of(columns,
+                            [&](int column) { return column < 1 || column > std::ssize(definitions); }))
+        return -1;
+    const Row first = RowCount() + 1;
+    const std::vector<Value> initial = initial_cells(definitions);
+    std::vector<Value> cells;
+    for (Row row = 1; row <= count; ++row) {
+        cells = initial;
+        // A value that SetItem would refuse leaves its cell, and the row stays New if nothing was set.
+        ItemStatus status = ItemStatus::New;
+        for (std::size_t index = 0; index < columns.size(); ++index) {
+            std::optional<Value> given = cell(row, index);
+            if (!given)
+                continue;
+            if (auto held = dw::fitted(definitions[columns[index] - 1].type, *std::move(given))) {
+                cells[columns[index] - 1] = *std::move(held);
+                status = ItemStatus::NewModified;
+            }
+        }
+        core_->rows().insert(dw::Record::make(cells, status), 0, Buffer::Primary);
+    }
+    core_->rows_moved();
+    return first;
 }
 
 int DataStore::DeleteRow(Row row) {
