@@ -1,5 +1,6 @@
 #include "base/payroll/payroll_figures.h"
 
+#include <cstdio>
 #include <ranges>
 
 namespace riri {
@@ -61,18 +62,71 @@ const QString month_rows = R"(
            latest.attrib_02, paid.a1_value, paid.a2_value, paid.sum_value
     FROM )";
 
-/// Of the runs `run` that the condition chooses, by unit, month and employee, reading run by run.
-QString paid_employees(const QString& condition, const CountedItems& items) {
-    return month_rows +
-           QString(R"((SELECT run.org_unit_id, run.year, run.month, cell.emp_id,
-                 sum(CASE WHEN %2 THEN cell.item_value END) AS a1_value,
-                 sum(CASE WHEN %3 THEN cell.item_value END) AS a2_value,
-                 sum(cell.item_value) AS sum_value
-          FROM hr_org_payroll run CROSS JOIN hr_emp_payroll_item cell
-          WHERE %1 AND cell.org_payroll_id = run.row_id AND %4
-          GROUP BY run.org_unit_id, run.year, run.month, cell.emp_id) paid)")
-               .arg(condition, items.wages, items.bonus, items.either) +
-           with_latest_payee(condition);
+const QString of_month = "%1.org_unit_id = :unit AND %1.year = :year AND %1.month = :month";
+
+/// The month's runs, each bound by a name of its own: there are few, and knowing them spares the sums a join
+/// to the runs.
+struct MonthRuns {
+    /// The month's unit, year and month, and then its runs.
+    SqlArguments arguments;
+    static constexpr int month_arguments = 3;
+    QString names;
+
+    /// Whether the row's run is among them, of which there may be none.
+    QString chosen(const char* table) const {
+        return names.isEmpty() ? QString("1 = 0") : QString("%1.org_payroll_id IN (%2)").arg(table, names);
+    }
+    /// The employees whom the runs list, whether or not they are paid in them.
+    QString listed() const {
+        return "SELECT payee.emp_id FROM hr_emp_payroll payee WHERE " + chosen("payee");
+    }
+};
+
+std::optional<MonthRuns> runs_of_month(const SqlArguments& month, Transaction& transaction) {
+    const auto rows = transaction.select_all(
+        "SELECT row_id FROM hr_org_payroll run WHERE " + QString(of_month).arg("run"), month);
+    if (!rows)
+        return std::nullopt;
+    MonthRuns runs = {month, {}};
+    QStringList names;
+    for (const SqlRow& row : *rows) {
+        runs.arguments.push_back({"run" + QString::number(names.size()), row[0]});
+        names << ":" + runs.arguments.back().name;
+    }
+    runs.names = names.join(", ");
+    return runs;
+}
+
+/// Of the month's runs, by employee, with the type and station of the latest run that lists them. Amounts and
+/// lines are read in one pass and grouped once, and the latest line is picked out of each group run by run:
+/// with no join, no part of the month is read again for each employee, however few rows the planner believes
+/// it has.
+QString paid_in_month(const MonthRuns& runs, const CountedItems& items) {
+    const auto of_latest = [&](const char* column) {
+        QString cases;
+        for (const SqlArgument& run : runs.arguments | std::views::drop(runs.month_arguments))
+            cases += QString(" WHEN :%1 THEN max(CASE WHEN part.run_id = :%1 THEN part.%2 END)")
+                         .arg(run.name, column);
+        return cases.isEmpty() ? QString("NULL") : "CASE max(part.run_id)" + cases + " END";
+    };
+    return QString(R"(
+    INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
+                                      a1_value, a2_value, sum_value)
+    SELECT :unit, :year, :month, part.emp_id, max(part.run_id), %6, %7, sum(part.a1), sum(part.a2),
+           sum(part.value)
+    FROM (SELECT cell.emp_id, NULL AS run_id, NULL AS type_id, NULL AS station_id, 1 AS counted,
+                 CASE WHEN %2 THEN cell.item_value END AS a1, CASE WHEN %3 THEN cell.item_value END AS a2,
+                 cell.item_value AS value
+          FROM hr_emp_payroll_item cell
+          WHERE %1 AND %4
+          UNION ALL
+          SELECT payee.emp_id, payee.org_payroll_id, payee.attrib_01, payee.attrib_02, 0, NULL, NULL, NULL
+          FROM hr_emp_payroll payee
+          WHERE %5) part
+    GROUP BY part.emp_id
+    HAVING max(part.counted) = 1)")
+        .arg(runs.chosen("cell"), items.wages, items.bonus, items.either, runs.chosen("payee"),
+             of_latest("type_id"), of_latest("station_id"));
 }
 
 /// The sums of all amounts by run, employee and whether they are wages: each amount is read straight through,
@@ -131,52 +185,51 @@ QString paid_years(const QString& condition) {
         .arg(columns, months, condition);
 }
 
-const QString of_month = "%1.org_unit_id = :unit AND %1.year = :year AND %1.month = :month";
-
-/// The employees whom the runs of the month list, whether or not they are paid in them.
-const QString listed = "SELECT payee.emp_id FROM hr_org_payroll run CROSS JOIN hr_emp_payroll payee WHERE " +
-                       QString(of_month).arg("run") + " AND payee.org_payroll_id = run.row_id";
-const QString listed_gone = listed + " AND payee.emp_id = gone.emp_id";
-
 /// The employees of the month lose their years.
 const QString years_of_month = "DELETE FROM hr_emp_payroll_year WHERE year = :year AND emp_id IN "
                                "(SELECT emp_id FROM hr_emp_payroll_month WHERE " +
                                QString(of_month).arg("hr_emp_payroll_month") + ")";
 
 /// Those whom the runs no longer list get their years back without the month, while its rows still show who
-/// they are. The rest are summed anew once the month is.
-const QString years_without_month = paid_years(
-    "paid.year = :year AND NOT (paid.org_unit_id = :unit AND paid.month = :month) AND paid.emp_id IN "
-    "(SELECT gone.emp_id FROM hr_emp_payroll_month gone WHERE " +
-    QString(of_month).arg("gone") + " AND NOT EXISTS (" + listed_gone + "))");
+/// they are. The rest are summed anew once the month is. Who is no longer listed is found by grouping the
+/// month's rows with the runs' lines, which no stale count of either can make a search of one for each other.
+QString years_without_month(const MonthRuns& runs) {
+    return paid_years(
+        "paid.year = :year AND NOT (paid.org_unit_id = :unit AND paid.month = :month) AND paid.emp_id IN "
+        "(SELECT was.emp_id FROM (SELECT gone.emp_id, 1 AS gone FROM hr_emp_payroll_month gone WHERE " +
+        QString(of_month).arg("gone") + " UNION ALL SELECT payee.emp_id, 0 FROM hr_emp_payroll payee WHERE " +
+        runs.chosen("payee") + ") was GROUP BY was.emp_id HAVING min(was.gone) = 1)");
+}
 
-/// The employees of the month, and those whom its runs list, who have no year yet. They are found first, and
-/// then their months: the planner still counts the years just deleted, and would otherwise read the whole
-/// year against each of them.
-const QString years_of_listed = paid_years(
-    "paid.year = :year AND paid.emp_id IN (SELECT due.emp_id FROM (SELECT emp_id FROM hr_emp_payroll_month "
-    "counted WHERE " +
-    QString(of_month).arg("counted") + " UNION " + listed +
-    ") due WHERE NOT EXISTS (SELECT 1 FROM hr_emp_payroll_year had "
-    "WHERE had.emp_id = due.emp_id AND had.year = :year))");
+/// The employees of the month, and those whom its runs list, who have no year yet: those who have one keep
+/// it.
+QString years_of_listed(const MonthRuns& runs) {
+    return paid_years(
+               "paid.year = :year AND paid.emp_id IN (SELECT emp_id FROM hr_emp_payroll_month counted WHERE " +
+               QString(of_month).arg("counted") + " UNION " + runs.listed() + ")") +
+           " ON CONFLICT DO NOTHING";
+}
 
 SqlArguments arguments_of(const PayrollMonth& paid) {
     return {{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
 }
 
 bool refresh_month(const PayrollMonth& paid, const CountedItems& items, Transaction& transaction) {
-    const SqlArguments month = arguments_of(paid);
-    SqlArguments month_and_items = month;
-    month_and_items.insert(month_and_items.end(), items.arguments.begin(), items.arguments.end());
+    const auto runs = runs_of_month(arguments_of(paid), transaction);
+    if (!runs)
+        return false;
+    SqlArguments runs_and_items = runs->arguments;
+    runs_and_items.insert(runs_and_items.end(), items.arguments.begin(), items.arguments.end());
     const auto remove = [&](const char* table) {
         return transaction.execute(QString("DELETE FROM %1 WHERE ").arg(table) + QString(of_month).arg(table),
-                                   month);
+                                   runs->arguments);
     };
-    return transaction.execute(years_of_month, month) && transaction.execute(years_without_month, month) &&
+    return transaction.execute(years_of_month, runs->arguments) &&
+           transaction.execute(years_without_month(*runs), runs->arguments) &&
            remove("hr_payroll_month_stat") && remove("hr_emp_payroll_month") &&
-           transaction.execute(paid_employees(QString(of_month).arg("run"), items), month_and_items) &&
-           transaction.execute(month_stat.arg(QString(of_month).arg("stat")), month) &&
-           transaction.execute(years_of_month, month);
+           transaction.execute(paid_in_month(*runs, items), runs_and_items) &&
+           transaction.execute(month_stat.arg(QString(of_month).arg("stat")), runs->arguments) &&
+           transaction.execute(years_of_month, runs->arguments);
 }
 
 bool hold_year(int year, Transaction& transaction) {
@@ -198,7 +251,8 @@ bool refresh_year(int year, const std::vector<PayrollMonth>& months, const Count
                in_year,
                [&](const PayrollMonth& month) { return refresh_month(month, items, transaction); }) &&
            std::ranges::all_of(in_year, [&](const PayrollMonth& month) {
-               return transaction.execute(years_of_listed, arguments_of(month));
+               const auto runs = runs_of_month(arguments_of(month), transaction);
+               return runs && transaction.execute(years_of_listed(*runs), runs->arguments);
            });
 }
 
