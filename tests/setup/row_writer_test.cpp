@@ -31,6 +31,34 @@ TEST(RowWriters, ARecordGoesAfterTheRecordThatItNamesThoughAnEarlierRowOfAnother
     EXPECT_EQ(db.count("emp WHERE unit_id = :unit", {{"unit", unit}}), 1);
 }
 
+TEST(RowWriters, TheRecordsOfATableGoTogetherThoughAWaitingRecordOfAnotherTableHasTheIdThatTheyName) {
+    TestDatabase db;
+    const QString audit =
+        "created TIMESTAMP, created_by VARCHAR(15), last_upd TIMESTAMP, last_upd_by VARCHAR(15), "
+        "modification_num INTEGER";
+    db.execute("CREATE TABLE unit (row_id VARCHAR(15) PRIMARY KEY, " + audit +
+               ");"
+               "CREATE TABLE post (row_id VARCHAR(15) PRIMARY KEY, " +
+               audit +
+               ");"
+               "CREATE TABLE emp (row_id VARCHAR(15) PRIMARY KEY, unit_id VARCHAR(15) REFERENCES unit, " +
+               audit + ")");
+    Transaction clerk;
+    db.connect(clerk);
+    RowWriter writer(clerk, QDate(2026, 12, 1));
+
+    // The unit's id is also that of the first post, which waits after the first employee.
+    const QString unit = writer.add_record("unit", {});
+    for (int employee = 1; employee <= 5; ++employee) {
+        writer.add_record("emp", {{"unit_id", unit}});
+        writer.add_record("post", {});
+    }
+
+    ASSERT_TRUE(writer.finish()) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.count("emp"), 5);
+    EXPECT_EQ(writer.groups_sent(), 3);
+}
+
 /// An amount needs its employee's line of the run, which it names by the run and the employee rather than by
 /// the line's id.
 class LinesAndAmounts : public testing::Test {
