@@ -48,19 +48,24 @@ private:
         std::size_t field;
         const Table* table;
     };
-    struct Table {
-        QStringList unused_ids;
-        qsizetype ids_drawn = 0;
-        /// Where the rows go, for the columns used last.
-        std::shared_ptr<const SqlInsertion> insertion;
+    /// Rows of a table with the same columns.
+    struct Shape {
         std::vector<std::string_view> columns;
-        /// The columns that hold ids of records and their tables, read from the database with the first row.
-        std::vector<std::pair<QString, const Table*>> keys;
-        bool keys_read = false;
-        /// The keys among `columns`.
+        std::shared_ptr<const SqlInsertion> insertion;
+        /// The columns that hold ids of records.
         std::vector<Reference> references;
         /// The last of `groups_` that holds rows of `insertion`.
         std::size_t group = no_group;
+    };
+    struct Table {
+        QStringList unused_ids;
+        qsizetype ids_drawn = 0;
+        /// The columns that hold ids of records and their tables, read from the database with the first row.
+        std::vector<std::pair<QString, const Table*>> keys;
+        bool keys_read = false;
+        /// Each set of columns that rows have had, and the one used last.
+        std::vector<Shape> shapes;
+        std::size_t last_shape = 0;
         /// The group of each waiting record.
         QHash<QString, std::size_t> waiting;
     };
@@ -70,13 +75,19 @@ private:
         std::vector<SqlBatch::Entry> entries;
     };
 
-    Table& table(std::string_view name);
+    Table& table_named(std::string_view name);
     /// Reads which columns of the table hold ids of records, and of which tables.
     void read_keys(std::string_view name, Table& table);
     /// `id` is that of a record.
     void add(std::string_view table, Fields fields, const std::optional<QString>& id);
-    /// Whether one of the values names a record in a group after this one.
-    static bool names_later_record(const Table& table, const Fields& fields, std::size_t group);
+    Shape& shape_of(std::string_view name, Table& table, const Fields& fields);
+    /// The tables of the records that the values name in groups after the shape's.
+    static std::vector<const Table*> tables_named_later(const Shape& shape, const Fields& fields);
+    /// Gives each table's rows a new group after those of `moved`, which had to leave the group `place` for
+    /// records of the `later` tables: in their order, but with the `later` tables moved before `moved`.
+    void reopen_after_move(const Shape& moved, std::size_t place, const std::vector<const Table*>& later);
+    /// A new group at the end for each, in this order, before which no row may join a group.
+    void reopen(const std::vector<Shape*>& order);
     /// `group`, or a new one at the end.
     std::size_t take(std::size_t group, std::shared_ptr<const SqlInsertion> insertion, SqlBatch::Entry entry);
     void flush();

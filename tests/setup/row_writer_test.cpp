@@ -59,6 +59,39 @@ TEST(RowWriters, TheRecordsOfATableGoTogetherThoughAWaitingRecordOfAnotherTableH
     EXPECT_EQ(writer.groups_sent(), 3);
 }
 
+/// An employee is written with the columns that he has, and his notes name him.
+TEST(RowWriters, RecordsOfTheSameColumnsGoTogetherThoughTheColumnsOfTheRecordsThatTheyNameVary) {
+    TestDatabase db;
+    const QString audit =
+        "created TIMESTAMP, created_by VARCHAR(15), last_upd TIMESTAMP, last_upd_by VARCHAR(15), "
+        "modification_num INTEGER";
+    db.execute("CREATE TABLE unit (row_id VARCHAR(15) PRIMARY KEY, " + audit +
+               ");"
+               "CREATE TABLE emp (row_id VARCHAR(15) PRIMARY KEY, unit_id VARCHAR(15) REFERENCES unit, "
+               "name VARCHAR(15), " +
+               audit +
+               ");"
+               "CREATE TABLE note (row_id VARCHAR(15) PRIMARY KEY, emp_id VARCHAR(15) REFERENCES emp, " +
+               audit + ")");
+    Transaction clerk;
+    db.connect(clerk);
+    RowWriter writer(clerk, QDate(2026, 12, 1));
+
+    const QString unit = writer.add_record("unit", {});
+    for (int employee = 1; employee <= 20; ++employee) {
+        RowWriter::Fields fields = {{"unit_id", unit}};
+        if (employee % 2 == 0)
+            fields.push_back({"name", "张三"});
+        writer.add_record("note", {{"emp_id", writer.add_record("emp", std::move(fields))}});
+    }
+
+    ASSERT_TRUE(writer.finish()) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.count("note"), 20);
+    // The first note of an employee with a name waits for him, and the rest follow the employees of their
+    // kind.
+    EXPECT_EQ(writer.groups_sent(), 8);
+}
+
 /// An amount needs its employee's line of the run, which it names by the run and the employee rather than by
 /// the line's id.
 class LinesAndAmounts : public testing::Test {
