@@ -228,6 +228,21 @@ TEST_F(Transactions, ALookUpTellsANullFromNoRowAndFromAFailure) {
     }
 }
 
+TEST_F(Transactions, ForeignKeysAreReadFromTheCatalogue) {
+    db.execute("CREATE TABLE line (run VARCHAR(15), emp VARCHAR(15), UNIQUE (run, emp));"
+               "CREATE TABLE amount (emp VARCHAR(15), run VARCHAR(15), unit_id VARCHAR(15) REFERENCES unit, "
+               "FOREIGN KEY (run, emp) REFERENCES line (run, emp))");
+    using testing::UnorderedElementsAre;
+
+    EXPECT_THAT(clerk.foreign_keys("amount").value(),
+                UnorderedElementsAre(ForeignKey{{"unit_id"}, "unit", {"id"}},
+                                     ForeignKey{{"run", "emp"}, "line", {"run", "emp"}}));
+    EXPECT_THAT(clerk.foreign_keys("pay").value(),
+                testing::ElementsAre(ForeignKey{{"unit_id"}, "unit", {"id"}}));
+    for (const QString table : {"unit", "missing"})
+        EXPECT_THAT(clerk.foreign_keys(table).value(), testing::IsEmpty()) << table.toStdString();
+}
+
 TEST(NewDatabase, IsPreparedAndFilledInOneTransaction) {
     TestDatabase db(TestDatabase::Start::Bare);
     Transaction& setup = db.connection();

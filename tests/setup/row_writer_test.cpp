@@ -31,6 +31,67 @@ TEST(RowWriters, ARecordGoesAfterTheRecordThatItNamesThoughAnEarlierRowOfAnother
     EXPECT_EQ(db.count("emp WHERE unit_id = :unit", {{"unit", unit}}), 1);
 }
 
+TEST(RowWriters, TheRecordsOfATableGoTogetherThoughAWaitingRecordOfAnotherTableHasTheIdThatTheyName) {
+    TestDatabase db;
+    const QString audit =
+        "created TIMESTAMP, created_by VARCHAR(15), last_upd TIMESTAMP, last_upd_by VARCHAR(15), "
+        "modification_num INTEGER";
+    db.execute("CREATE TABLE unit (row_id VARCHAR(15) PRIMARY KEY, " + audit +
+               ");"
+               "CREATE TABLE post (row_id VARCHAR(15) PRIMARY KEY, " +
+               audit +
+               ");"
+               "CREATE TABLE emp (row_id VARCHAR(15) PRIMARY KEY, unit_id VARCHAR(15) REFERENCES unit, " +
+               audit + ")");
+    Transaction clerk;
+    db.connect(clerk);
+    RowWriter writer(clerk, QDate(2026, 12, 1));
+
+    // The unit's id is also that of the first post, which waits after the first employee.
+    const QString unit = writer.add_record("unit", {});
+    for (int employee = 1; employee <= 5; ++employee) {
+        writer.add_record("emp", {{"unit_id", unit}});
+        writer.add_record("post", {});
+    }
+
+    ASSERT_TRUE(writer.finish()) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.count("emp"), 5);
+    EXPECT_EQ(writer.groups_sent(), 3);
+}
+
+/// An employee is written with the columns that he has, and his notes name him.
+TEST(RowWriters, RecordsOfTheSameColumnsGoTogetherThoughTheColumnsOfTheRecordsThatTheyNameVary) {
+    TestDatabase db;
+    const QString audit =
+        "created TIMESTAMP, created_by VARCHAR(15), last_upd TIMESTAMP, last_upd_by VARCHAR(15), "
+        "modification_num INTEGER";
+    db.execute("CREATE TABLE unit (row_id VARCHAR(15) PRIMARY KEY, " + audit +
+               ");"
+               "CREATE TABLE emp (row_id VARCHAR(15) PRIMARY KEY, unit_id VARCHAR(15) REFERENCES unit, "
+               "name VARCHAR(15), " +
+               audit +
+               ");"
+               "CREATE TABLE note (row_id VARCHAR(15) PRIMARY KEY, emp_id VARCHAR(15) REFERENCES emp, " +
+               audit + ")");
+    Transaction clerk;
+    db.connect(clerk);
+    RowWriter writer(clerk, QDate(2026, 12, 1));
+
+    const QString unit = writer.add_record("unit", {});
+    for (int employee = 1; employee <= 20; ++employee) {
+        RowWriter::Fields fields = {{"unit_id", unit}};
+        if (employee % 2 == 0)
+            fields.push_back({"name", "张三"});
+        writer.add_record("note", {{"emp_id", writer.add_record("emp", std::move(fields))}});
+    }
+
+    ASSERT_TRUE(writer.finish()) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.count("note"), 20);
+    // The first note of an employee with a name waits for him, and the rest follow the employees of their
+    // kind.
+    EXPECT_EQ(writer.groups_sent(), 8);
+}
+
 /// An amount needs its employee's line of the run, which it names by the run and the employee rather than by
 /// the line's id.
 class LinesAndAmounts : public testing::Test {

@@ -115,6 +115,9 @@ public:
     /// Stores in a new database those functions that are not supplied anew to each connection.
     virtual Status store_functions() = 0;
     virtual QString table_names_query() const = 0;
+    /// The foreign keys of the table `:table`, a row for each of their columns: the key, the column, the
+    /// table that it refers to and that table's column, in the order of the keys and of their columns.
+    virtual QString foreign_keys_query() const = 0;
     /// What makes a SELECT hold its rows.
     virtual QString hold_clause() const = 0;
     /// What keeps others from changing or holding any row of the table, or nothing where a transaction holds

@@ -326,6 +326,16 @@ public:
     QString table_names_query() const override {
         return "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()";
     }
+    QString foreign_keys_query() const override {
+        return "SELECT k.conname::text, own.attname::text, other.relname::text, referred.attname::text "
+               "FROM pg_constraint AS k "
+               "CROSS JOIN LATERAL unnest(k.conkey, k.confkey) WITH ORDINALITY AS pair(own, referred, place) "
+               "JOIN pg_attribute AS own ON own.attrelid = k.conrelid AND own.attnum = pair.own "
+               "JOIN pg_attribute AS referred ON referred.attrelid = k.confrelid AND referred.attnum = pair.referred "
+               "JOIN pg_class AS other ON other.oid = k.confrelid "
+               "WHERE k.contype = 'f' AND k.conrelid = to_regclass(:table) "
+               "ORDER BY k.conname, pair.place";
+    }
 
     // Rows that refer to a held one can still be added.
     QString hold_clause() const override { return " FOR NO KEY UPDATE"; }

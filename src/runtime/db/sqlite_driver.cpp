@@ -207,6 +207,13 @@ public:
     QString table_names_query() const override {
         return "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND name NOT GLOB 'sqlite_*'";
     }
+    // A key that names no columns of the table it refers to means that table's primary key.
+    QString foreign_keys_query() const override {
+        return "SELECT fk.id, fk.\"from\", fk.\"table\", coalesce(fk.\"to\", own.name) "
+               "FROM pragma_foreign_key_list(:table) AS fk "
+               "LEFT JOIN pragma_table_info(fk.\"table\") AS own ON own.pk = fk.seq + 1 "
+               "ORDER BY fk.id, fk.seq";
+    }
 
     // A transaction holds the whole file.
     QString hold_clause() const override { return {}; }

@@ -166,6 +166,22 @@ std::optional<QStringList> Transaction::table_names() {
     return names;
 }
 
+std::optional<std::vector<ForeignKey>> Transaction::foreign_keys(const QString& table) {
+    const auto rows = select_all(session_->driver() ? session_->driver()->foreign_keys_query() : QString(),
+                                 {{"table", table}});
+    if (!rows)
+        return std::nullopt;
+    std::vector<ForeignKey> keys;
+    for (qsizetype row = 0; row < std::ssize(*rows); ++row) {
+        const SqlRow& column = (*rows)[row];
+        if (row == 0 || column[0] != (*rows)[row - 1][0])
+            keys.push_back({{}, column[2].text(), {}});
+        keys.back().columns << column[1].text();
+        keys.back().referred_columns << column[3].text();
+    }
+    return keys;
+}
+
 TransactionGuard::TransactionGuard(Transaction& transaction) : transaction_(transaction) {
     transaction_.session_->begin();
 }

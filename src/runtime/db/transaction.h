@@ -48,6 +48,16 @@ struct [[nodiscard]] Lookup {
     bool failed() const { return outcome == Outcome::Failed; }
 };
 
+/// Columns of a table that hold the values of those of a row of another table, or of its own.
+struct ForeignKey {
+    QStringList columns;
+    QString referred_table;
+    /// As many as `columns`, in their order.
+    QStringList referred_columns;
+
+    bool operator==(const ForeignKey&) const = default;
+};
+
 /// Rising record ids drawn at once. Each is written out only when it is asked for, since the save of a large
 /// run draws hundreds of thousands.
 class IdBlock {
@@ -153,6 +163,8 @@ public:
     [[nodiscard]] bool prepare_new_database();
     /// The tables and views that the database holds, sorted.
     [[nodiscard]] std::optional<QStringList> table_names();
+    /// The foreign keys of a table, none for a table that is missing.
+    [[nodiscard]] std::optional<std::vector<ForeignKey>> foreign_keys(const QString& table);
 
 private:
     friend class TransactionGuard;
