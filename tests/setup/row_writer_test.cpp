@@ -6,18 +6,30 @@
 namespace riri {
 namespace {
 
-TEST(RowWriters, ARecordGoesAfterTheRecordThatItNamesThoughAnEarlierRowOfAnotherTableHasItsId) {
+/// Tables with the columns that every record gets, and a writer into them.
+class Writing : public testing::Test {
+protected:
+    /// Each table, with its columns beyond the id and the audit columns.
+    void make_tables(const std::vector<std::pair<QString, QString>>& tables) {
+        QStringList statements;
+        for (const auto& [name, columns] : tables)
+            statements << "CREATE TABLE " + name +
+                              " (row_id VARCHAR(15) PRIMARY KEY, created TIMESTAMP, created_by VARCHAR(15), "
+                              "last_upd TIMESTAMP, last_upd_by VARCHAR(15), modification_num INTEGER" +
+                              (columns.isEmpty() ? QString() : ", " + columns) + ")";
+        db.execute(statements.join(";"));
+        db.connect(clerk);
+    }
+
     TestDatabase db;
-    const QString audit =
-        "created TIMESTAMP, created_by VARCHAR(15), last_upd TIMESTAMP, last_upd_by VARCHAR(15), "
-        "modification_num INTEGER";
-    db.execute("CREATE TABLE unit (row_id VARCHAR(15) PRIMARY KEY, " + audit +
-               ");"
-               "CREATE TABLE emp (row_id VARCHAR(15) PRIMARY KEY, unit_id VARCHAR(15) REFERENCES unit, " +
-               audit + ")");
     Transaction clerk;
-    db.connect(clerk);
-    RowWriter writer(clerk, QDate(2026, 12, 1));
+    RowWriter writer{clerk, QDate(2026, 12, 1)};
+};
+
+using RowWriters = Writing;
+
+TEST_F(RowWriters, ARecordGoesAfterTheRecordThatItNamesThoughAnEarlierRowOfAnotherTableHasItsId) {
+    make_tables({{"unit", ""}, {"emp", "unit_id VARCHAR(15) REFERENCES unit"}});
 
     // Each table draws its own ids, so that the second unit and the second employee share theirs.
     writer.add_record("emp", {{"unit_id", {}}});
@@ -31,21 +43,8 @@ TEST(RowWriters, ARecordGoesAfterTheRecordThatItNamesThoughAnEarlierRowOfAnother
     EXPECT_EQ(db.count("emp WHERE unit_id = :unit", {{"unit", unit}}), 1);
 }
 
-TEST(RowWriters, TheRecordsOfATableGoTogetherThoughAWaitingRecordOfAnotherTableHasTheIdThatTheyName) {
-    TestDatabase db;
-    const QString audit =
-        "created TIMESTAMP, created_by VARCHAR(15), last_upd TIMESTAMP, last_upd_by VARCHAR(15), "
-        "modification_num INTEGER";
-    db.execute("CREATE TABLE unit (row_id VARCHAR(15) PRIMARY KEY, " + audit +
-               ");"
-               "CREATE TABLE post (row_id VARCHAR(15) PRIMARY KEY, " +
-               audit +
-               ");"
-               "CREATE TABLE emp (row_id VARCHAR(15) PRIMARY KEY, unit_id VARCHAR(15) REFERENCES unit, " +
-               audit + ")");
-    Transaction clerk;
-    db.connect(clerk);
-    RowWriter writer(clerk, QDate(2026, 12, 1));
+TEST_F(RowWriters, TheRecordsOfATableGoTogetherThoughAWaitingRecordOfAnotherTableHasTheIdThatTheyName) {
+    make_tables({{"unit", ""}, {"post", ""}, {"emp", "unit_id VARCHAR(15) REFERENCES unit"}});
 
     // The unit's id is also that of the first post, which waits after the first employee.
     const QString unit = writer.add_record("unit", {});
@@ -60,22 +59,10 @@ TEST(RowWriters, TheRecordsOfATableGoTogetherThoughAWaitingRecordOfAnotherTableH
 }
 
 /// An employee is written with the columns that he has, and his notes name him.
-TEST(RowWriters, RecordsOfTheSameColumnsGoTogetherThoughTheColumnsOfTheRecordsThatTheyNameVary) {
-    TestDatabase db;
-    const QString audit =
-        "created TIMESTAMP, created_by VARCHAR(15), last_upd TIMESTAMP, last_upd_by VARCHAR(15), "
-        "modification_num INTEGER";
-    db.execute("CREATE TABLE unit (row_id VARCHAR(15) PRIMARY KEY, " + audit +
-               ");"
-               "CREATE TABLE emp (row_id VARCHAR(15) PRIMARY KEY, unit_id VARCHAR(15) REFERENCES unit, "
-               "name VARCHAR(15), " +
-               audit +
-               ");"
-               "CREATE TABLE note (row_id VARCHAR(15) PRIMARY KEY, emp_id VARCHAR(15) REFERENCES emp, " +
-               audit + ")");
-    Transaction clerk;
-    db.connect(clerk);
-    RowWriter writer(clerk, QDate(2026, 12, 1));
+TEST_F(RowWriters, RecordsOfTheSameColumnsGoTogetherThoughTheColumnsOfTheRecordsThatTheyNameVary) {
+    make_tables({{"unit", ""},
+                 {"emp", "unit_id VARCHAR(15) REFERENCES unit, name VARCHAR(15)"},
+                 {"note", "emp_id VARCHAR(15) REFERENCES emp"}});
 
     const QString unit = writer.add_record("unit", {});
     for (int employee = 1; employee <= 20; ++employee) {
@@ -94,34 +81,21 @@ TEST(RowWriters, RecordsOfTheSameColumnsGoTogetherThoughTheColumnsOfTheRecordsTh
 
 /// An amount needs its employee's line of the run, which it names by the run and the employee rather than by
 /// the line's id.
-class LinesAndAmounts : public testing::Test {
+class LinesAndAmounts : public Writing {
 protected:
     LinesAndAmounts() {
-        const QString audit =
-            "created TIMESTAMP, created_by VARCHAR(15), last_upd TIMESTAMP, last_upd_by VARCHAR(15), "
-            "modification_num INTEGER";
-        db.execute("CREATE TABLE station (row_id VARCHAR(15) PRIMARY KEY, " + audit +
-                   ");"
-                   "CREATE TABLE post (row_id VARCHAR(15) PRIMARY KEY, " +
-                   audit +
-                   ");"
-                   "CREATE TABLE line (row_id VARCHAR(15) PRIMARY KEY, run VARCHAR(15), emp VARCHAR(15), "
-                   "place_id VARCHAR(15), " +
-                   audit +
-                   ", UNIQUE (run, emp));"
-                   "CREATE TABLE amount (row_id VARCHAR(15) PRIMARY KEY, run VARCHAR(15), emp VARCHAR(15), " +
-                   audit + ", FOREIGN KEY (run, emp) REFERENCES line (run, emp))");
-        db.connect(clerk);
+        make_tables(
+            {{"station", ""},
+             {"post", ""},
+             {"line", "run VARCHAR(15), emp VARCHAR(15), place_id VARCHAR(15), UNIQUE (run, emp)"},
+             {"amount",
+              "run VARCHAR(15), emp VARCHAR(15), FOREIGN KEY (run, emp) REFERENCES line (run, emp)"}});
     }
 
     void pay(const QString& employee, const QString& place) {
         writer.add_record("line", {{"run", "r"}, {"emp", employee}, {"place_id", place}});
         writer.add_record("amount", {{"run", "r"}, {"emp", employee}});
     }
-
-    TestDatabase db;
-    Transaction clerk;
-    RowWriter writer{clerk, QDate(2026, 12, 1)};
 };
 
 /// A line that has to wait for a record added after the earlier lines takes the amounts after it with it.
