@@ -3,21 +3,30 @@
 namespace riri {
 namespace {
 
-/// Each with the statements that drop it and make it again. The server quotes the names, and writes each
-/// definition as it keeps it.
+/// Each with the statements that drop it and make it again: the foreign keys before the keys that they refer
+/// to, and these before the indexes, which are then made in the opposite order. The server quotes the names,
+/// and writes each definition as it keeps it. The counters keep theirs, as they give the loaded rows their
+/// ids.
 constexpr auto set_aside_query = R"(
-    SELECT format('DROP INDEX %I', made.relname), pg_get_indexdef(made.oid)
-    FROM pg_index kept
-    JOIN pg_class made ON made.oid = kept.indexrelid
-    WHERE made.relnamespace = current_schema()::regnamespace AND NOT kept.indisunique
-    UNION ALL
-    SELECT format('ALTER TABLE %I DROP CONSTRAINT %I', own.relname, k.conname),
+    SELECT CASE k.contype WHEN 'f' THEN 0 ELSE 1 END AS step,
+           format('ALTER TABLE %I DROP CONSTRAINT %I', own.relname, k.conname),
            format('ALTER TABLE %I ADD CONSTRAINT %I %s', own.relname, k.conname, pg_get_constraintdef(k.oid))
     FROM pg_constraint k
     JOIN pg_class own ON own.oid = k.conrelid
-    WHERE own.relnamespace = current_schema()::regnamespace AND k.contype = 'f')";
+    WHERE own.relnamespace = current_schema()::regnamespace AND own.relname <> 'sc_sequence'
+      AND k.contype IN ('f', 'p', 'u')
+    UNION ALL
+    SELECT 2, format('DROP INDEX %I', made.relname), pg_get_indexdef(made.oid)
+    FROM pg_index kept
+    JOIN pg_class made ON made.oid = kept.indexrelid
+    JOIN pg_class own ON own.oid = kept.indrelid
+    WHERE own.relnamespace = current_schema()::regnamespace AND own.relname <> 'sc_sequence'
+      AND NOT EXISTS (SELECT FROM pg_constraint k WHERE k.conindid = made.oid AND k.conrelid = own.oid)
+    ORDER BY step)";
 
 constexpr auto amounts_trigger = "TRIGGER hr_emp_payroll_item_added";
+/// For the check of the amounts, which joins them to all the lines, as for the recount after it.
+constexpr int working_memory = 256;
 
 } // namespace
 
@@ -29,10 +38,12 @@ bool LoadingChecks::set_aside(Transaction& database) {
     if (!rows)
         return false;
     QStringList dropping{QString("ALTER TABLE hr_emp_payroll_item DISABLE ") + amounts_trigger};
-    QStringList making{QString("ALTER TABLE hr_emp_payroll_item ENABLE ") + amounts_trigger};
+    // Each index of the largest tables is sorted in memory, rather than in pieces on disk.
+    QStringList making{"SET LOCAL maintenance_work_mem = '256MB'",
+                       QString("ALTER TABLE hr_emp_payroll_item ENABLE ") + amounts_trigger};
     for (const SqlRow& row : *rows) {
-        dropping << row[0].text();
-        making << row[1].text();
+        dropping << row[1].text();
+        making.insert(2, row[2].text());
     }
     if (!database.execute_script(dropping.join(";\n")))
         return false;
@@ -45,7 +56,7 @@ bool LoadingChecks::restore(Transaction& database) {
         return true;
     // The planner knows nothing yet of the rows, which the check of the amounts and the recount read.
     return database.execute_script(std::exchange(restoring_, QString())) && database.execute("ANALYZE") &&
-           check_stored_amounts(database);
+           database.allow_working_memory(working_memory) && check_stored_amounts(database);
 }
 
 bool check_stored_amounts(Transaction& database) {

@@ -8,11 +8,11 @@ namespace riri {
 /// quicker to make or check once, over all the rows, after they are in.
 class LoadingChecks {
 public:
-    /// Drops the foreign keys and the indexes that keep nothing unique, and stops the check of each
-    /// statement's amounts, until `restore`. SQLite keeps them all: it checks a key in the row's own step and
-    /// adds to an index as quickly as it would build one. Joins the open guard.
+    /// Drops the keys and indexes of the tables, and stops the check of each statement's amounts, until
+    /// `restore`. SQLite keeps them all, as it declares its keys only with a table. Joins the open guard.
     [[nodiscard]] bool set_aside(Transaction& database);
-    /// Makes again what was set aside, and refuses what any of it would have refused.
+    /// Makes again what was set aside, and refuses what any of it would have refused: a loaded row that
+    /// breaks a key fails the whole of the work.
     [[nodiscard]] bool restore(Transaction& database);
 
 private:
