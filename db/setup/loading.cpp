@@ -38,13 +38,14 @@ bool LoadingChecks::set_aside(Transaction& database) {
     if (!rows)
         return false;
     QStringList dropping{QString("ALTER TABLE hr_emp_payroll_item DISABLE ") + amounts_trigger};
-    // Each index of the largest tables is sorted in memory, rather than in pieces on disk.
-    QStringList making{"SET LOCAL maintenance_work_mem = '256MB'",
-                       QString("ALTER TABLE hr_emp_payroll_item ENABLE ") + amounts_trigger};
+    QStringList making;
     for (const SqlRow& row : *rows) {
         dropping << row[1].text();
-        making.insert(2, row[2].text());
+        making.prepend(row[2].text());
     }
+    making.prepend(QString("ALTER TABLE hr_emp_payroll_item ENABLE ") + amounts_trigger);
+    // Each index of the largest tables is sorted in memory, rather than in pieces on disk.
+    making.prepend("SET LOCAL maintenance_work_mem = '256MB'");
     if (!database.execute_script(dropping.join(";\n")))
         return false;
     restoring_ = making.join(";\n");
