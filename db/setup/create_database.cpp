@@ -4,6 +4,7 @@
 #include "base/payroll/payroll_figures.h"
 #include "base/units/unit_levels.h"
 #include "setup/base_rows.h"
+#include "setup/loading.h"
 #include "setup/sample/company.h"
 #include "setup/schema.h"
 #include "setup/upgrade.h"
@@ -29,9 +30,11 @@ SetupResult create_database(Transaction& database, const SetupOptions& options) 
     if (tables && !tables->isEmpty())
         return {NotEmpty};
 
+    LoadingChecks checks;
     const bool created = tables && database.prepare_new_database() &&
                          database.execute_script(schema_script(*database.dbms())) &&
-                         write_rows(database, options) && CD_REFRESH_UNIT_LEVEL(database) &&
+                         checks.set_aside(database) && write_rows(database, options) &&
+                         checks.restore(database) && CD_REFRESH_UNIT_LEVEL(database) &&
                          recount_figures(database) && record_schema_version(database) && work.commit();
     return created ? SetupResult{Created} : SetupResult{Failed, database.SQLErrText};
 }

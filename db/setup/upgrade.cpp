@@ -3,6 +3,7 @@
 #include "base/attendance/attendance_figures.h"
 #include "base/payroll/payroll_figures.h"
 #include "setup/base_rows.h"
+#include "setup/loading.h"
 #include "setup/schema.h"
 
 namespace riri {
@@ -41,23 +42,7 @@ bool refer_amounts_to_run_lines(Transaction& database) {
     return database.execute_script(
                "ALTER TABLE hr_emp_payroll_item DROP CONSTRAINT hr_emp_payroll_item_emp_id_fkey,"
                "DROP CONSTRAINT hr_emp_payroll_item_payroll_item_id_fkey") &&
-           database.execute_script(schema_script(dbms, "amount_checks")) && database.execute_script(R"(
-               DO $$
-               DECLARE
-                   stray RECORD;
-               BEGIN
-                   SELECT amount.row_id, amount.org_payroll_id, amount.emp_id INTO stray
-                   FROM hr_emp_payroll_item amount
-                   LEFT JOIN hr_emp_payroll line
-                       ON line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id
-                   WHERE amount.org_payroll_id IS NOT NULL AND amount.emp_id IS NOT NULL AND line.row_id IS NULL
-                   LIMIT 1;
-                   IF FOUND THEN
-                       RAISE foreign_key_violation USING
-                           MESSAGE = format('The amount %s names employee %s, whom run %s does not list.',
-                                            stray.row_id, stray.emp_id, stray.org_payroll_id);
-                   END IF;
-               END $$)");
+           database.execute_script(schema_script(dbms, "amount_checks")) && check_stored_amounts(database);
 }
 
 /// Each takes a database from the version before its number to its number.

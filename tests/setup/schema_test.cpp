@@ -1,6 +1,7 @@
 #include "base/payroll/payroll_figures.h"
 #include "company/company.h"
 #include "company/income_recount.h"
+#include "setup/schema.h"
 #include "setup/upgrade.h"
 
 namespace riri {
@@ -245,6 +246,29 @@ TEST_F(Schema, AnOlderDatabaseGetsTheIndexesOfListsWhenUpgraded) {
         EXPECT_EQ(db.value(index_count), 1);
         EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version());
     }
+}
+
+TEST_F(Schema, ANewDatabaseHasEveryKeyIndexAndCheckOfItsSchemaThoughItsRowsWereLoadedWithoutThem) {
+    const Dbms dbms = TestDatabase::dbms();
+    const QString definitions =
+        dbms == Dbms::PostgreSQL
+            ? "SELECT pg_get_indexdef(indexrelid) FROM pg_index JOIN pg_class ON pg_class.oid = indexrelid "
+              "WHERE relnamespace = current_schema()::regnamespace "
+              "UNION ALL SELECT conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid) "
+              "FROM pg_constraint WHERE connamespace = current_schema()::regnamespace "
+              "UNION ALL SELECT tgrelid::regclass || ' ' || tgname || ' ' || tgenabled::text FROM pg_trigger "
+              "WHERE NOT tgisinternal"
+            : "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_master";
+    TestDatabase schema_alone{TestDatabase::Start::Bare};
+    ASSERT_TRUE(schema_alone.connection().prepare_new_database());
+    ASSERT_TRUE(schema_alone.connection().execute_script(schema_script(dbms)));
+
+    const auto sorted = [&](TestDatabase& database) {
+        QStringList lines = database.lines(definitions);
+        lines.sort();
+        return lines;
+    };
+    EXPECT_EQ(sorted(db), sorted(schema_alone));
 }
 
 } // namespace

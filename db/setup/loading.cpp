@@ -1,0 +1,93 @@
+#include "setup/loading.h"
+
+namespace riri {
+namespace {
+
+/// Each with the statements that drop it and make it again: the foreign keys before the keys that they refer
+/// to, and these before the indexes, which are then made in the opposite order. The server quotes the names,
+/// and writes each definition as it keeps it. The counters keep theirs, as they give the loaded rows their
+/// ids.
+constexpr auto set_aside_query = R"(
+    SELECT CASE k.contype WHEN 'f' THEN 0 ELSE 1 END AS step,
+           format('ALTER TABLE %I DROP CONSTRAINT %I', own.relname, k.conname),
+           format('ALTER TABLE %I ADD CONSTRAINT %I %s', own.relname, k.conname, pg_get_constraintdef(k.oid))
+    FROM pg_constraint k
+    JOIN pg_class own ON own.oid = k.conrelid
+    WHERE own.relnamespace = current_schema()::regnamespace AND own.relname <> 'sc_sequence'
+      AND k.contype IN ('f', 'p', 'u')
+    UNION ALL
+    SELECT 2, format('DROP INDEX %I', made.relname), pg_get_indexdef(made.oid)
+    FROM pg_index kept
+    JOIN pg_class made ON made.oid = kept.indexrelid
+    JOIN pg_class own ON own.oid = kept.indrelid
+    WHERE own.relnamespace = current_schema()::regnamespace AND own.relname <> 'sc_sequence'
+      AND NOT EXISTS (SELECT FROM pg_constraint k WHERE k.conindid = made.oid AND k.conrelid = own.oid)
+    ORDER BY step)";
+
+constexpr auto amounts_trigger = "TRIGGER hr_emp_payroll_item_added";
+/// For the check of the amounts, which joins them to all the lines, as for the recount after it.
+constexpr int working_memory = 256;
+
+} // namespace
+
+bool LoadingChecks::set_aside(Transaction& database) {
+    restoring_.clear();
+    if (database.dbms() != Dbms::PostgreSQL)
+        return true;
+    const auto rows = database.select_all(set_aside_query);
+    if (!rows)
+        return false;
+    QStringList dropping{QString("ALTER TABLE hr_emp_payroll_item DISABLE ") + amounts_trigger};
+    QStringList making;
+    for (const SqlRow& row : *rows) {
+        dropping << row[1].text();
+        making.prepend(row[2].text());
+    }
+    making.prepend(QString("ALTER TABLE hr_emp_payroll_item ENABLE ") + amounts_trigger);
+    // Each index of the largest tables is sorted in memory, rather than in pieces on disk.
+    making.prepend("SET LOCAL maintenance_work_mem = '256MB'");
+    if (!database.execute_script(dropping.join(";\n")))
+        return false;
+    restoring_ = making.join(";\n");
+    return true;
+}
+
+bool LoadingChecks::restore(Transaction& database) {
+    if (restoring_.isEmpty())
+        return true;
+    // The planner knows nothing yet of the rows, which the check of the amounts and the recount read.
+    return database.execute_script(std::exchange(restoring_, QString())) && database.execute("ANALYZE") &&
+           database.allow_working_memory(working_memory) && check_stored_amounts(database);
+}
+
+bool check_stored_amounts(Transaction& database) {
+    return database.execute_script(R"(
+        DO $$
+        DECLARE
+            stray RECORD;
+        BEGIN
+            SELECT amount.row_id, amount.org_payroll_id, amount.emp_id INTO stray
+            FROM hr_emp_payroll_item amount
+            LEFT JOIN hr_emp_payroll line
+                ON line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id
+            WHERE amount.org_payroll_id IS NOT NULL AND amount.emp_id IS NOT NULL AND line.row_id IS NULL
+            LIMIT 1;
+            IF FOUND THEN
+                RAISE foreign_key_violation USING
+                    MESSAGE = format('The amount %s names employee %s, whom run %s does not list.',
+                                     stray.row_id, stray.emp_id, stray.org_payroll_id);
+            END IF;
+            SELECT amount.row_id, amount.payroll_item_id INTO stray
+            FROM hr_emp_payroll_item amount
+            LEFT JOIN cd_payroll_item item ON item.row_id = amount.payroll_item_id
+            WHERE amount.payroll_item_id IS NOT NULL AND item.row_id IS NULL
+            LIMIT 1;
+            IF FOUND THEN
+                RAISE foreign_key_violation USING
+                    MESSAGE = format('The amount %s names item %s, which does not exist.', stray.row_id,
+                                     stray.payroll_item_id);
+            END IF;
+        END $$)");
+}
+
+} // namespace riri
