@@ -1,5 +1,7 @@
 #include "pay_table.h"
 
+#include <bit>
+#include <cstdlib>
 #include <ranges>
 
 namespace riri {
@@ -66,6 +68,57 @@ TEST_F(BulkInserts, ValuesThatTheDatabaseConvertsAreStoredAsItConvertsThem) {
     ASSERT_TRUE(clerk.execute(batch)) << clerk.SQLErrText.toStdString();
     EXPECT_EQ(db.lines("SELECT id, days, amount, paid FROM pay ORDER BY id"),
               QStringList({"1|9|12.50|2011-03-01 08:00:00", "2|10|3.00|2011-03-02 00:00:00"}));
+}
+
+// SQLite keeps a decimal as an integer or a double. Each must be the one that the exact decimal makes, in
+// many rows at once and in one, or sums would stop matching to the cent.
+TEST_F(BulkInserts, ADecimalIsStoredAsTheIntegerOrTheNearestDoubleOfItsExactValue) {
+    if (!on_sqlite())
+        GTEST_SKIP() << "PostgreSQL keeps the decimal itself";
+    db.execute("CREATE TABLE kept (n INTEGER, d NUMERIC(22,7))");
+    std::vector<Decimal> numbers;
+    for (const char* text : {"1500.26", "0.1", "-0.0000001", "1500.00", "-0.00", "12345678.1234567",
+                             "-99999999.9999999", "999999999999999", "0.0000005", "5E+3",
+                             "9223372036854775807.0", "9223372036854775808.0", "-9223372036854775808.00"}) {
+        const auto number = Decimal::parse(std::string_view(text));
+        ASSERT_TRUE(number) << text;
+        numbers.push_back(*number);
+    }
+    for (std::uint64_t seed = 1, count = 0; count < 3000; ++count) {
+        seed = seed * 6364136223846793005 + 1442695040888963407;
+        const auto digits = std::int64_t(seed >> 20) % 100'000'000'000'000 - 50'000'000'000'000;
+        numbers.push_back(Decimal::scaled(digits, int(seed % 8)));
+    }
+    const auto insertion = std::make_shared<const SqlInsertion>("kept", QStringList{"n", "d"});
+    SqlBatch batch;
+    for (std::size_t n = 0; n < numbers.size(); ++n) {
+        batch.insert(insertion, {std::int64_t(n), numbers[n]});
+        ASSERT_TRUE(clerk.execute("INSERT INTO kept (n, d) VALUES (:n, :d)",
+                                  {{"n", -1 - std::int64_t(n)}, {"d", numbers[n]}}))
+            << clerk.SQLErrText.toStdString();
+    }
+    ASSERT_TRUE(clerk.execute(batch)) << clerk.SQLErrText.toStdString();
+
+    // quote() writes a double with as many digits as bring it back.
+    const auto rows = clerk.select_all("SELECT n, typeof(d), quote(d) FROM kept ORDER BY n");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2 * numbers.size());
+    for (const SqlRow& row : *rows) {
+        const std::int64_t n = row[0].integer();
+        const Decimal& number = numbers[std::size_t(n < 0 ? -1 - n : n)];
+        const bool whole =
+            number.truncated() == number && number >= Decimal(INT64_MIN) && number <= Decimal(INT64_MAX);
+        const QByteArray stored = row[2].text().toLatin1();
+        if (whole) {
+            EXPECT_EQ(row[1], Value("integer")) << number.to_std_string();
+            EXPECT_EQ(stored.toLongLong(), number.to_integer()) << number.to_std_string();
+        } else {
+            EXPECT_EQ(row[1], Value("real")) << number.to_std_string();
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(std::strtod(stored.constData(), nullptr)),
+                      std::bit_cast<std::uint64_t>(number.to_double()))
+                << number.to_std_string() << " as " << stored.toStdString();
+        }
+    }
 }
 
 TEST_F(BulkInserts, ATableMadeAgainWithOtherTypesBetweenTwoSavesTakesTheRowsOfTheSecond) {

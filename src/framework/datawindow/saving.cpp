@@ -14,7 +14,8 @@ struct RowPlace {
     Buffer buffer;
 };
 
-/// Writes the key and the audit columns of one save, which all its rows share.
+/// Writes the key and the audit columns of one save, which all its rows share. A large run has hundreds of
+/// thousands of new rows, so each column is written to all of them at once.
 class Stamp {
 public:
     explicit Stamp(DataStore& data) : data_(data) {}
@@ -23,34 +24,67 @@ public:
         return id_ > 0 && data_.GetItem(place.row, id_, place.buffer).is_empty();
     }
 
-    void mark_created(RowPlace place, const QString& id) {
-        set(place, id_, id);
-        set(place, created_, today_);
-        set(place, created_by_, user_);
-        mark(place, 0);
+    /// The rows take the ids in their order.
+    void mark_created(std::span<const RowPlace> places, const IdBlock& ids) {
+        const Value first_version = 0;
+        for (std::size_t start = 0; start < places.size(); start += rows_at_once) {
+            const auto part = places.subspan(start, std::min(rows_at_once, places.size() - start));
+            std::vector<Value> given;
+            given.reserve(part.size());
+            for (std::size_t index = start; index < start + part.size(); ++index)
+                given.push_back(ids[qsizetype(index)]);
+            set(part, id_, given);
+            set(part, created_, {&today_, 1});
+            set(part, created_by_, {&user_, 1});
+            mark(part, {&first_version, 1});
+        }
     }
 
     /// Counts from the stored version, so that a save that is sent again still raises it by one. A row
     /// that has none gets one, or it would never show that another clerk has changed it.
-    void mark_changed(RowPlace place) {
-        const Value stored = version_ > 0 ? data_.original_item(place.row, version_, place.buffer) : Value();
-        mark(place, stored.is_null() ? Value(1) : stored + 1);
+    void mark_changed(std::span<const RowPlace> places) {
+        for (std::size_t start = 0; start < places.size(); start += rows_at_once) {
+            const auto part = places.subspan(start, std::min(rows_at_once, places.size() - start));
+            std::vector<Value> versions;
+            versions.reserve(part.size());
+            for (const RowPlace place : part) {
+                const Value stored =
+                    version_ > 0 ? data_.original_item(place.row, version_, place.buffer) : Value();
+                versions.push_back(stored.is_null() ? Value(1) : stored + 1);
+            }
+            mark(part, versions);
+        }
     }
 
     void erase(RowPlace place) {
+        const Value nothing;
         for (const int column : {id_, created_, created_by_, updated_, updated_by_, version_})
-            set(place, column, Value());
+            set({&place, 1}, column, {&nothing, 1});
     }
 
 private:
-    void mark(RowPlace place, const Value& version) {
-        set(place, updated_, today_);
-        set(place, updated_by_, user_);
-        set(place, version_, version);
+    void mark(std::span<const RowPlace> places, std::span<const Value> versions) {
+        set(places, updated_, {&today_, 1});
+        set(places, updated_by_, {&user_, 1});
+        set(places, version_, versions);
     }
-    void set(RowPlace place, int column, const Value& value) {
-        data_.SetItem(place.row, column, value, place.buffer);
+
+    /// One value for all the places, or one for each.
+    void set(std::span<const RowPlace> places, int column, std::span<const Value> values) {
+        for (std::size_t start = 0; start < places.size();) {
+            const Buffer buffer = places[start].buffer;
+            std::vector<Row> rows;
+            std::size_t end = start;
+            for (; end < places.size() && places[end].buffer == buffer; ++end)
+                rows.push_back(places[end].row);
+            data_.set_items(rows, column, values.size() == 1 ? values : values.subspan(start, end - start),
+                            buffer);
+            start = end;
+        }
     }
+
+    /// Enough for the calls not to count, without a second copy of a large run's ids.
+    static constexpr std::size_t rows_at_once = 4096;
 
     DataStore& data_;
     const int id_ = data_.column_number("row_id");
@@ -114,14 +148,15 @@ int u_cm_dw::ue_presave() {
         return 1;
 
     Stamp stamp(*this);
-    std::vector<RowPlace> without_id;
+    std::vector<RowPlace> without_id, changed;
     for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
         for (Row row = 1; row <= row_count(buffer); ++row) {
             if (stamp.lacks_id({row, buffer}))
                 without_id.push_back({row, buffer});
             else if (GetItemStatus(row, 0, buffer) == ItemStatus::DataModified)
-                stamp.mark_changed({row, buffer});
+                changed.push_back({row, buffer});
         }
+    stamp.mark_changed(changed);
     if (without_id.empty())
         return 1;
 
@@ -132,8 +167,7 @@ int u_cm_dw::ue_presave() {
             [kind = sqlca.error, text = sqlca.SQLErrText] { show_database_error(kind, text); });
         return -1;
     }
-    for (qsizetype index = 0; const RowPlace place : without_id)
-        stamp.mark_created(place, ids[index++]);
+    stamp.mark_created(without_id, ids);
     return 1;
 }
 

@@ -78,10 +78,13 @@ void master_detail_sheet::link_to_master(DataStore& details) const {
     const int link = details.column_number(is_field);
     if (link == 0)
         return;
-    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
+    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter}) {
+        std::vector<Row> unlinked;
         for (Row row = 1; row <= details.row_count(buffer); ++row)
             if (details.GetItem(row, link, buffer) != key)
-                details.SetItem(row, link, key, buffer);
+                unlinked.push_back(row);
+        details.set_items(unlinked, link, {&key, 1}, buffer);
+    }
 }
 
 std::vector<u_cm_dw*> master_detail_sheet::checked_controls() {

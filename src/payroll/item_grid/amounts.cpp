@@ -128,11 +128,12 @@ void AmountGrid::store(AddRows add) const {
                              }
                          });
     const int columns[] = {owner_column, item_column, amount_column};
+    const int grid_owner = grid.column_number(owner);
     values.append_rows(Row(added.size()), columns, [&](Row row, std::size_t column) {
         const auto& [place, item] = added[std::size_t(row - 1)];
         switch (column) {
         case 0:
-            return grid.GetItem(place.row, owner, place.buffer);
+            return grid.GetItem(place.row, grid_owner, place.buffer);
         case 1:
             return items[item].id;
         default:

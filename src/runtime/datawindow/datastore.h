@@ -189,6 +189,11 @@ public:
     /// Rounds to the column's places and marks the row modified, even for an equal value. It ignores
     /// protection, raises no event, and fails quietly on a wrong row, name or type (text is not a number).
     int SetItem(Row row, const ColumnRef& column, Value value, Buffer buffer = Buffer::Primary);
+    /// `SetItem` of one column in many rows of a buffer, each to its own value or, given one value, all to
+    /// that, with the same statuses and original values; the view and the formulas hear of it once. Nothing
+    /// is set if a row does not exist, the column is wrong, a value is refused or the counts differ.
+    int set_items(std::span<const Row> rows, const ColumnRef& column, std::span<const Value> values,
+                  Buffer buffer = Buffer::Primary);
 
     /// Column 0 is the whole row.
     ItemStatus GetItemStatus(Row row, const ColumnRef& column = 0, Buffer buffer = Buffer::Primary) const;

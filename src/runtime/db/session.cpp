@@ -37,7 +37,13 @@ Status check_digits(const Value& value) {
     constexpr int exact_digits = 15;
     static const Decimal always_exact_below = 100'000'000;
     const auto* number = value.get_if<Decimal>();
-    if (!number || number->abs() < always_exact_below || *number == number->truncated() ||
+    // Nearly all are amounts, whose few digits tell at once.
+    constexpr std::uint64_t fewest_inexact = 1'000'000'000'000'000;
+    if (!number)
+        return {};
+    if (const auto parts = number->parts(); parts && parts->coefficient < fewest_inexact)
+        return {};
+    if (number->abs() < always_exact_below || *number == number->truncated() ||
         number->abs().normalized().to_string().remove(u'.').size() <= exact_digits)
         return {};
     return Status::failure(QString("数字 %1 超过 %2 位，不能精确保存。")
@@ -148,7 +154,10 @@ Status Transaction::Session::run_batch(const SqlBatch& batch, BatchResult& resul
         std::vector<db::BatchStep> steps;
         steps.reserve(batch.entries().size());
         for (const auto& [sql, values, insertion] : batch.entries()) {
-            auto prepared = statement(sql);
+            // The rows of one table share their statement's text, which need not be looked up again.
+            const QString* last = steps.empty() ? nullptr : &batch.entries()[steps.size() - 1].sql;
+            const bool repeats = last && sql.constData() == last->constData() && sql.size() == last->size();
+            auto prepared = repeats ? steps.back().statement : statement(sql);
             if (Status status = check_entry(*prepared, values); !status) {
                 result.failed_entry = steps.size();
                 return status;

@@ -265,17 +265,19 @@ private:
         return {};
     }
 
-    Status insert_part(sqlite3_stmt* insert, std::span<const BatchStep> part) const {
+    Status insert_part(sqlite3_stmt* insert, std::span<const BatchStep> part) {
         int position = 0;
+        Status status;
         for (const BatchStep& step : part)
             for (const Value& value : *step.values)
-                if (sqlite::bind(insert, ++position, value) != SQLITE_OK) {
-                    const Status failure = last_failure(connection_);
-                    sqlite3_reset(insert);
-                    return failure;
-                }
-        const Status status = sqlite3_step(insert) == SQLITE_DONE ? Status{} : last_failure(connection_);
+                if (status && held_.bind(insert, ++position, value) != SQLITE_OK)
+                    status = last_failure(connection_);
+        if (status && sqlite3_step(insert) != SQLITE_DONE)
+            status = last_failure(connection_);
         sqlite3_reset(insert);
+        // The statement is kept, and must not point at the bytes that the next part puts in their place.
+        sqlite3_clear_bindings(insert);
+        held_.release();
         return status;
     }
 
@@ -309,6 +311,7 @@ private:
 
     Connection connection_;
     std::map<QString, Compiled> inserts_;
+    sqlite::HeldValues held_;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <variant>
 
 namespace riri::db::sqlite {
 namespace {
@@ -77,16 +78,78 @@ std::optional<std::int64_t> whole_number(const Value& number) {
     return number == Value(whole) ? std::optional(whole) : std::nullopt;
 }
 
+constexpr std::uint64_t powers_of_ten[] = {1,
+                                           10,
+                                           100,
+                                           1'000,
+                                           10'000,
+                                           100'000,
+                                           1'000'000,
+                                           10'000'000,
+                                           100'000'000,
+                                           1'000'000'000,
+                                           10'000'000'000,
+                                           100'000'000'000,
+                                           1'000'000'000'000,
+                                           10'000'000'000'000,
+                                           100'000'000'000'000,
+                                           1'000'000'000'000'000,
+                                           10'000'000'000'000'000,
+                                           100'000'000'000'000'000,
+                                           1'000'000'000'000'000'000,
+                                           10'000'000'000'000'000'000U};
+
+/// The form in which SQLite is given a number: a whole one as an integer, any other as its nearest double.
+std::variant<std::int64_t, double> native_number(const Value& number) {
+    if (const auto* whole = number.get_if<std::int64_t>())
+        return *whole;
+    // An amount has few digits, and is told apart without the arithmetic library. A coefficient below 2^53
+    // and a power of ten up to 10^19 are exact doubles, and their quotient is rounded once, to the double
+    // nearest to the decimal, as the library's conversion rounds it.
+    const auto parts = number.decimal().parts();
+    if (parts && parts->exponent <= 0 && parts->exponent > -std::ssize(powers_of_ten)) {
+        const std::uint64_t scale = powers_of_ten[-parts->exponent];
+        const std::uint64_t whole = parts->coefficient / scale;
+        const std::uint64_t most = parts->negative ? std::uint64_t(1) << 63 : INT64_MAX;
+        if (parts->coefficient % scale == 0 && whole <= most)
+            return parts->negative ? std::int64_t(0 - whole) : std::int64_t(whole);
+        constexpr std::uint64_t exact_in_double = std::uint64_t(1) << 53;
+        if (parts->coefficient < exact_in_double) {
+            const double magnitude = double(parts->coefficient) / double(scale);
+            return parts->negative ? -magnitude : magnitude;
+        }
+    }
+    if (const auto whole = whole_number(number))
+        return *whole;
+    return number.decimal().to_double();
+}
+
+int bind_number(sqlite3_stmt* statement, int position, const Value& number) {
+    const auto native = native_number(number);
+    if (const auto* whole = std::get_if<std::int64_t>(&native))
+        return sqlite3_bind_int64(statement, position, *whole);
+    return sqlite3_bind_double(statement, position, std::get<double>(native));
+}
+
+/// Writes the text's UTF-8 if it is ASCII without NUL, which is then the same as its bytes; false for any
+/// other text.
+bool put_ascii(const QString& text, char* bytes) {
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (units[index] == 0 || units[index] >= 0x80)
+            return false;
+        bytes[index] = char(units[index]);
+    }
+    return true;
+}
+
 } // namespace
 
 int bind(sqlite3_stmt* statement, int position, const Value& value) {
     if (value.is_empty())
         return sqlite3_bind_null(statement, position);
-    if (value.is_number()) {
-        const auto whole = whole_number(value);
-        return whole ? sqlite3_bind_int64(statement, position, *whole)
-                     : sqlite3_bind_double(statement, position, value.decimal().to_double());
-    }
+    if (value.is_number())
+        return bind_number(statement, position, value);
     if (const auto* blob = value.get_if<QByteArray>())
         return sqlite3_bind_blob64(statement, position, blob->constData(), blob->size(), SQLITE_TRANSIENT);
     const QByteArray text = stored_text(value);
@@ -94,15 +157,67 @@ int bind(sqlite3_stmt* statement, int position, const Value& value) {
                                SQLITE_UTF8);
 }
 
+int HeldValues::bind(sqlite3_stmt* statement, int position, const Value& value) {
+    if (value.is_empty())
+        return sqlite3_bind_null(statement, position);
+    if (value.is_number())
+        return bind_number(statement, position, value);
+    if (const auto* blob = value.get_if<QByteArray>())
+        return sqlite3_bind_blob64(statement, position, held(*blob).data(), blob->size(), SQLITE_STATIC);
+    std::optional<std::string_view> text;
+    if (const auto* characters = value.get_if<QString>()) {
+        const auto size = std::size_t(characters->size());
+        if (char* room = place(size); put_ascii(*characters, room))
+            text = std::string_view(room, size);
+    } else if (value.is_date()) {
+        // The rows of a save mostly share their moments.
+        const DateTime moment = value.date_time();
+        if (!last_moment_ || last_moment_->first != moment)
+            last_moment_ = {moment, held(stored_text(value))};
+        text = last_moment_->second;
+    }
+    if (!text)
+        text = held(stored_text(value));
+    return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void HeldValues::release() {
+    for (std::string& chunk : chunks_)
+        chunk.clear();
+    last_moment_.reset();
+}
+
+char* HeldValues::place(std::size_t size) {
+    if (chunks_.empty() || chunks_.back().capacity() - chunks_.back().size() < size) {
+        // A chunk never grows, so that what it holds stays where it was bound.
+        const auto free = std::ranges::find_if(
+            chunks_, [size](const std::string& chunk) { return chunk.empty() && chunk.capacity() >= size; });
+        if (free != chunks_.end())
+            std::iter_swap(free, chunks_.end() - 1);
+        else
+            chunks_.emplace_back().reserve(std::max(size, chunk_size));
+    }
+    std::string& chunk = chunks_.back();
+    const std::size_t start = chunk.size();
+    chunk.resize(start + size);
+    return chunk.data() + start;
+}
+
+std::string_view HeldValues::held(const QByteArray& bytes) {
+    char* room = place(std::size_t(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), room);
+    return {room, std::size_t(bytes.size())};
+}
+
 void set_result(sqlite3_context* call, const Value& value) {
     if (value.is_null())
         sqlite3_result_null(call);
     else if (!value.is_number())
         sqlite3_result_text(call, stored_text(value).constData(), -1, SQLITE_TRANSIENT);
-    else if (const auto whole = whole_number(value))
+    else if (const auto native = native_number(value); const auto* whole = std::get_if<std::int64_t>(&native))
         sqlite3_result_int64(call, *whole);
     else
-        sqlite3_result_double(call, value.decimal().to_double());
+        sqlite3_result_double(call, std::get<double>(native));
 }
 
 std::vector<SqlColumn> columns_of(sqlite3_stmt* statement) {

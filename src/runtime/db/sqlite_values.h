@@ -5,12 +5,36 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 /// How values go into SQLite and come out again.
 namespace riri::db::sqlite {
 
 int bind(sqlite3_stmt* statement, int position, const Value& value);
+
+/// Binds as `bind` does, for the many rows of one statement, but keeps the bytes of their texts itself, so
+/// that SQLite need not copy each. They stay until `release`, which may come only once the statement has run
+/// and its bindings have been cleared.
+class HeldValues {
+public:
+    int bind(sqlite3_stmt* statement, int position, const Value& value);
+    void release();
+
+private:
+    static constexpr std::size_t chunk_size = 64 * 1024;
+
+    /// Room for so many bytes, which stays where it is until `release`.
+    char* place(std::size_t size);
+    std::string_view held(const QByteArray& bytes);
+
+    std::vector<std::string> chunks_;
+    std::optional<std::pair<DateTime, std::string_view>> last_moment_;
+};
 void set_result(sqlite3_context* call, const Value& value);
 
 std::vector<SqlColumn> columns_of(sqlite3_stmt* statement);

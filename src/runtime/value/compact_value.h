@@ -22,7 +22,10 @@ public:
     }
     CompactValue(CompactValue&& other) noexcept : bytes_(other.bytes_) { other.bytes_ = {}; }
     CompactValue& operator=(CompactValue other) noexcept {
-        std::swap(bytes_, other.bytes_);
+        // Whole, as std::swap of an array would go byte by byte.
+        const std::array<unsigned char, 16> mine = bytes_;
+        bytes_ = other.bytes_;
+        other.bytes_ = mine;
         return *this;
     }
     ~CompactValue() {

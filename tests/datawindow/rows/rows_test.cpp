@@ -143,6 +143,60 @@ TEST_F(Rows, RowsAppendedAtOnceAreThoseThatInsertingAndSettingEachMakes) {
     EXPECT_EQ(staff.RowCount(), inserted.RowCount());
 }
 
+TEST_F(Rows, ItemsSetInManyRowsAtOnceEndAsEachSetAloneWould) {
+    DataStore alone{"D_Staff"};
+    for (DataStore* store : {&staff, &alone}) {
+        store->SetItem(2, "pay", 1);
+        ASSERT_EQ(store->SetFilter("code <> 'c'"), 1);
+        ASSERT_EQ(store->Filter(), 1);
+        store->InsertRow(0);
+        store->InsertRow(0);
+    }
+    // Rows stored and new, changed before and not, in both buffers; the code is read through an index.
+    ASSERT_EQ(staff.find_row("code", "b"), 2);
+    const Row primary[] = {1, 2, 4, 5};
+    const Value pays[] = {1.005_dec, 7, Value(), -2};
+    ASSERT_EQ(staff.set_items(primary, "pay", pays), 1);
+    const Value code = "z";
+    ASSERT_EQ(staff.set_items(primary, "code", {&code, 1}), 1);
+    const Row filtered[] = {1};
+    ASSERT_EQ(staff.set_items(filtered, "name", {&code, 1}, Buffer::Filter), 1);
+    for (std::size_t index = 0; index < std::size(primary); ++index) {
+        alone.SetItem(primary[index], "pay", pays[index]);
+        alone.SetItem(primary[index], "code", code);
+    }
+    alone.SetItem(1, "name", code, Buffer::Filter);
+
+    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
+        for (Row row = 1; row <= alone.row_count(buffer); ++row) {
+            EXPECT_EQ(staff.GetItemStatus(row, 0, buffer), alone.GetItemStatus(row, 0, buffer)) << row;
+            for (int column = 1; column <= alone.column_count(); ++column) {
+                EXPECT_EQ(staff.GetItem(row, column, buffer), alone.GetItem(row, column, buffer)) << row;
+                EXPECT_EQ(staff.original_item(row, column, buffer), alone.original_item(row, column, buffer))
+                    << row << ", " << column;
+                EXPECT_EQ(staff.GetItemStatus(row, column, buffer), alone.GetItemStatus(row, column, buffer))
+                    << row << ", " << column;
+            }
+        }
+    EXPECT_EQ(staff.GetItem(1, "pay"), 1.01_dec);
+    EXPECT_EQ(staff.find_row("code", "b"), 0);
+    EXPECT_EQ(staff.find_row("code", "z"), 1);
+}
+
+TEST_F(Rows, ItemsSetAtOnceAreAllRefusedForOneWrongRowValueOrCount) {
+    const Row rows[] = {1, 2};
+    const Value text = "x", numbers[] = {1, 2};
+    const Row missing[] = {1, 9};
+    EXPECT_EQ(staff.set_items(missing, "pay", numbers), -1);
+    EXPECT_EQ(staff.set_items(rows, "pay", {&text, 1}), -1);
+    EXPECT_EQ(staff.set_items(rows, "pay", {numbers, 1}), 1);
+    const Value three[] = {1, 2, 3};
+    EXPECT_EQ(staff.set_items(rows, "pay", three), -1);
+    EXPECT_EQ(staff.set_items(rows, "nothing", numbers), -1);
+    EXPECT_EQ(texts(staff, "pay"), "1.00 1.00 2000.00 ");
+    EXPECT_EQ(staff.ModifiedCount(), 2);
+}
+
 TEST_F(Rows, RowsAppendedAtOnceRaiseWhatInsertingEachRaisesAndShowInTheSharersAndSums) {
     const auto watched = [](WatchedStore& store, WatchedStore& sharer) {
         store.Reset();

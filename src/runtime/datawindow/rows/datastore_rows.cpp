@@ -97,8 +97,10 @@ Row DataStore::append_rows(Row count, std::span<const int> columns,
                             [&](int column) { return column < 1 || column > std::ssize(definitions); }))
         return -1;
     const Row first = RowCount() + 1;
-    const std::vector<Value> initial = initial_cells(definitions);
-    std::vector<Value> cells;
+    std::vector<CompactValue> initial;
+    for (const Value& value : initial_cells(definitions))
+        initial.emplace_back(value);
+    std::vector<CompactValue> cells;
     for (Row row = 1; row <= count; ++row) {
         cells = initial;
         // A value that SetItem would refuse leaves its cell, and the row stays New if nothing was set.
@@ -108,7 +110,7 @@ Row DataStore::append_rows(Row count, std::span<const int> columns,
             if (!given)
                 continue;
             if (auto held = dw::fitted(definitions[columns[index] - 1].type, *std::move(given))) {
-                cells[columns[index] - 1] = *std::move(held);
+                cells[columns[index] - 1] = CompactValue(*held);
                 status = ItemStatus::NewModified;
             }
         }
@@ -249,6 +251,32 @@ int DataStore::SetItem(Row row, const ColumnRef& column, Value value, Buffer buf
     if (!held)
         return -1;
     core_->set_cell(*record, number, *std::move(held));
+    return 1;
+}
+
+int DataStore::set_items(std::span<const Row> rows, const ColumnRef& column, std::span<const Value> values,
+                         Buffer buffer) {
+    const int number = column_number(column);
+    if (number == 0 || (values.size() != 1 && values.size() != rows.size()))
+        return -1;
+    if (rows.empty())
+        return 1;
+    std::vector<dw::Record*> records;
+    records.reserve(rows.size());
+    for (const Row row : rows) {
+        records.push_back(record_of(*core_, row, buffer));
+        if (!records.back())
+            return -1;
+    }
+    std::vector<CompactValue> held;
+    held.reserve(values.size());
+    for (const Value& value : values) {
+        auto fitted = dw::fitted(definition().columns[number - 1].type, value);
+        if (!fitted)
+            return -1;
+        held.emplace_back(*fitted);
+    }
+    core_->set_cells(records, number, held);
     return 1;
 }
 

@@ -77,6 +77,11 @@ void Record::set(int column, Value value) {
     stored()[column - 1] = CompactValue(value);
 }
 
+void Record::set(int column, const CompactValue& value) {
+    set_changed(column, true);
+    stored()[column - 1] = value;
+}
+
 bool Record::is_changed(int column) const {
     if (!is_stored())
         return is_modified() && !stored()[column - 1].is_null();

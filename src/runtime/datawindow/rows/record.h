@@ -66,6 +66,7 @@ public:
     const CompactValue& stored_cell(int column) const { return stored()[column - 1]; }
     Value original(int column) const;
     void set(int column, Value value);
+    void set(int column, const CompactValue& value);
 
     ItemStatus status() const { return static_cast<ItemStatus>(status_); }
     bool is_stored() const {

@@ -102,6 +102,13 @@ void RowSet::set_cell(Record& record, int column, Value value) {
     record.set(column, std::move(value));
 }
 
+void RowSet::set_cells(std::span<Record* const> records, int column, std::span<const CompactValue> values) {
+    sorted_by_.clear();
+    std::erase_if(indexes_, [&](const KeyIndex& index) { return index.reads(column); });
+    for (std::size_t at = 0; at < records.size(); ++at)
+        records[at]->set(column, values[values.size() == 1 ? 0 : at]);
+}
+
 void RowSet::restore(Record& record) {
     indexes_.clear();
     sorted_by_.clear();

@@ -48,6 +48,8 @@ public:
     /// A record that belongs to no set yet.
     Row insert(RecordPtr record, Row before = 0, Buffer buffer = Buffer::Primary);
     void set_cell(Record& record, int column, Value value);
+    /// The same for many records, each to its own value or, given one, all to that.
+    void set_cells(std::span<Record* const> records, int column, std::span<const CompactValue> values);
     void restore(Record& record);
     /// With no `to` the rows are dropped, as are inserted rows on their way to the delete buffer.
     void move(Row first, Row last, Buffer from, std::optional<Buffer> to);

@@ -123,6 +123,15 @@ void StoreCore::set_cell(dw::Record& record, int column, Value value) {
     cells_changed();
 }
 
+void StoreCore::set_cells(std::span<dw::Record* const> records, int column,
+                          std::span<const CompactValue> values) {
+    rows().set_cells(records, column, values);
+    for (StoreCore* sharer : sharers())
+        for (const dw::Record* record : records)
+            sharer->focus.cell_was_set(*record, column);
+    cells_changed();
+}
+
 void StoreCore::drop_entries() {
     for (StoreCore* sharer : sharers())
         sharer->focus.drop_entry();
