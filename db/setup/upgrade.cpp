@@ -45,6 +45,21 @@ bool refer_amounts_to_run_lines(Transaction& database) {
            database.execute_script(schema_script(dbms, "amount_checks")) && check_stored_amounts(database);
 }
 
+/// SQLite sums a run's income from the index of its amounts alone once it holds their items and values. An
+/// index that has them already, as one that came with the amounts' table above does, is left as it is.
+bool cover_amounts_by_run(Transaction& database) {
+    if (*database.dbms() != Dbms::SQLite)
+        return true;
+    const Lookup columns =
+        database.look_up("SELECT count(*) FROM pragma_index_info('hr_emp_payroll_item_by_run')");
+    if (!columns.found() || columns.value.integer() == 4)
+        return columns.found();
+    return database.execute_script(
+        "DROP INDEX hr_emp_payroll_item_by_run;"
+        "CREATE INDEX hr_emp_payroll_item_by_run "
+        "ON hr_emp_payroll_item (org_payroll_id, emp_id, payroll_item_id, item_value)");
+}
+
 /// Each takes a database from the version before its number to its number.
 const std::vector<std::function<bool(Transaction&)>> upgrades{
     // The income reports read income summed as each save of a run leaves it.
@@ -65,6 +80,7 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
     // Lists of movements read the movements of a range of dates from an index.
     make_employee_indexes,
     refer_amounts_to_run_lines,
+    cover_amounts_by_run,
 };
 
 /// 0 for a database made before versions were recorded, which gets the table.

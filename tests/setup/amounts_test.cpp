@@ -117,6 +117,9 @@ protected:
     TestDatabase db{empty_company()};
 };
 
+/// The version that the upgrade which makes them refer to their run's lines starts from.
+constexpr int version_before_run_lines = 4;
+
 /// The amounts as the program made them before they referred to their run's lines.
 void make_amounts_old(TestDatabase& db) {
     db.execute(
@@ -131,7 +134,7 @@ void make_amounts_old(TestDatabase& db) {
         "DROP INDEX hr_emp_payroll_by_run;"
         "CREATE INDEX hr_emp_payroll_by_run ON hr_emp_payroll (org_payroll_id, emp_id);"
         "UPDATE sys_schema_version SET version = " +
-        QString::number(current_schema_version() - 1));
+        QString::number(version_before_run_lines));
     if (TestDatabase::dbms() == Dbms::PostgreSQL)
         db.execute(
             "DROP FUNCTION hr_emp_payroll_item_check_added, hr_emp_payroll_item_check_changed, "
@@ -159,6 +162,34 @@ TEST_F(Amounts, AnOlderDatabaseKeepsThemToTheirRunsOnceUpgraded) {
     expect_amounts_kept_to_their_runs();
 }
 
+/// What SQLite sums of a run's wages, it reads from the index of the amounts alone, in a new database and in
+/// an older one once upgraded.
+TEST_F(Amounts, SQLiteReadsARunsSumsFromTheIndexOfItsAmountsAlone) {
+    if (TestDatabase::dbms() != Dbms::SQLite)
+        GTEST_SKIP() << "PostgreSQL reads the amounts just saved from their table whatever the index holds";
+    const auto plan = [&] {
+        QStringList steps;
+        for (const SqlRow& step : db.rows("EXPLAIN QUERY PLAN SELECT emp_id, sum(item_value) "
+                                          "FROM hr_emp_payroll_item WHERE org_payroll_id = 'r' "
+                                          "AND payroll_item_id IN ('wage') GROUP BY emp_id"))
+            steps << step[3].text();
+        return steps;
+    };
+    const QStringList from_index{"SEARCH hr_emp_payroll_item USING COVERING INDEX hr_emp_payroll_item_by_run "
+                                 "(org_payroll_id=?)"};
+    EXPECT_EQ(plan(), from_index);
+
+    db.execute("DROP INDEX hr_emp_payroll_item_by_run;"
+               "CREATE INDEX hr_emp_payroll_item_by_run ON hr_emp_payroll_item (org_payroll_id, emp_id);"
+               "UPDATE sys_schema_version SET version = " +
+               QString::number(current_schema_version() - 1));
+    const QStringList before = stored();
+    ASSERT_TRUE(upgrade_schema(db.connection()));
+    EXPECT_EQ(plan(), from_index);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version());
+}
+
 TEST_F(Amounts, AnOlderDatabaseWhoseRowsBreakTheRuleIsNotUpgradedAndSaysWhy) {
     const struct {
         const char* spoil;
@@ -180,7 +211,7 @@ TEST_F(Amounts, AnOlderDatabaseWhoseRowsBreakTheRuleIsNotUpgradedAndSaysWhy) {
         EXPECT_FALSE(upgrade_schema(db.connection()));
         EXPECT_EQ(db.connection().error, error);
         EXPECT_THAT(db.connection().SQLErrText.toStdString(), testing::HasSubstr(told));
-        EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version() - 1);
+        EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), version_before_run_lines);
         EXPECT_EQ(stored(), before);
 
         db.execute(QString(spoil).startsWith("INSERT INTO hr_emp_payroll_item")

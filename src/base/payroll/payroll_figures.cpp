@@ -101,7 +101,7 @@ std::optional<MonthRuns> runs_of_month(const SqlArguments& month, Transaction& t
 /// lines are read in one pass and grouped once, and the latest line is picked out of each group run by run:
 /// with no join, no part of the month is read again for each employee, however few rows the planner believes
 /// it has.
-QString paid_in_month(const MonthRuns& runs, const CountedItems& items) {
+QString paid_in_month_apart(const MonthRuns& runs, const CountedItems& items) {
     const auto of_latest = [&](const char* column) {
         QString cases;
         for (const SqlArgument& run : runs.arguments | std::views::drop(runs.month_arguments))
@@ -127,6 +127,34 @@ QString paid_in_month(const MonthRuns& runs, const CountedItems& items) {
     HAVING max(part.counted) = 1)")
         .arg(runs.chosen("cell"), items.wages, items.bonus, items.either, runs.chosen("payee"),
              of_latest("type_id"), of_latest("station_id"));
+}
+
+/// The same, with each employee's amounts summed as the runs' index gives them, employee after employee, and
+/// his latest line looked up in the lines' index. This suits a database that plans a join by the indexes that
+/// it has rather than by counts of rows: it sorts nothing where the month has one run, which it mostly has.
+QString paid_in_month_joined(const MonthRuns& runs, const CountedItems& items) {
+    return QString(R"(
+    INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
+                                      a1_value, a2_value, sum_value)
+    SELECT :unit, :year, :month, paid.emp_id, latest.org_payroll_id, latest.attrib_01, latest.attrib_02, paid.a1,
+           paid.a2, paid.value
+    FROM (SELECT cell.emp_id, sum(CASE WHEN %2 THEN cell.item_value END) AS a1,
+                 sum(CASE WHEN %3 THEN cell.item_value END) AS a2, sum(cell.item_value) AS value
+          FROM hr_emp_payroll_item cell
+          WHERE %1 AND %4
+          GROUP BY cell.emp_id) paid
+    LEFT JOIN hr_emp_payroll latest
+      ON latest.org_payroll_id = (SELECT max(line.org_payroll_id) FROM hr_emp_payroll line
+                                  WHERE %5 AND line.emp_id = paid.emp_id)
+     AND latest.emp_id = paid.emp_id)")
+        .arg(runs.chosen("cell"), items.wages, items.bonus, items.either, runs.chosen("line"));
+}
+
+/// PostgreSQL may still count none of the rows just stored, and a join that it plans on that count can read
+/// the month once for each employee: it is given the form without a join.
+QString paid_in_month(const MonthRuns& runs, const CountedItems& items, Transaction& transaction) {
+    return transaction.dbms() == Dbms::SQLite ? paid_in_month_joined(runs, items)
+                                              : paid_in_month_apart(runs, items);
 }
 
 /// The sums of all amounts by run, employee and whether they are wages: each amount is read straight through,
@@ -227,7 +255,7 @@ bool refresh_month(const PayrollMonth& paid, const CountedItems& items, Transact
     return transaction.execute(years_of_month, runs->arguments) &&
            transaction.execute(years_without_month(*runs), runs->arguments) &&
            remove("hr_payroll_month_stat") && remove("hr_emp_payroll_month") &&
-           transaction.execute(paid_in_month(*runs, items), runs_and_items) &&
+           transaction.execute(paid_in_month(*runs, items, transaction), runs_and_items) &&
            transaction.execute(month_stat.arg(QString(of_month).arg("stat")), runs->arguments) &&
            transaction.execute(years_of_month, runs->arguments);
 }

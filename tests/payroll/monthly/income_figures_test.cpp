@@ -134,5 +134,19 @@ TEST_F(IncomeFigures, AfterEveryStepInTheMonthAfterARunTheViewsEqualARecount) {
     take_steps(sheet);
 }
 
+/// 张三 moves to another station before March's second run, which no longer pays 李四: each counts under the
+/// station of the latest run that lists them.
+TEST_F(IncomeFigures, AnEmployeeCountsUnderTheStationOfTheLatestRunOfTheMonthThatListsHim) {
+    Screen sheet = open_saved_run();
+    db.execute("UPDATE hr_emp SET station_id = 'decoy' WHERE row_id = 'zhang';"
+               "UPDATE hr_emp SET work_flg = 'N' WHERE row_id = 'li'");
+    save(sheet.click("pb_add").click("pb_calc"));
+
+    EXPECT_EQ(db.rows("SELECT paid.emp_id, paid.station_id, run.quarter FROM hr_emp_payroll_month paid "
+                      "JOIN hr_org_payroll run ON run.row_id = paid.org_payroll_id ORDER BY paid.emp_id"),
+              (std::vector<SqlRow>{{"li", "fitter", 1}, {"wang", Value(), 2}, {"zhang", "decoy", 2}}));
+    expect_recounted("a second run");
+}
+
 } // namespace
 } // namespace riri
