@@ -24,7 +24,9 @@ constexpr auto set_aside_query = R"(
       AND NOT EXISTS (SELECT FROM pg_constraint k WHERE k.conindid = made.oid AND k.conrelid = own.oid)
     ORDER BY step)";
 
-constexpr auto amounts_trigger = "TRIGGER hr_emp_payroll_item_added";
+/// The checks of each statement's new rows, by table.
+constexpr std::pair<const char*, const char*> insert_checks[] = {
+    {"hr_emp_payroll", "hr_emp_payroll_added"}, {"hr_emp_payroll_item", "hr_emp_payroll_item_added"}};
 /// For the check of the amounts, which joins them to all the lines, as for the recount after it.
 constexpr int working_memory = 256;
 
@@ -37,13 +39,16 @@ bool LoadingChecks::set_aside(Transaction& database) {
     const auto rows = database.select_all(set_aside_query);
     if (!rows)
         return false;
-    QStringList dropping{QString("ALTER TABLE hr_emp_payroll_item DISABLE ") + amounts_trigger};
+    QStringList dropping;
     QStringList making;
+    for (const auto& [table, trigger] : insert_checks)
+        dropping << QString("ALTER TABLE %1 DISABLE TRIGGER %2").arg(table, trigger);
     for (const SqlRow& row : *rows) {
         dropping << row[1].text();
         making.prepend(row[2].text());
     }
-    making.prepend(QString("ALTER TABLE hr_emp_payroll_item ENABLE ") + amounts_trigger);
+    for (const auto& [table, trigger] : insert_checks)
+        making.prepend(QString("ALTER TABLE %1 ENABLE TRIGGER %2").arg(table, trigger));
     // Each index of the largest tables is sorted in memory, rather than in pieces on disk.
     making.prepend("SET LOCAL maintenance_work_mem = '256MB'");
     if (!database.execute_script(dropping.join(";\n")))
@@ -55,9 +60,41 @@ bool LoadingChecks::set_aside(Transaction& database) {
 bool LoadingChecks::restore(Transaction& database) {
     if (restoring_.isEmpty())
         return true;
-    // The planner knows nothing yet of the rows, which the check of the amounts and the recount read.
+    // The planner knows nothing yet of the rows, which the checks of the lines and amounts and the recount
+    // read.
     return database.execute_script(std::exchange(restoring_, QString())) && database.execute("ANALYZE") &&
-           database.allow_working_memory(working_memory) && check_stored_amounts(database);
+           database.allow_working_memory(working_memory) && check_stored_lines(database) &&
+           check_stored_amounts(database);
+}
+
+bool check_stored_lines(Transaction& database) {
+    return database.execute_script(R"(
+        DO $$
+        DECLARE
+            stray RECORD;
+        BEGIN
+            SELECT line.row_id, line.org_payroll_id, line.emp_id INTO stray
+            FROM hr_emp_payroll line
+            LEFT JOIN hr_emp employee ON employee.row_id = line.emp_id
+            WHERE line.emp_id IS NOT NULL AND employee.row_id IS NULL
+            LIMIT 1;
+            IF FOUND THEN
+                RAISE foreign_key_violation USING
+                    MESSAGE = format('The line %s of run %s names employee %s, who does not exist.',
+                                     stray.row_id, stray.org_payroll_id, stray.emp_id);
+            END IF;
+            SELECT line.row_id, line.org_payroll_id, named.what, named.code_id INTO stray
+            FROM hr_emp_payroll line
+            CROSS JOIN LATERAL (VALUES ('type', line.attrib_01), ('station', line.attrib_02)) named (what, code_id)
+            LEFT JOIN cd_emp_lov code ON code.row_id = named.code_id
+            WHERE named.code_id IS NOT NULL AND code.row_id IS NULL
+            LIMIT 1;
+            IF FOUND THEN
+                RAISE foreign_key_violation USING
+                    MESSAGE = format('The line %s of run %s names %s %s, which does not exist.', stray.row_id,
+                                     stray.org_payroll_id, stray.what, stray.code_id);
+            END IF;
+        END $$)");
 }
 
 bool check_stored_amounts(Transaction& database) {

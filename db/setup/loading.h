@@ -8,8 +8,9 @@ namespace riri {
 /// quicker to make or check once, over all the rows, after they are in.
 class LoadingChecks {
 public:
-    /// Drops the keys and indexes of the tables, and stops the check of each statement's amounts, until
-    /// `restore`. SQLite keeps them all, as it declares its keys only with a table. Joins the open guard.
+    /// Drops the keys and indexes of the tables, and stops the checks of each statement's lines and amounts,
+    /// until `restore`. SQLite keeps them all, as it declares its keys only with a table. Joins the open
+    /// guard.
     [[nodiscard]] bool set_aside(Transaction& database);
     /// Makes again what was set aside, and refuses what any of it would have refused: a loaded row that
     /// breaks a key fails the whole of the work.
@@ -18,6 +19,10 @@ public:
 private:
     QString restoring_;
 };
+
+/// Refuses, as the checks of each statement would, a run's line that names an employee, type or station that
+/// does not exist.
+[[nodiscard]] bool check_stored_lines(Transaction& database);
 
 /// Refuses, as the checks of each statement would, an amount that names an employee whom its run does not
 /// list or an item that does not exist.

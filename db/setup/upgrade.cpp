@@ -60,6 +60,24 @@ bool cover_amounts_by_run(Transaction& database) {
         "ON hr_emp_payroll_item (org_payroll_id, emp_id, payroll_item_id, item_value)");
 }
 
+/// On PostgreSQL a run's lines name their employee, type and station through checks of a statement's rows
+/// instead of foreign keys. Those checks see only new rows, so the stored ones are checked here, and a line
+/// that names what does not exist fails the upgrade with what the database says of it. A database that has
+/// the checks already is left as it is.
+bool check_lines_by_statement(Transaction& database) {
+    const Dbms dbms = *database.dbms();
+    if (dbms != Dbms::PostgreSQL)
+        return true;
+    const Lookup checks =
+        database.look_up("SELECT count(*) FROM pg_trigger WHERE tgname = 'hr_emp_payroll_added'");
+    if (!checks.found() || checks.value.integer() > 0)
+        return checks.found();
+    return database.execute_script("ALTER TABLE hr_emp_payroll DROP CONSTRAINT hr_emp_payroll_emp_id_fkey,"
+                                   "DROP CONSTRAINT hr_emp_payroll_attrib_01_fkey,"
+                                   "DROP CONSTRAINT hr_emp_payroll_attrib_02_fkey") &&
+           database.execute_script(schema_script(dbms, "line_checks")) && check_stored_lines(database);
+}
+
 /// Each takes a database from the version before its number to its number.
 const std::vector<std::function<bool(Transaction&)>> upgrades{
     // The income reports read income summed as each save of a run leaves it.
@@ -81,6 +99,7 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
     make_employee_indexes,
     refer_amounts_to_run_lines,
     cover_amounts_by_run,
+    check_lines_by_statement,
 };
 
 /// 0 for a database made before versions were recorded, which gets the table.

@@ -1,14 +1,13 @@
-#include "company/company.h"
+#include "refusals.h"
 #include "setup/upgrade.h"
 
 #include <future>
-#include <libpq-fe.h>
 
 namespace riri {
 namespace {
 
 /// Run "r" lists 李 alone and pays him a wage; 王 is in no run, and no amount names the item "tax".
-class Amounts : public testing::Test {
+class Amounts : public Refusals {
 protected:
     Amounts() {
         db.execute(R"(
@@ -18,29 +17,6 @@ protected:
             INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('1', 'r', 'li');
             INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
             VALUES ('1', 'r', 'li', 'wage', 1000.25))");
-    }
-
-    /// A COPY takes the rows on the lines after it, as a bulk save sends them, on a connection of its own.
-    SqlError outcome(const QString& sql) {
-        if (sql.startsWith("COPY"))
-            return copied(sql.section('\n', 0, 0), sql.section('\n', 1) + '\n');
-        return db.connection().execute_script(sql) ? SqlError::None : db.connection().error;
-    }
-
-    SqlError copied(const QString& copy, const QString& rows) {
-        const std::unique_ptr<PGconn, decltype(&PQfinish)> server(
-            PQconnectdb(qUtf8Printable("dbname=" + db.settings().database)), PQfinish);
-        const std::unique_ptr<PGresult, decltype(&PQclear)> started(
-            PQexec(server.get(), qUtf8Printable(copy)), PQclear);
-        EXPECT_EQ(PQresultStatus(started.get()), PGRES_COPY_IN) << PQerrorMessage(server.get());
-        const QByteArray data = rows.toUtf8();
-        EXPECT_EQ(PQputCopyData(server.get(), data.data(), int(data.size())), 1);
-        EXPECT_EQ(PQputCopyEnd(server.get(), nullptr), 1);
-        const std::unique_ptr<PGresult, decltype(&PQclear)> ended(PQgetResult(server.get()), PQclear);
-        if (PQresultStatus(ended.get()) == PGRES_COMMAND_OK)
-            return SqlError::None;
-        return QByteArray(PQresultErrorField(ended.get(), PG_DIAG_SQLSTATE)) == "23503" ? SqlError::ForeignKey
-                                                                                        : SqlError::Other;
     }
 
     QStringList stored() {
@@ -113,8 +89,6 @@ protected:
         for (const QString& sql : allowed)
             EXPECT_EQ(outcome(sql), SqlError::None) << sql.toStdString();
     }
-
-    TestDatabase db{empty_company()};
 };
 
 /// The version that the upgrade which makes them refer to their run's lines starts from.
@@ -182,7 +156,7 @@ TEST_F(Amounts, SQLiteReadsARunsSumsFromTheIndexOfItsAmountsAlone) {
     db.execute("DROP INDEX hr_emp_payroll_item_by_run;"
                "CREATE INDEX hr_emp_payroll_item_by_run ON hr_emp_payroll_item (org_payroll_id, emp_id);"
                "UPDATE sys_schema_version SET version = " +
-               QString::number(current_schema_version() - 1));
+               QString::number(version_before_run_lines + 1));
     const QStringList before = stored();
     ASSERT_TRUE(upgrade_schema(db.connection()));
     EXPECT_EQ(plan(), from_index);

@@ -81,8 +81,8 @@ CREATE TRIGGER hr_emp_payroll_item_changed AFTER UPDATE OF org_payroll_id, emp_i
           NEW.payroll_item_id IS DISTINCT FROM OLD.payroll_item_id)
     EXECUTE FUNCTION hr_emp_payroll_item_check_changed();
 
--- A run's line that amounts name stays, or another of the same run and employee takes its place: it keeps the
--- employee, whom it names by a foreign key. Its amounts are found by their index. A change of a line's run or
+-- A run's line that amounts name stays, or another of the same run and employee takes its place: through it the
+-- amounts keep their employee. Its amounts are found by their index. A change of a line's run or
 -- employee, which no screen makes, is checked row by row, so that the saves' changes of other columns cost
 -- nothing.
 CREATE FUNCTION hr_emp_payroll_check_removed() RETURNS trigger LANGUAGE plpgsql AS $$

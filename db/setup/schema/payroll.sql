@@ -1,4 +1,5 @@
--- Payroll structures, standards, bank accounts and the monthly runs, whose amounts have a file for each database.
+-- Payroll structures, standards, bank accounts and the monthly runs, whose lines and amounts have files for each
+-- database.
 
 CREATE TABLE cd_payroll_cfg (
     {audit},
@@ -74,16 +75,3 @@ CREATE TABLE hr_org_payroll (
 );
 CREATE INDEX hr_org_payroll_by_unit ON hr_org_payroll (org_unit_id, year, month);
 CREATE INDEX hr_org_payroll_by_month ON hr_org_payroll (year, month);
-
--- An employee in a run.
-CREATE TABLE hr_emp_payroll (
-    {audit},
-    org_payroll_id VARCHAR(15),
-    emp_id         VARCHAR(15) REFERENCES hr_emp,
-    attrib_01      VARCHAR(15) REFERENCES cd_emp_lov, -- the employee's type at the time
-    attrib_02      VARCHAR(15) REFERENCES cd_emp_lov, -- and station
-    comments       VARCHAR(255)
-);
--- Readers join an employee's amounts to his one line in the run, and the amounts refer to it.
-CREATE UNIQUE INDEX hr_emp_payroll_by_run ON hr_emp_payroll (org_payroll_id, emp_id);
-CREATE INDEX hr_emp_payroll_by_employee ON hr_emp_payroll (emp_id);

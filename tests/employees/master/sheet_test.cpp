@@ -122,6 +122,18 @@ TEST_F(Employees, OnlyItsOwnRecordsStandInTheWayOfADeletion) {
     EXPECT_EQ(stored("name", "900001"), "");
 }
 
+TEST_F(Employees, OneWhomARunListsIsNotDeleted) {
+    start_hiring("900001", "王明");
+    save();
+    db.execute("INSERT INTO hr_org_payroll (row_id) VALUES ('r');"
+               "INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) "
+               "SELECT 'line', 'r', row_id FROM hr_emp WHERE emp_num = '900001'");
+
+    clerk.expect_box("确认删除本记录吗?", Yes).expect_box(HasSubstr("该记录正在被其它数据使用"));
+    sheet.click("pb_delete");
+    EXPECT_EQ(stored("name", "900001"), "王明");
+}
+
 // A movement may give an employee a new number, and the old one may go to a newcomer, while this sheet
 // still lists the employee under the old one.
 TEST_F(Employees, AnOldListChangesAndDeletesOnlyThePeopleItShows) {
