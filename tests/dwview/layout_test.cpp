@@ -193,6 +193,33 @@ TEST_F(Layout, OnPaperAGridColumnIsAsWideAsItsWidestNameAmongManyRows) {
     }
 }
 
+// Among many rows a column of dates is as wide as its latest or earliest date, past the rows without one.
+TEST_F(Layout, OnPaperAColumnOfDatesIsAsWideAsItsLatestDateAmongManyRows) {
+    DataStore grid_store("d_test_staff_grid");
+    grid_store.modify([](Definition& definition) {
+        definition.object(u"born")->format = "m/d/yyyy";
+        definition.object(u"born")->width = 40;
+    });
+    const auto stretches = [&](const std::vector<std::optional<QDate>>& days) {
+        grid_store.Reset();
+        for (const std::optional<QDate>& day : days) {
+            const Row row = grid_store.InsertRow();
+            if (day)
+                grid_store.SetItem(row, "born", *day);
+        }
+        return stretches_on_paper(grid_store);
+    };
+    const QDate latest(2025, 12, 31);
+    const auto alone = stretches({latest});
+    ASSERT_FALSE(alone.empty());
+    std::vector<std::optional<QDate>> days(250);
+    for (Row row = 31; row <= 250; ++row)
+        days[row - 1] = QDate(2025, 1, 1).addDays(row % 200);
+    days[180] = latest;
+    EXPECT_EQ(stretches(days), alone);
+    EXPECT_NE(stretches({QDate(2025, 1, 1)}), alone);
+}
+
 TEST_F(Layout, AColumnOfCodesHasRoomForItsLongestLabelAndTheArrow) {
     staff.dw_grid.Modify("nation_id.width=60 paid.width=60");
     dwview::View& view = staff.dw_grid.view();

@@ -138,6 +138,14 @@ std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, 
     }
     if (!is_column && object.kind != dw::Object::Kind::Compute)
         return {};
+    const dw::ColumnType::Kind kind =
+        is_column ? store.definition().columns[object.column - 1].type.kind : dw::ColumnType::Kind::Number;
+    if (kind == dw::ColumnType::Kind::Date || kind == dw::ColumnType::Kind::DateTime ||
+        kind == dw::ColumnType::Kind::Time) {
+        if (const auto ends = store.least_and_greatest(object.column, rows))
+            telling = {ends->first, ends->second};
+        return telling;
+    }
     const Expression formula = is_column ? Expression() : store.compile(object.expression);
     std::map<Shape, std::pair<Decimal, Row>> largest;
     Value lowest, highest;
