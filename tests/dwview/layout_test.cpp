@@ -133,6 +133,26 @@ TEST_F(Layout, OnPaperAColumnOfNamesIsAsWideAsItsLongestNumber) {
     EXPECT_THAT(stretches({long_name, "王明"}), testing::IsEmpty());
 }
 
+// Past the length that a text is kept in place, a number still widens a column of names, and digits that
+// end in a name do not.
+TEST_F(Layout, OnPaperALongNumberAmongLongNamesWidensItsColumn) {
+    DataStore report("d_test_wage_report");
+    const auto stretches = [&](const std::vector<QString>& names) {
+        report.Reset();
+        for (const QString& name : names)
+            report.SetItem(report.InsertRow(), "name", name);
+        return stretches_on_paper(report);
+    };
+    const QString number = "12345678901234567890", named = "12345678901234567号";
+    const auto alone = stretches({number});
+    ASSERT_EQ(alone.size(), 1);
+    std::vector<QString> names(200, "第二分厂三车间的职工");
+    names[0] = named;
+    EXPECT_THAT(stretches(names), testing::IsEmpty());
+    names[150] = number;
+    EXPECT_EQ(stretches(names), alone);
+}
+
 // On paper a grid's column of names is as wide as its widest name, wherever that stands among many rows:
 // names of one length can differ in width, repeat, be formatted or hide their repeats.
 TEST_F(Layout, OnPaperAGridColumnIsAsWideAsItsWidestNameAmongManyRows) {
@@ -171,6 +191,33 @@ TEST_F(Layout, OnPaperAGridColumnIsAsWideAsItsWidestNameAmongManyRows) {
             EXPECT_EQ(stretches(names), widest) << format << " " << hiding << " " << late;
         }
     }
+}
+
+// Among many rows a column of dates is as wide as its latest or earliest date, past the rows without one.
+TEST_F(Layout, OnPaperAColumnOfDatesIsAsWideAsItsLatestDateAmongManyRows) {
+    DataStore grid_store("d_test_staff_grid");
+    grid_store.modify([](Definition& definition) {
+        definition.object(u"born")->format = "m/d/yyyy";
+        definition.object(u"born")->width = 40;
+    });
+    const auto stretches = [&](const std::vector<std::optional<QDate>>& days) {
+        grid_store.Reset();
+        for (const std::optional<QDate>& day : days) {
+            const Row row = grid_store.InsertRow();
+            if (day)
+                grid_store.SetItem(row, "born", *day);
+        }
+        return stretches_on_paper(grid_store);
+    };
+    const QDate latest(2025, 12, 31);
+    const auto alone = stretches({latest});
+    ASSERT_FALSE(alone.empty());
+    std::vector<std::optional<QDate>> days(250);
+    for (Row row = 31; row <= 250; ++row)
+        days[row - 1] = QDate(2025, 1, 1).addDays(row % 200);
+    days[180] = latest;
+    EXPECT_EQ(stretches(days), alone);
+    EXPECT_NE(stretches({QDate(2025, 1, 1)}), alone);
 }
 
 TEST_F(Layout, AColumnOfCodesHasRoomForItsLongestLabelAndTheArrow) {

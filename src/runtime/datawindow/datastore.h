@@ -177,6 +177,13 @@ public:
     std::vector<Row> first_of_each_value(int column, RowRange rows, Buffer buffer = Buffer::Primary) const;
     /// The length of `GetItem(row, column).text()`, told for a stored text without making its value.
     qsizetype text_size(Row row, int column, Buffer buffer = Buffer::Primary) const;
+    /// Of these rows, those that hold no text beyond ASCII in a column, in their order, told without making
+    /// their values: the only rows whose text there can be a number.
+    std::vector<Row> rows_within_ascii(int column, RowRange rows, Buffer buffer = Buffer::Primary) const;
+    /// Of these rows, the first to hold the least value of a column and the first to hold the greatest, nulls
+    /// passed over, told without making their values; none where all are null.
+    std::optional<std::pair<Row, Row>> least_and_greatest(int column, RowRange rows,
+                                                          Buffer buffer = Buffer::Primary) const;
     /// As it was retrieved or last saved; null in an inserted row.
     Value original_item(Row row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
     // `GetItem`, converted to one kind. Null stays null.

@@ -5,6 +5,7 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <atomic>
 
 #include <cstring>
@@ -355,6 +356,13 @@ Value CompactValue::value() const {
         return shared<Value>();
     }
     return {};
+}
+
+bool CompactValue::is_text_beyond_ascii() const {
+    // A short text is held in place only when it is ASCII.
+    return form() == Form::Text && std::ranges::any_of(shared<QString>(), [](QChar character) {
+               return character.unicode() >= 0x80;
+           });
 }
 
 qsizetype CompactValue::text_size() const {

@@ -41,6 +41,8 @@ public:
     Value value() const;
     /// The length of `value().text()`, which this tells without making it for a text or a null.
     qsizetype text_size() const;
+    /// Whether this is a text with a character beyond ASCII, told without making its value.
+    bool is_text_beyond_ascii() const;
     bool is_null() const { return form() == Form::Null; }
     /// That of `value()`, which this tells without making it for most values.
     Value::Kind kind() const;

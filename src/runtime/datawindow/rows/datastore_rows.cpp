@@ -213,6 +213,40 @@ qsizetype DataStore::text_size(Row row, int column, Buffer buffer) const {
     return record ? record->stored_cell(column).text_size() : 0;
 }
 
+std::vector<Row> DataStore::rows_within_ascii(int column, RowRange rows, Buffer buffer) const {
+    if (column < 1 || column > std::ssize(definition().columns))
+        fail_on_unknown(*this, column);
+    const dw::Records& records = core_->rows().in(buffer);
+    std::vector<Row> within;
+    for (Row row = std::max<Row>(rows.first, 1); row <= std::min<Row>(rows.last, std::ssize(records)); ++row)
+        if (!records[row - 1]->stored_cell(column).is_text_beyond_ascii())
+            within.push_back(row);
+    return within;
+}
+
+std::optional<std::pair<Row, Row>> DataStore::least_and_greatest(int column, RowRange rows,
+                                                                 Buffer buffer) const {
+    if (column < 1 || column > std::ssize(definition().columns))
+        fail_on_unknown(*this, column);
+    const dw::Records& records = core_->rows().in(buffer);
+    const auto cell = [&](Row row) -> const CompactValue& { return records[row - 1]->stored_cell(column); };
+    std::optional<std::pair<Row, Row>> ends;
+    for (Row row = std::max<Row>(rows.first, 1); row <= std::min<Row>(rows.last, std::ssize(records));
+         ++row) {
+        if (cell(row).is_null())
+            continue;
+        if (!ends) {
+            ends = {row, row};
+            continue;
+        }
+        if (cell(row).sort_order(cell(ends->first)) < 0)
+            ends->first = row;
+        else if (cell(row).sort_order(cell(ends->second)) > 0)
+            ends->second = row;
+    }
+    return ends;
+}
+
 Value DataStore::original_item(Row row, const ColumnRef& column, Buffer buffer) const {
     const int number = column_number(column);
     if (number == 0 && has_object())

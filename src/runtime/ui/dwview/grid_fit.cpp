@@ -138,6 +138,14 @@ std::vector<Row> telling_rows(const DataStore& store, const dw::Object& object, 
     }
     if (!is_column && object.kind != dw::Object::Kind::Compute)
         return {};
+    const dw::ColumnType::Kind kind =
+        is_column ? store.definition().columns[object.column - 1].type.kind : dw::ColumnType::Kind::Number;
+    if (kind == dw::ColumnType::Kind::Date || kind == dw::ColumnType::Kind::DateTime ||
+        kind == dw::ColumnType::Kind::Time) {
+        if (const auto ends = store.least_and_greatest(object.column, rows))
+            telling = {ends->first, ends->second};
+        return telling;
+    }
     const Expression formula = is_column ? Expression() : store.compile(object.expression);
     std::map<Shape, std::pair<Decimal, Row>> largest;
     Value lowest, highest;
@@ -172,39 +180,21 @@ bool shown_as_held(const DataStore& store, const dw::Object& object) {
            store.definition().columns[object.column - 1].type.kind == dw::ColumnType::Kind::Char;
 }
 
-/// The longest figure of a text column that shows what it holds. A row is read only while its text could
-/// still be longer: once a figure is found, the stored length alone rules most rows out. A column without
-/// one in its first screenful, whose values repeat there as the names of units do, is read once for each
-/// value instead.
-QString longest_held_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows,
-                            GridFit::Firsts& firsts) {
+/// The longest figure of a text column that shows what it holds. A figure is all ASCII, so a text beyond
+/// it, such as a name, is passed over as it is stored; and once a figure is found, the stored length alone
+/// rules most rows out. Only the rows left are read.
+QString longest_held_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
     const DataStore& store = geometry.store();
     QString longest;
-    const auto look_at = [&](Row row) {
+    for (const Row row : store.rows_within_ascii(object.column, rows)) {
         if (!longest.isEmpty() && store.text_size(row, object.column) <= longest.size())
-            return;
+            continue;
         const Value held = store.GetItem(row, object.column);
         const QString* text = held.get_if<QString>();
         if (text ? text->size() > longest.size() && is_number(*text) : is_number(held.text()))
             if (const QString shown = geometry.text(object, row); shown.size() > longest.size())
                 longest = shown;
-    };
-    const RowRange all{std::max<Row>(rows.first, 1), std::min(rows.last, store.RowCount())};
-    Row row = all.first;
-    for (; row <= all.last && (row < all.first + screenful || !longest.isEmpty()); ++row)
-        look_at(row);
-    const auto repeats = [&] {
-        const RowRange first_screen{all.first, all.first + screenful - 1};
-        return std::ssize(firsts.of(object.column, first_screen)) <= screenful / 2;
-    };
-    if (row <= all.last && firsts_show_all(object, all) && repeats()) {
-        for (const Row first : firsts.of(object.column, all))
-            if (first >= row)
-                look_at(first);
-        return longest;
     }
-    for (; row <= all.last; ++row)
-        look_at(row);
     return longest;
 }
 
@@ -216,7 +206,7 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
         return {};
     const DataStore& store = geometry.store();
     if (shown_as_held(store, object))
-        return longest_held_figure(geometry, object, rows, firsts);
+        return longest_held_figure(geometry, object, rows);
     QString longest;
     const auto consider = [&](const QString& text) {
         if (text.size() > longest.size())
