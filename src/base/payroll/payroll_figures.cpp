@@ -193,6 +193,14 @@ const QString month_stat = R"(
     WHERE %1 AND org_payroll_id IS NOT NULL
     GROUP BY org_unit_id, year, month, emp_type_id, station_id)";
 
+/// The columns of the months' wages and bonus, in the order of the table.
+QString month_columns() {
+    QString columns;
+    for (int month = 1; month <= 12; ++month)
+        columns += QString("m%1_a1, m%1_a2, ").arg(month);
+    return columns;
+}
+
 /// Of the employees and years that `paid` chooses among the rows above.
 QString paid_years(const QString& condition) {
     QString months;
@@ -201,16 +209,13 @@ QString paid_years(const QString& condition) {
             months += QString("coalesce(sum(paid.%2_value) FILTER (WHERE paid.month = %1), 0), ")
                           .arg(month)
                           .arg(type);
-    QString columns;
-    for (int month = 1; month <= 12; ++month)
-        columns += QString("m%1_a1, m%1_a2, ").arg(month);
     return QString(R"(
         INSERT INTO hr_emp_payroll_year (emp_id, year, %1sum_value)
         SELECT paid.emp_id, paid.year, %2coalesce(sum(paid.sum_value), 0)
         FROM hr_emp_payroll_month paid
         WHERE %3
         GROUP BY paid.emp_id, paid.year)")
-        .arg(columns, months, condition);
+        .arg(month_columns(), months, condition);
 }
 
 /// The employees of the month lose their years.
@@ -238,6 +243,53 @@ QString years_of_listed(const MonthRuns& runs) {
            " ON CONFLICT DO NOTHING";
 }
 
+/// The month's rows as they stood before it was worked out anew.
+const QString rows_before = "hr_payroll_month_before";
+
+/// The employees' years changed by the difference between the month's rows before and now. A year's columns
+/// are sums of its employee's rows, so they change by just those rows, and the sums of the other months are
+/// not read again; a year that does not change is not written. The rows before and now are matched by a
+/// full join, which no stale count can make a search of one for each other.
+QString years_changed(const PayrollMonth& month) {
+    QString columns = "sum_value = year.sum_value + change.sum_value";
+    if (month.month >= 1 && month.month <= 12)
+        columns += QString(", m%1_a1 = year.m%1_a1 + change.a1_value, m%1_a2 = year.m%1_a2 + change.a2_value")
+                       .arg(month.month);
+    const auto difference = [](const char* column) {
+        return QString("coalesce(now.%1, 0) - coalesce(was.%1, 0) AS %1").arg(column);
+    };
+    return QString(R"(
+    UPDATE hr_emp_payroll_year year SET %1
+    FROM (SELECT coalesce(now.emp_id, was.emp_id) AS emp_id, %2, %3, %4
+          FROM %5 was
+          FULL JOIN (SELECT paid.emp_id, paid.a1_value, paid.a2_value, paid.sum_value
+                     FROM hr_emp_payroll_month paid WHERE %6) now
+            ON now.emp_id = was.emp_id) change
+    WHERE year.emp_id = change.emp_id AND year.year = :year
+      AND (change.a1_value <> 0 OR change.a2_value <> 0 OR change.sum_value <> 0))")
+        .arg(columns, difference("a1_value"), difference("a2_value"), difference("sum_value"), rows_before,
+             QString(of_month).arg("paid"));
+}
+
+/// Those of the month's employees who have no year yet get one of the month alone: had they other rows of
+/// the year, they would have it.
+QString years_begun_by(const PayrollMonth& month) {
+    QString values;
+    for (int other = 1; other <= 12; ++other)
+        values += other == month.month ? QString("coalesce(paid.a1_value, 0), coalesce(paid.a2_value, 0), ")
+                                       : QString("0, 0, ");
+    return QString("INSERT INTO hr_emp_payroll_year (emp_id, year, %1sum_value) "
+                   "SELECT paid.emp_id, :year, %2coalesce(paid.sum_value, 0) FROM hr_emp_payroll_month paid "
+                   "WHERE %3 ON CONFLICT DO NOTHING")
+        .arg(month_columns(), values, QString(of_month).arg("paid"));
+}
+
+/// The years of those whose rows of the month are gone and who have no other row of the year.
+const QString years_ended = "DELETE FROM hr_emp_payroll_year year USING " + rows_before +
+                            " was WHERE year.emp_id = was.emp_id AND year.year = :year AND NOT EXISTS "
+                            "(SELECT 1 FROM hr_emp_payroll_month paid WHERE paid.emp_id = was.emp_id "
+                            "AND paid.year = :year)";
+
 SqlArguments arguments_of(const PayrollMonth& paid) {
     return {{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
 }
@@ -252,12 +304,26 @@ bool refresh_month(const PayrollMonth& paid, const CountedItems& items, Transact
         return transaction.execute(QString("DELETE FROM %1 WHERE ").arg(table) + QString(of_month).arg(table),
                                    runs->arguments);
     };
-    return transaction.execute(years_of_month, runs->arguments) &&
-           transaction.execute(years_without_month(*runs), runs->arguments) &&
-           remove("hr_payroll_month_stat") && remove("hr_emp_payroll_month") &&
-           transaction.execute(paid_in_month(*runs, items, transaction), runs_and_items) &&
-           transaction.execute(month_stat.arg(QString(of_month).arg("stat")), runs->arguments) &&
-           transaction.execute(years_of_month, runs->arguments);
+    const auto work_out_month = [&] {
+        return remove("hr_payroll_month_stat") && remove("hr_emp_payroll_month") &&
+               transaction.execute(paid_in_month(*runs, items, transaction), runs_and_items) &&
+               transaction.execute(month_stat.arg(QString(of_month).arg("stat")), runs->arguments);
+    };
+    if (transaction.dbms() == Dbms::SQLite)
+        return transaction.execute(years_of_month, runs->arguments) &&
+               transaction.execute(years_without_month(*runs), runs->arguments) && work_out_month() &&
+               transaction.execute(years_of_month, runs->arguments);
+    // The years change by the month's rows before and after, which is all that PostgreSQL reads of them.
+    return transaction.execute(
+               "CREATE TEMPORARY TABLE " + rows_before +
+                   " AS SELECT emp_id, a1_value, a2_value, sum_value FROM hr_emp_payroll_month "
+                   "WHERE " +
+                   QString(of_month).arg("hr_emp_payroll_month"),
+               runs->arguments) &&
+           work_out_month() && transaction.execute(years_changed(paid), runs->arguments) &&
+           transaction.execute(years_begun_by(paid), runs->arguments) &&
+           transaction.execute(years_ended, runs->arguments) &&
+           transaction.execute("DROP TABLE " + rows_before);
 }
 
 bool hold_year(int year, Transaction& transaction) {
@@ -279,6 +345,8 @@ bool refresh_year(int year, const std::vector<PayrollMonth>& months, const Count
                in_year,
                [&](const PayrollMonth& month) { return refresh_month(month, items, transaction); }) &&
            std::ranges::all_of(in_year, [&](const PayrollMonth& month) {
+               if (transaction.dbms() != Dbms::SQLite)
+                   return true;
                const auto runs = runs_of_month(arguments_of(month), transaction);
                return runs && transaction.execute(years_of_listed(*runs), runs->arguments);
            });

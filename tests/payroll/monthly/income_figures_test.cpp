@@ -148,5 +148,16 @@ TEST_F(IncomeFigures, AnEmployeeCountsUnderTheStationOfTheLatestRunOfTheMonthTha
     expect_recounted("a second run");
 }
 
+/// Deleting the only run of the year takes its employees' years with it, and a new run brings them back.
+TEST_F(IncomeFigures, AYearLastsAsLongAsSomeRunOfItPaysTheEmployee) {
+    Screen sheet = open_saved_run();
+    ASSERT_GT(db.count("hr_emp_payroll_year"), 0);
+    remove(sheet);
+    EXPECT_EQ(db.count("hr_emp_payroll_year"), 0);
+    expect_recounted("the deletion");
+    save(sheet.click("pb_add").click("pb_calc"));
+    expect_recounted("a new run");
+}
+
 } // namespace
 } // namespace riri
