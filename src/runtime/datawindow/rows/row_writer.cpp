@@ -152,10 +152,7 @@ void RowWriter::add_update(const Record& record) {
 
 // The batch runs before any row can change.
 void RowWriter::add_insert(const Record& record) {
-    if (record.column_count() == 0)
-        batch_.insert(insertion_, SqlRow());
-    else
-        batch_.insert(insertion_, &record.stored_cell(1));
+    batch_.insert(insertion_, record.stored_cells());
     senders_.push_back(&record);
 }
 
