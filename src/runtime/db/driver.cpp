@@ -37,6 +37,15 @@ std::size_t insertion_run(std::span<const BatchStep> steps) {
     return std::size_t(other - steps.begin());
 }
 
+const SqlRow& values_of(const BatchStep& step, SqlRow& made) {
+    if (!step.cells)
+        return *step.values;
+    made.clear();
+    for (const int cell : step.insertion->cells())
+        made.push_back(step.cells[cell].value());
+    return made;
+}
+
 std::size_t single_steps(std::span<const BatchStep> steps) {
     std::size_t count = 0;
     while (count < steps.size()) {
@@ -106,8 +115,8 @@ QByteArray ParsedSql::numbered(char marker, std::span<const qsizetype> numbers) 
 
 namespace riri {
 
-SqlInsertion::SqlInsertion(QString table, QStringList columns)
-    : table_(std::move(table)), columns_(std::move(columns)) {
+SqlInsertion::SqlInsertion(QString table, QStringList columns, std::vector<int> cells)
+    : table_(std::move(table)), columns_(std::move(columns)), cells_(std::move(cells)) {
     QStringList placeholders;
     for (qsizetype column = 1; column <= columns_.size(); ++column)
         placeholders << ":v" + QString::number(column);

@@ -83,10 +83,16 @@ enum class CounterKeeping {
 
 struct BatchStep {
     std::shared_ptr<Statement> statement;
+    /// Null where the step has `cells`.
     const SqlRow* values = nullptr;
     /// Where the row goes, for a step that inserts one.
     const SqlInsertion* insertion = nullptr;
+    /// The kept row whose cells, as `insertion` names them, fill the columns.
+    const CompactValue* cells = nullptr;
 };
+
+/// The step's values, made in `made` from its cells if it has them.
+const SqlRow& values_of(const BatchStep& step, SqlRow& made);
 
 /// Fewer neighbouring rows of one insertion go as single statements.
 constexpr std::size_t fewest_rows_in_bulk = 2;

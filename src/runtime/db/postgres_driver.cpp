@@ -355,16 +355,19 @@ public:
 private:
     Status run_pipelined(std::span<const BatchStep> steps, BatchResult& result) {
         std::vector<const Prepared*> prepared(steps.size());
+        std::vector<SqlRow> made(steps.size());
+        std::vector<const SqlRow*> values(steps.size());
         for (std::size_t index = 0; index < steps.size(); ++index) {
+            values[index] = &values_of(steps[index], made[index]);
             auto& statement = static_cast<PostgresStatement&>(*steps[index].statement);
-            if (Status status = statement.prepare(types_of(*steps[index].values), prepared[index]); !status) {
+            if (Status status = statement.prepare(types_of(*values[index]), prepared[index]); !status) {
                 result.failed_entry = result.affected.size() + index;
                 return status;
             }
         }
         if (!PQenterPipelineMode(link_->handle()))
             return link_->failure();
-        const bool sent = send(steps, prepared);
+        const bool sent = send(values, prepared);
         const Status status = PQpipelineSync(link_->handle()) ? collect(result) : link_->failure();
         PQexitPipelineMode(link_->handle());
         return status && !sent ? link_->failure() : status;
@@ -434,8 +437,9 @@ private:
         };
         CopyData data;
         bool sent = true;
+        SqlRow made;
         for (auto row = rows.begin(); sent && row != rows.end(); ++row) {
-            unfit = !data.add(*row->values, *columns);
+            unfit = !data.add(values_of(*row, made), *columns);
             if (unfit)
                 break;
             if (data.bytes().size() >= copy_piece)
@@ -492,9 +496,9 @@ private:
     }
 
     /// libpq takes in the answers while it waits to send, so neither side can block the other.
-    bool send(std::span<const BatchStep> steps, std::span<const Prepared* const> prepared) const {
-        for (std::size_t index = 0; index < steps.size(); ++index) {
-            const Parameters sent(prepared[index]->binding, *steps[index].values);
+    bool send(std::span<const SqlRow* const> values, std::span<const Prepared* const> prepared) const {
+        for (std::size_t index = 0; index < values.size(); ++index) {
+            const Parameters sent(prepared[index]->binding, *values[index]);
             if (!PQsendQueryPrepared(link_->handle(), prepared[index]->name.constData(), sent.count(),
                                      sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
                 return false;

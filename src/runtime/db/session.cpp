@@ -31,16 +31,18 @@ std::unique_ptr<db::Driver> driver_named(const QString& dbms) {
     return nullptr;
 }
 
+/// No coefficient below it has more digits than a number keeps exactly.
+constexpr std::uint64_t fewest_inexact = 1'000'000'000'000'000;
+
 /// SQLite keeps 15 digits of a number that is not whole, and PostgreSQL is held to the same. Below a hundred
 /// million they reach beyond the seven places that a column has at most.
 Status check_digits(const Value& value) {
     constexpr int exact_digits = 15;
     static const Decimal always_exact_below = 100'000'000;
     const auto* number = value.get_if<Decimal>();
-    // Nearly all are amounts, whose few digits tell at once.
-    constexpr std::uint64_t fewest_inexact = 1'000'000'000'000'000;
     if (!number)
         return {};
+    // Nearly all are amounts, whose few digits tell at once.
     if (const auto parts = number->parts(); parts && parts->coefficient < fewest_inexact)
         return {};
     if (number->abs() < always_exact_below || *number == number->truncated() ||
@@ -51,12 +53,26 @@ Status check_digits(const Value& value) {
                            SqlError::DoesNotFit);
 }
 
-Status check_entry(const db::Statement& statement, const SqlRow& values) {
-    if (std::ssize(values) != statement.sql.names().size())
+Status check_entry(const db::Statement& statement, const SqlBatch::Entry& entry) {
+    const std::vector<int>* cells = entry.cells ? &entry.insertion->cells() : nullptr;
+    if ((cells ? std::ssize(*cells) : std::ssize(entry.values)) != statement.sql.names().size())
         return Status::failure("SQL 语句的参数个数不符。");
-    for (const Value& value : values)
-        if (Status status = check_digits(value); !status)
+    if (!cells) {
+        for (const Value& value : entry.values)
+            if (Status status = check_digits(value); !status)
+                return status;
+        return {};
+    }
+    for (const int cell : *cells) {
+        const CompactValue& kept = entry.cells[cell];
+        // Only an amount can be inexact, and most are told from their parts.
+        if (kept.kind() != Value::Kind::Decimal)
+            continue;
+        if (const auto parts = kept.held_decimal(); parts && parts->coefficient < fewest_inexact)
+            continue;
+        if (Status status = check_digits(kept.value()); !status)
             return status;
+    }
     return {};
 }
 
@@ -153,16 +169,18 @@ Status Transaction::Session::run_batch(const SqlBatch& batch, BatchResult& resul
     return atomically([&] {
         std::vector<db::BatchStep> steps;
         steps.reserve(batch.entries().size());
-        for (const auto& [sql, values, insertion] : batch.entries()) {
+        for (const SqlBatch::Entry& entry : batch.entries()) {
             // The rows of one table share their statement's text, which need not be looked up again.
             const QString* last = steps.empty() ? nullptr : &batch.entries()[steps.size() - 1].sql;
-            const bool repeats = last && sql.constData() == last->constData() && sql.size() == last->size();
-            auto prepared = repeats ? steps.back().statement : statement(sql);
-            if (Status status = check_entry(*prepared, values); !status) {
+            const bool repeats =
+                last && entry.sql.constData() == last->constData() && entry.sql.size() == last->size();
+            auto prepared = repeats ? steps.back().statement : statement(entry.sql);
+            if (Status status = check_entry(*prepared, entry); !status) {
                 result.failed_entry = steps.size();
                 return status;
             }
-            steps.push_back({std::move(prepared), &values, insertion.get()});
+            steps.push_back({std::move(prepared), entry.cells ? nullptr : &entry.values,
+                             entry.insertion.get(), entry.cells});
         }
         const Status status = driver_->run_batch(steps, result);
         return logged(status, batch.entries()[result.failed_entry.value_or(0)].sql);

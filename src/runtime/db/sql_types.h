@@ -71,11 +71,13 @@ using SqlArguments = std::vector<SqlArgument>;
 /// Where a batch inserts rows: a table and the columns that each row fills, in order.
 class SqlInsertion {
 public:
-    /// The names are the caller's own, never a clerk's.
-    SqlInsertion(QString table, QStringList columns);
+    /// The names are the caller's own, never a clerk's. `cells` tells, for each column, which of a kept row's
+    /// cells fills it, for rows that are given as a store keeps them.
+    SqlInsertion(QString table, QStringList columns, std::vector<int> cells = {});
 
     const QString& table() const { return table_; }
     const QStringList& columns() const { return columns_; }
+    const std::vector<int>& cells() const { return cells_; }
     /// The INSERT of a single row.
     const QString& sql() const { return sql_; }
 
@@ -86,6 +88,7 @@ public:
 private:
     QString table_;
     QStringList columns_;
+    std::vector<int> cells_;
     QString sql_;
 };
 
@@ -98,6 +101,8 @@ public:
         /// Set for a row that `insert` added. Neighbouring rows of the same insertion go to the database as
         /// it loads many rows fastest, and each is still answered on its own.
         std::shared_ptr<const SqlInsertion> insertion;
+        /// In the place of `values`, the cells of a row that its store keeps until the batch has run.
+        const CompactValue* cells = nullptr;
     };
 
     /// `values` fill the statement's `:names` in the order in which each first appears.
@@ -106,7 +111,12 @@ public:
     void insert(const std::shared_ptr<const SqlInsertion>& into, SqlRow values) {
         entries_.push_back({into->sql(), std::move(values), into});
     }
+    /// A row of `into`'s columns, bound straight from the cells that `into` names, with no list of values.
+    void insert(const std::shared_ptr<const SqlInsertion>& into, const CompactValue* cells) {
+        entries_.push_back({into->sql(), {}, into, cells});
+    }
     const std::vector<Entry>& entries() const { return entries_; }
+    void reserve(std::size_t entries) { entries_.reserve(entries); }
 
 private:
     std::vector<Entry> entries_;

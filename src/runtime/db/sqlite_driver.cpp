@@ -67,12 +67,16 @@ public:
     Status run_leading(std::span<const BatchStep> steps, std::vector<std::int64_t>& affected) {
         return with_compiled([&](sqlite3_stmt* compiled) {
             const SqlRow* bound = nullptr;
+            SqlRow made;
             for (auto step = steps.begin(); step != steps.end() && step->statement.get() == this; ++step) {
-                const Status status = step_through(compiled, *step->values, SqlRowReader(), bound);
+                // Values made from cells take the place of the last ones, which are then no guide.
+                const SqlRow& values = values_of(*step, made);
+                const Status status =
+                    step_through(compiled, values, SqlRowReader(), step->cells ? nullptr : bound);
                 if (!status)
                     return status;
                 affected.push_back(status.rows);
-                bound = step->values;
+                bound = step->cells ? nullptr : step->values;
                 sqlite3_reset(compiled);
             }
             return Status{};
@@ -268,10 +272,24 @@ private:
     Status insert_part(sqlite3_stmt* insert, std::span<const BatchStep> part) {
         int position = 0;
         Status status;
-        for (const BatchStep& step : part)
-            for (const Value& value : *step.values)
-                if (status && held_.bind(insert, ++position, value) != SQLITE_OK)
-                    status = last_failure(connection_);
+        const auto bound = [&](int code) {
+            if (code != SQLITE_OK)
+                status = last_failure(connection_);
+            return bool(status);
+        };
+        for (const BatchStep& step : part) {
+            if (step.cells) {
+                for (const int cell : step.insertion->cells())
+                    if (!bound(held_.bind(insert, ++position, step.cells[cell])))
+                        break;
+            } else {
+                for (const Value& value : *step.values)
+                    if (!bound(held_.bind(insert, ++position, value)))
+                        break;
+            }
+            if (!status)
+                break;
+        }
         if (status && sqlite3_step(insert) != SQLITE_DONE)
             status = last_failure(connection_);
         sqlite3_reset(insert);

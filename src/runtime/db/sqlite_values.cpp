@@ -99,14 +99,12 @@ constexpr std::uint64_t powers_of_ten[] = {1,
                                            1'000'000'000'000'000'000,
                                            10'000'000'000'000'000'000U};
 
-/// The form in which SQLite is given a number: a whole one as an integer, any other as its nearest double.
-std::variant<std::int64_t, double> native_number(const Value& number) {
-    if (const auto* whole = number.get_if<std::int64_t>())
-        return *whole;
-    // An amount has few digits, and is told apart without the arithmetic library. A coefficient below 2^53
-    // and a power of ten up to 10^19 are exact doubles, and their quotient is rounded once, to the double
-    // nearest to the decimal, as the library's conversion rounds it.
-    const auto parts = number.decimal().parts();
+using NativeNumber = std::variant<std::int64_t, double>;
+
+/// An amount has few digits, and is told apart without the arithmetic library. A coefficient below 2^53 and
+/// a power of ten up to 10^19 are exact doubles, and their quotient is rounded once, to the double nearest
+/// to the decimal, as the library's conversion rounds it. None for a number that needs the library.
+std::optional<NativeNumber> native_amount(const std::optional<Decimal::Parts>& parts) {
     if (parts && parts->exponent <= 0 && parts->exponent > -std::ssize(powers_of_ten)) {
         const std::uint64_t scale = powers_of_ten[-parts->exponent];
         const std::uint64_t whole = parts->coefficient / scale;
@@ -119,16 +117,28 @@ std::variant<std::int64_t, double> native_number(const Value& number) {
             return parts->negative ? -magnitude : magnitude;
         }
     }
+    return std::nullopt;
+}
+
+/// The form in which SQLite is given a number: a whole one as an integer, any other as its nearest double.
+NativeNumber native_number(const Value& number) {
+    if (const auto* whole = number.get_if<std::int64_t>())
+        return *whole;
+    if (const auto amount = native_amount(number.decimal().parts()))
+        return *amount;
     if (const auto whole = whole_number(number))
         return *whole;
     return number.decimal().to_double();
 }
 
-int bind_number(sqlite3_stmt* statement, int position, const Value& number) {
-    const auto native = native_number(number);
+int bind_native(sqlite3_stmt* statement, int position, const NativeNumber& native) {
     if (const auto* whole = std::get_if<std::int64_t>(&native))
         return sqlite3_bind_int64(statement, position, *whole);
     return sqlite3_bind_double(statement, position, std::get<double>(native));
+}
+
+int bind_number(sqlite3_stmt* statement, int position, const Value& number) {
+    return bind_native(statement, position, native_number(number));
 }
 
 /// Writes the text's UTF-8 if it is ASCII without NUL, which is then the same as its bytes; false for any
@@ -179,6 +189,19 @@ int HeldValues::bind(sqlite3_stmt* statement, int position, const Value& value) 
     if (!text)
         text = held(stored_text(value));
     return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int HeldValues::bind(sqlite3_stmt* statement, int position, const CompactValue& cell) {
+    if (cell.is_null())
+        return sqlite3_bind_null(statement, position);
+    // Ids and codes are bound from the cell itself, which outlasts the statement's run.
+    if (const auto text = cell.held_text();
+        text && !text->empty() && text->find('\0') == std::string_view::npos)
+        return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
+    if (const auto amount = native_amount(cell.held_decimal()))
+        return bind_native(statement, position, *amount);
+    return bind(statement, position, cell.value());
 }
 
 void HeldValues::release() {

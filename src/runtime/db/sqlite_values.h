@@ -23,6 +23,8 @@ int bind(sqlite3_stmt* statement, int position, const Value& value);
 class HeldValues {
 public:
     int bind(sqlite3_stmt* statement, int position, const Value& value);
+    /// The cell must stay where it is until `release`.
+    int bind(sqlite3_stmt* statement, int position, const CompactValue& cell);
     void release();
 
 private:

@@ -365,6 +365,20 @@ bool CompactValue::is_text_beyond_ascii() const {
            });
 }
 
+std::optional<std::string_view> CompactValue::held_text() const {
+    if (form() != Form::ShortText)
+        return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(bytes_.data() + place_of_text),
+                            bytes_[0] >> length_shift);
+}
+
+std::optional<Decimal::Parts> CompactValue::held_decimal() const {
+    if (form() != Form::ShortDecimal)
+        return std::nullopt;
+    return Decimal::Parts{bytes_[place_of_sign] != 0, part<std::uint64_t>(place_of_word),
+                          part<std::int16_t>(place_of_exponent)};
+}
+
 qsizetype CompactValue::text_size() const {
     switch (form()) {
     case Form::Null:

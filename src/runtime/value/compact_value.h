@@ -63,6 +63,11 @@ public:
     };
     std::optional<OrderWords> order_words() const;
 
+    /// The ASCII of a short text held in place, which lasts as long as this does; none for any other value.
+    std::optional<std::string_view> held_text() const;
+    /// The parts of an amount held in place, told without making its decimal; none for any other value.
+    std::optional<Decimal::Parts> held_decimal() const;
+
     /// Whether both hold the same value in the same form, which is quicker to tell than comparing their
     /// values. A value held neither in place nor as a text is the same only as itself.
     bool is_same(const CompactValue& other) const;

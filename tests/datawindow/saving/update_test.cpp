@@ -109,6 +109,41 @@ TEST_F(Wages, ARowRefusedAmongManyNewOnesIsNamedInItsBufferAndNothingIsStored) {
         }
 }
 
+TEST_F(Wages, ManyNewRowsStoreEachKindOfCellAsItIsAndAnAmountOfTooManyDigitsIsRefusedInItsRow) {
+    struct Case {
+        QString id;
+        Value name;
+        Value pay;
+    };
+    const Case cases[] = {
+        {"100", Value(), 10.5_dec},
+        {"101", "fifteen letters", -0.01_dec},
+        {"102", "sixteen letters!", 1234567890.12_dec},
+        {"103", "王小二", Value()},
+        {"104", "7", 7},
+    };
+    for (const auto& [id, name, pay] : cases) {
+        const Row row = add(id, "");
+        wages.SetItem(row, "name", name);
+        wages.SetItem(row, "pay", pay);
+    }
+    const Row inexact = add("105", "e");
+    wages.SetItem(inexact, "pay", Value(Decimal::parse("12345678901234.56").value()));
+    EXPECT_EQ(wages.Update(), -1);
+    EXPECT_EQ(wages.last_error.kind, SqlError::DoesNotFit) << wages.last_error.sqlerrtext.toStdString();
+    EXPECT_EQ(wages.last_error.row, inexact);
+    EXPECT_EQ(db.count("wage"), 4);
+
+    wages.DeleteRow(inexact);
+    ASSERT_EQ(wages.Update(), 1) << wages.last_error.sqlerrtext.toStdString();
+    for (const auto& [id, name, pay] : cases) {
+        const SqlArguments of_row{{"id", id}};
+        EXPECT_EQ(db.value("SELECT name FROM wage WHERE row_id = :id", of_row), name) << id.toStdString();
+        EXPECT_EQ(db.value("SELECT pay FROM wage WHERE row_id = :id", of_row), pay) << id.toStdString();
+        EXPECT_EQ(db.value("SELECT unit FROM wage WHERE row_id = :id", of_row), "U1") << id.toStdString();
+    }
+}
+
 TEST_F(Wages, TheSecondClerksStaleSaveIsRefused) {
     const auto rename = [](DataStore& store, Row row, const QString& name) {
         store.SetItem(row, "name", name);

@@ -64,6 +64,8 @@ public:
     Value cell(int column) const { return stored()[column - 1].value(); }
     /// The cell as it is kept, to be compared without making its value.
     const CompactValue& stored_cell(int column) const { return stored()[column - 1]; }
+    /// All of them as they are kept, the first column's first.
+    const CompactValue* stored_cells() const { return stored(); }
     Value original(int column) const;
     void set(int column, Value value);
     void set(int column, const CompactValue& value);

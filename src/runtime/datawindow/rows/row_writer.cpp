@@ -21,6 +21,7 @@ RowWriter::RowWriter(StoreCore& core)
     : core_(core), table_(core.definition.update_table),
       version_column_(core.column_number(core.definition.version_column)) {
     QStringList inserted;
+    std::vector<int> cells;
     int number = 0;
     for (const Column& column : core.definition.columns) {
         ++number;
@@ -30,9 +31,10 @@ RowWriter::RowWriter(StoreCore& core)
         if (column.updatable) {
             updatable_.push_back(number);
             inserted << fields_.back();
+            cells.push_back(number - 1);
         }
     }
-    insertion_ = std::make_shared<const SqlInsertion>(table_, inserted);
+    insertion_ = std::make_shared<const SqlInsertion>(table_, inserted, std::move(cells));
 }
 
 std::optional<DbError> RowWriter::write() {
@@ -96,7 +98,9 @@ void RowWriter::for_each_change(const std::function<void(const Change&)>& take) 
 
 std::optional<DbError> RowWriter::send(std::span<const Change> changes) {
     batch_ = {};
+    batch_.reserve(changes.size());
     senders_.clear();
+    senders_.reserve(changes.size());
     for (const Change& change : changes)
         (this->*change.add_statement)(*change.record);
     if (senders_.empty())
@@ -146,12 +150,9 @@ void RowWriter::add_update(const Record& record) {
     add(record, sql, std::move(values));
 }
 
+// The batch runs before any row can change.
 void RowWriter::add_insert(const Record& record) {
-    SqlRow values;
-    values.reserve(updatable_.size());
-    for (const int column : updatable_)
-        values.push_back(record.cell(column));
-    batch_.insert(insertion_, std::move(values));
+    batch_.insert(insertion_, record.stored_cells());
     senders_.push_back(&record);
 }
 
