@@ -30,6 +30,25 @@ constexpr std::pair<const char*, const char*> insert_checks[] = {
 /// For the check of the amounts, which joins them to all the lines, as for the recount after it.
 constexpr int working_memory = 256;
 
+/// A refusal of stored rows: the first row that the query finds, and what is said of it.
+struct StrayCheck {
+    const char* stray;
+    const char* message;
+};
+
+/// Raises, as a foreign key would, on the first stray row of the first check that finds one.
+bool refuse_strays(std::initializer_list<StrayCheck> checks, Transaction& database) {
+    QString body;
+    for (const StrayCheck& check : checks)
+        body += QString(R"(
+            %1 INTO stray LIMIT 1;
+            IF FOUND THEN
+                RAISE foreign_key_violation USING MESSAGE = %2;
+            END IF;)")
+                    .arg(check.stray, check.message);
+    return database.execute_script("DO $$ DECLARE stray RECORD; BEGIN" + body + " END $$");
+}
+
 } // namespace
 
 bool LoadingChecks::set_aside(Transaction& database) {
@@ -68,63 +87,38 @@ bool LoadingChecks::restore(Transaction& database) {
 }
 
 bool check_stored_lines(Transaction& database) {
-    return database.execute_script(R"(
-        DO $$
-        DECLARE
-            stray RECORD;
-        BEGIN
-            SELECT line.row_id, line.org_payroll_id, line.emp_id INTO stray
-            FROM hr_emp_payroll line
-            LEFT JOIN hr_emp employee ON employee.row_id = line.emp_id
-            WHERE line.emp_id IS NOT NULL AND employee.row_id IS NULL
-            LIMIT 1;
-            IF FOUND THEN
-                RAISE foreign_key_violation USING
-                    MESSAGE = format('The line %s of run %s names employee %s, who does not exist.',
-                                     stray.row_id, stray.org_payroll_id, stray.emp_id);
-            END IF;
-            SELECT line.row_id, line.org_payroll_id, named.what, named.code_id INTO stray
-            FROM hr_emp_payroll line
-            CROSS JOIN LATERAL (VALUES ('type', line.attrib_01), ('station', line.attrib_02)) named (what, code_id)
-            LEFT JOIN cd_emp_lov code ON code.row_id = named.code_id
-            WHERE named.code_id IS NOT NULL AND code.row_id IS NULL
-            LIMIT 1;
-            IF FOUND THEN
-                RAISE foreign_key_violation USING
-                    MESSAGE = format('The line %s of run %s names %s %s, which does not exist.', stray.row_id,
-                                     stray.org_payroll_id, stray.what, stray.code_id);
-            END IF;
-        END $$)");
+    return refuse_strays(
+        {{R"(SELECT line.row_id, line.org_payroll_id, line.emp_id
+             FROM hr_emp_payroll line
+             LEFT JOIN hr_emp employee ON employee.row_id = line.emp_id
+             WHERE line.emp_id IS NOT NULL AND employee.row_id IS NULL)",
+          "format('The line %s of run %s names employee %s, who does not exist.', stray.row_id, "
+          "stray.org_payroll_id, stray.emp_id)"},
+         {R"(SELECT line.row_id, line.org_payroll_id, named.what, named.code_id
+             FROM hr_emp_payroll line
+             CROSS JOIN LATERAL (VALUES ('type', line.attrib_01), ('station', line.attrib_02)) named (what, code_id)
+             LEFT JOIN cd_emp_lov code ON code.row_id = named.code_id
+             WHERE named.code_id IS NOT NULL AND code.row_id IS NULL)",
+          "format('The line %s of run %s names %s %s, which does not exist.', stray.row_id, "
+          "stray.org_payroll_id, stray.what, stray.code_id)"}},
+        database);
 }
 
 bool check_stored_amounts(Transaction& database) {
-    return database.execute_script(R"(
-        DO $$
-        DECLARE
-            stray RECORD;
-        BEGIN
-            SELECT amount.row_id, amount.org_payroll_id, amount.emp_id INTO stray
-            FROM hr_emp_payroll_item amount
-            LEFT JOIN hr_emp_payroll line
-                ON line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id
-            WHERE amount.org_payroll_id IS NOT NULL AND amount.emp_id IS NOT NULL AND line.row_id IS NULL
-            LIMIT 1;
-            IF FOUND THEN
-                RAISE foreign_key_violation USING
-                    MESSAGE = format('The amount %s names employee %s, whom run %s does not list.',
-                                     stray.row_id, stray.emp_id, stray.org_payroll_id);
-            END IF;
-            SELECT amount.row_id, amount.payroll_item_id INTO stray
-            FROM hr_emp_payroll_item amount
-            LEFT JOIN cd_payroll_item item ON item.row_id = amount.payroll_item_id
-            WHERE amount.payroll_item_id IS NOT NULL AND item.row_id IS NULL
-            LIMIT 1;
-            IF FOUND THEN
-                RAISE foreign_key_violation USING
-                    MESSAGE = format('The amount %s names item %s, which does not exist.', stray.row_id,
-                                     stray.payroll_item_id);
-            END IF;
-        END $$)");
+    return refuse_strays(
+        {{R"(SELECT amount.row_id, amount.org_payroll_id, amount.emp_id
+             FROM hr_emp_payroll_item amount
+             LEFT JOIN hr_emp_payroll line
+                 ON line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id
+             WHERE amount.org_payroll_id IS NOT NULL AND amount.emp_id IS NOT NULL AND line.row_id IS NULL)",
+          "format('The amount %s names employee %s, whom run %s does not list.', stray.row_id, stray.emp_id, "
+          "stray.org_payroll_id)"},
+         {R"(SELECT amount.row_id, amount.payroll_item_id
+             FROM hr_emp_payroll_item amount
+             LEFT JOIN cd_payroll_item item ON item.row_id = amount.payroll_item_id
+             WHERE amount.payroll_item_id IS NOT NULL AND item.row_id IS NULL)",
+          "format('The amount %s names item %s, which does not exist.', stray.row_id, stray.payroll_item_id)"}},
+        database);
 }
 
 } // namespace riri

@@ -34,6 +34,14 @@ std::vector<std::array<int, 3>> stretches_on_paper(const DataStore& report) {
     return found;
 }
 
+/// The same, for a wage report of rows that hold only these names.
+std::vector<std::array<int, 3>> stretches_of_names(const std::vector<QString>& names) {
+    DataStore report("d_test_wage_report");
+    for (const QString& name : names)
+        report.SetItem(report.InsertRow(), "name", name);
+    return stretches_on_paper(report);
+}
+
 TEST_F(Layout, GridFormListAndReportAreDrawn) {
     staff.dw_grid.SetRowFocusIndicator("res\\arrowt.bmp");
     staff.dw_grid.Modify(
@@ -104,15 +112,8 @@ TEST_F(Layout, OnPaperAColumnThatHidesRepeatsIsAsWideAsTheNumbersItShows) {
 // On paper a column of names gives room to its longest number wherever that stands, and none to a longer
 // name or to the shorter numbers after it: among names that repeat, as those of units do, or that do not.
 TEST_F(Layout, OnPaperAColumnOfNamesIsAsWideAsItsLongestNumber) {
-    DataStore report("d_test_wage_report");
-    const auto stretches = [&](const std::vector<QString>& names) {
-        report.Reset();
-        for (const QString& name : names)
-            report.SetItem(report.InsertRow(), "name", name);
-        return stretches_on_paper(report);
-    };
     const QString longest = "1234567890-12";
-    const auto alone = stretches({longest});
+    const auto alone = stretches_of_names({longest});
     ASSERT_EQ(alone.size(), 1);
     const QString long_name = "王明先生和他的同事们一起";
     const auto repeated = [](Row row) { return row % 3 == 0 ? "一厂" : "第二分厂"; };
@@ -128,29 +129,22 @@ TEST_F(Layout, OnPaperAColumnOfNamesIsAsWideAsItsLongestNumber) {
             names[std::min(figure_row, 299)] = "12";
             if (figure_row > 20)
                 names[figure_row - 11] = "A1004";
-            EXPECT_EQ(stretches(names), alone) << repeating << " " << figure_row;
+            EXPECT_EQ(stretches_of_names(names), alone) << repeating << " " << figure_row;
         }
-    EXPECT_THAT(stretches({long_name, "王明"}), testing::IsEmpty());
+    EXPECT_THAT(stretches_of_names({long_name, "王明"}), testing::IsEmpty());
 }
 
 // Past the length that a text is kept in place, a number still widens a column of names, and digits that
 // end in a name do not.
 TEST_F(Layout, OnPaperALongNumberAmongLongNamesWidensItsColumn) {
-    DataStore report("d_test_wage_report");
-    const auto stretches = [&](const std::vector<QString>& names) {
-        report.Reset();
-        for (const QString& name : names)
-            report.SetItem(report.InsertRow(), "name", name);
-        return stretches_on_paper(report);
-    };
     const QString number = "12345678901234567890", named = "12345678901234567号";
-    const auto alone = stretches({number});
+    const auto alone = stretches_of_names({number});
     ASSERT_EQ(alone.size(), 1);
     std::vector<QString> names(200, "第二分厂三车间的职工");
     names[0] = named;
-    EXPECT_THAT(stretches(names), testing::IsEmpty());
+    EXPECT_THAT(stretches_of_names(names), testing::IsEmpty());
     names[150] = number;
-    EXPECT_EQ(stretches(names), alone);
+    EXPECT_EQ(stretches_of_names(names), alone);
 }
 
 // On paper a grid's column of names is as wide as its widest name, wherever that stands among many rows:
