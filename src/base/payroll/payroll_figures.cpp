@@ -236,45 +236,63 @@ QString paid_years(const QString& condition) {
 /// The month's rows as they stood before it was worked out anew.
 const QString rows_before = "hr_payroll_month_before";
 
-/// The exact sum of the terms: SQLite adds and subtracts in floating point, and only its sum() is exact.
-QString exact_sum(const QStringList& terms, Transaction& transaction) {
-    if (transaction.dbms() != Dbms::SQLite)
-        return terms.join(" + ");
-    return "(SELECT sum(term.value) FROM (SELECT " + terms.join(" AS value UNION ALL SELECT ") +
-           " AS value) term)";
+/// An UPDATE's setting of each column to the sum of its terms, of which each column has as many. SQLite adds
+/// and subtracts in floating point, and only its sum() is exact: it sums them as the rows of one subquery.
+QString set_to_sums(const std::vector<std::pair<QString, QStringList>>& sums, Transaction& transaction) {
+    QStringList columns, terms;
+    for (const auto& [column, its_terms] : sums) {
+        columns << column;
+        terms << its_terms.join(" + ");
+    }
+    if (transaction.dbms() != Dbms::SQLite) {
+        for (qsizetype index = 0; index < columns.size(); ++index)
+            columns[index] += " = " + terms[index];
+        return columns.join(", ");
+    }
+    QStringList totals, rows;
+    for (qsizetype index = 0; index < std::ssize(sums); ++index)
+        totals << QString("sum(term.value%1)").arg(index);
+    for (qsizetype row = 0; row < std::ssize(sums.front().second); ++row) {
+        QStringList values;
+        for (qsizetype index = 0; index < std::ssize(sums); ++index)
+            values << QString("%1 AS value%2").arg(sums[index].second[row]).arg(index);
+        rows << "SELECT " + values.join(", ");
+    }
+    return QString("(%1) = (SELECT %2 FROM (%3) term)")
+        .arg(columns.join(", "), totals.join(", "), rows.join(" UNION ALL "));
 }
 
 /// The employees' years changed by the difference between the month's rows before and now. A year's columns
 /// are sums of its employee's rows, so they change by just those rows, and the sums of the other months are
-/// not read again; a year that does not change is not written. The rows before and now are matched by
-/// grouping them together, which no stale count can make a search of one for each other, and each group has
-/// at most one row of either, which max() takes as it is.
+/// not read again; a year that does not change is not written. The rows now are matched to those before by a
+/// full join, which finds each of them by the key of the rows before, whatever a stale count of either says.
 QString years_changed(const PayrollMonth& month, Transaction& transaction) {
+    std::vector<std::pair<QString, QStringList>> columns;
     const auto changed = [&](const QString& column, const char* part) {
-        return QString("%1 = %2").arg(column, exact_sum({"year." + column, QString("change.now_%1").arg(part),
-                                                         QString("-change.was_%1").arg(part)},
-                                                        transaction));
+        columns.emplace_back(column, QStringList{"year." + column, QString("change.now_%1").arg(part),
+                                                 QString("-change.was_%1").arg(part)});
     };
-    QStringList columns{changed("sum_value", "sum")};
-    if (month.month >= 1 && month.month <= 12)
-        columns << changed(QString("m%1_a1").arg(month.month), "a1")
-                << changed(QString("m%1_a2").arg(month.month), "a2");
-    QStringList parts;
-    for (const char* part : {"now", "was"})
-        for (const char* column : {"a1", "a2", "sum"})
-            parts << QString("coalesce(max(part.%1_%2), 0) AS %1_%2").arg(part, column);
+    changed("sum_value", "sum");
+    if (month.month >= 1 && month.month <= 12) {
+        changed(QString("m%1_a1").arg(month.month), "a1");
+        changed(QString("m%1_a2").arg(month.month), "a2");
+    }
+    QStringList parts, differences;
+    for (const char* column : {"a1", "a2", "sum"}) {
+        parts << QString("coalesce(now.%1_value, 0) AS now_%1, coalesce(was.%1_value, 0) AS was_%1")
+                     .arg(column);
+        differences << QString("coalesce(now.%1_value, 0) <> coalesce(was.%1_value, 0)").arg(column);
+    }
     return QString(R"(
     UPDATE hr_emp_payroll_year AS year SET %1
-    FROM (SELECT part.emp_id, %2
-          FROM (SELECT paid.emp_id, paid.a1_value AS now_a1, paid.a2_value AS now_a2, paid.sum_value AS now_sum,
-                       NULL AS was_a1, NULL AS was_a2, NULL AS was_sum
-                FROM hr_emp_payroll_month paid WHERE %3
-                UNION ALL
-                SELECT was.emp_id, NULL, NULL, NULL, was.a1_value, was.a2_value, was.sum_value FROM %4 was) part
-          GROUP BY part.emp_id) change
-    WHERE year.emp_id = change.emp_id AND year.year = :year
-      AND (change.now_a1 <> change.was_a1 OR change.now_a2 <> change.was_a2 OR change.now_sum <> change.was_sum))")
-        .arg(columns.join(", "), parts.join(", "), QString(of_month).arg("paid"), rows_before);
+    FROM (SELECT coalesce(now.emp_id, was.emp_id) AS emp_id, %2
+          FROM (SELECT paid.emp_id, paid.a1_value, paid.a2_value, paid.sum_value
+                FROM hr_emp_payroll_month paid WHERE %3) now
+          FULL JOIN %4 was ON was.emp_id = now.emp_id
+          WHERE %5) change
+    WHERE year.emp_id = change.emp_id AND year.year = :year)")
+        .arg(set_to_sums(columns, transaction), parts.join(", "), QString(of_month).arg("paid"), rows_before,
+             differences.join(" OR "));
 }
 
 /// Those of the month's employees who have no year yet get one of the month alone: had they other rows of
@@ -286,7 +304,8 @@ QString years_begun_by(const PayrollMonth& month) {
                                        : QString("0, 0, ");
     return QString("INSERT INTO hr_emp_payroll_year (emp_id, year, %1sum_value) "
                    "SELECT paid.emp_id, :year, %2coalesce(paid.sum_value, 0) FROM hr_emp_payroll_month paid "
-                   "WHERE %3 ON CONFLICT DO NOTHING")
+                   "WHERE %3 AND NOT EXISTS (SELECT 1 FROM hr_emp_payroll_year year "
+                   "WHERE year.emp_id = paid.emp_id AND year.year = :year)")
         .arg(month_columns(), values, QString(of_month).arg("paid"));
 }
 
@@ -317,10 +336,13 @@ bool refresh_month(const PayrollMonth& paid, const CountedItems& items, Transact
                transaction.execute(month_stat.arg(QString(of_month).arg("stat")), runs->arguments);
     };
     // The years change by the month's rows before and after, which is all that is read of them.
-    return transaction.execute(
-               "CREATE TEMPORARY TABLE " + rows_before +
-                   " AS SELECT emp_id, a1_value, a2_value, sum_value FROM hr_emp_payroll_month "
-                   "WHERE " +
+    return transaction.execute("CREATE TEMPORARY TABLE " + rows_before +
+                               " (emp_id VARCHAR(15) PRIMARY KEY, a1_value NUMERIC(22,7), "
+                               "a2_value NUMERIC(22,7), sum_value NUMERIC(22,7))") &&
+           transaction.execute(
+               "INSERT INTO " + rows_before +
+                   " (emp_id, a1_value, a2_value, sum_value) "
+                   "SELECT emp_id, a1_value, a2_value, sum_value FROM hr_emp_payroll_month WHERE " +
                    QString(of_month).arg("hr_emp_payroll_month"),
                runs->arguments) &&
            work_out_month() && transaction.execute(years_changed(paid, transaction), runs->arguments) &&
