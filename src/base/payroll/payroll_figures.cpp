@@ -11,6 +11,7 @@ namespace {
 struct CountedItems {
     QString wages, bonus, either;
     SqlArguments arguments;
+    bool any_wages = false, any_bonus = false;
 };
 
 /// Whether the amount's item is among these, of which there may be none.
@@ -33,6 +34,8 @@ std::optional<CountedItems> counted_items(Transaction& transaction) {
     }
     items.wages = among(wages);
     items.bonus = among(bonus);
+    items.any_wages = !wages.isEmpty();
+    items.any_bonus = !bonus.isEmpty();
     items.either = among(wages + bonus);
     return items;
 }
@@ -144,8 +147,19 @@ bool list_counted_items(Transaction& transaction) {
 /// The same, with each employee's amounts summed as the runs' index gives them, employee after employee, and
 /// his latest line looked up in the lines' index. This suits a database that plans a join by the indexes that
 /// it has rather than by counts of rows: it sorts nothing where the month has one run, which it mostly has.
-/// Each amount is added once, to its kind, and the total of the two kinds is their sum.
-QString paid_in_month_joined(const MonthRuns& runs) {
+/// Each amount is added once, to its kind, and the total of the two kinds is their sum; where only one kind
+/// counts, its sum is the total.
+QString paid_in_month_joined(const MonthRuns& runs, const CountedItems& items) {
+    const auto of_kind = [](bool counts, bool other_counts, int wages) {
+        if (!counts)
+            return QString("NULL");
+        return other_counts ? QString("sum(CASE WHEN item.wages = %1 THEN cell.item_value END)").arg(wages)
+                            : QString("sum(cell.item_value)");
+    };
+    const QString total =
+        items.any_wages && items.any_bonus
+            ? QString("(SELECT sum(part.value) FROM (SELECT paid.a1 AS value UNION ALL SELECT paid.a2) part)")
+            : QString(items.any_wages ? "paid.a1" : "paid.a2");
     const QString latest_run = runs.count() == 1
                                    ? QString(":run0")
                                    : "(SELECT max(line.org_payroll_id) FROM hr_emp_payroll line "
@@ -155,21 +169,22 @@ QString paid_in_month_joined(const MonthRuns& runs) {
     INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
                                       a1_value, a2_value, sum_value)
     SELECT :unit, :year, :month, paid.emp_id, latest.org_payroll_id, latest.attrib_01, latest.attrib_02, paid.a1,
-           paid.a2, (SELECT sum(part.value) FROM (SELECT paid.a1 AS value UNION ALL SELECT paid.a2) part)
-    FROM (SELECT cell.emp_id, sum(CASE WHEN item.wages = 1 THEN cell.item_value END) AS a1,
-                 sum(CASE WHEN item.wages = 0 THEN cell.item_value END) AS a2
+           paid.a2, %4
+    FROM (SELECT cell.emp_id, %5 AS a1, %6 AS a2
           FROM hr_emp_payroll_item cell
           CROSS JOIN %2 item
           WHERE %1 AND item.item_id = cell.payroll_item_id
           GROUP BY cell.emp_id) paid
     LEFT JOIN hr_emp_payroll latest ON latest.org_payroll_id = %3 AND latest.emp_id = paid.emp_id)")
-        .arg(runs.chosen("cell"), counted_table, latest_run);
+        .arg(runs.chosen("cell"), counted_table, latest_run, total,
+             of_kind(items.any_wages, items.any_bonus, 1), of_kind(items.any_bonus, items.any_wages, 0));
 }
 
 /// PostgreSQL may still count none of the rows just stored, and a join that it plans on that count can read
 /// the month once for each employee: it is given the form without a join.
 QString paid_in_month(const MonthRuns& runs, const CountedItems& items, Transaction& transaction) {
-    return transaction.dbms() == Dbms::SQLite ? paid_in_month_joined(runs) : paid_in_month_apart(runs, items);
+    return transaction.dbms() == Dbms::SQLite ? paid_in_month_joined(runs, items)
+                                              : paid_in_month_apart(runs, items);
 }
 
 /// The sums of all amounts by run, employee and whether they are wages: each amount is read straight through,
