@@ -11,6 +11,7 @@ namespace {
 struct CountedItems {
     QString wages, bonus, either;
     SqlArguments arguments;
+    bool any_wages = false, any_bonus = false;
 };
 
 /// Whether the amount's item is among these, of which there may be none.
@@ -18,9 +19,11 @@ QString among(const QStringList& names) {
     return names.isEmpty() ? QString("1 = 0") : "cell.payroll_item_id IN (" + names.join(", ") + ")";
 }
 
+const QString counted_condition = "type_cd IN ('A1', 'A2') AND flg_4 = 'Y'";
+
 std::optional<CountedItems> counted_items(Transaction& transaction) {
-    const auto rows = transaction.select_all("SELECT row_id, type_cd FROM cd_payroll_item "
-                                             "WHERE type_cd IN ('A1', 'A2') AND flg_4 = 'Y' ORDER BY row_id");
+    const auto rows = transaction.select_all("SELECT row_id, type_cd FROM cd_payroll_item WHERE " +
+                                             counted_condition + " ORDER BY row_id");
     if (!rows)
         return std::nullopt;
     CountedItems items;
@@ -31,6 +34,8 @@ std::optional<CountedItems> counted_items(Transaction& transaction) {
     }
     items.wages = among(wages);
     items.bonus = among(bonus);
+    items.any_wages = !wages.isEmpty();
+    items.any_bonus = !bonus.isEmpty();
     items.either = among(wages + bonus);
     return items;
 }
@@ -72,13 +77,10 @@ struct MonthRuns {
     static constexpr int month_arguments = 3;
     QString names;
 
+    qsizetype count() const { return std::ssize(arguments) - month_arguments; }
     /// Whether the row's run is among them, of which there may be none.
     QString chosen(const char* table) const {
         return names.isEmpty() ? QString("1 = 0") : QString("%1.org_payroll_id IN (%2)").arg(table, names);
-    }
-    /// The employees whom the runs list, whether or not they are paid in them.
-    QString listed() const {
-        return "SELECT payee.emp_id FROM hr_emp_payroll payee WHERE " + chosen("payee");
     }
 };
 
@@ -129,25 +131,53 @@ QString paid_in_month_apart(const MonthRuns& runs, const CountedItems& items) {
              of_latest("type_id"), of_latest("station_id"));
 }
 
+/// The counted items with whether they are wages, as a table that SQLite looks each amount's item up in once,
+/// where a list of names costs a search for each of the list's two kinds.
+const QString counted_table = "hr_payroll_counted_items";
+
+bool list_counted_items(Transaction& transaction) {
+    return transaction.execute("CREATE TEMPORARY TABLE " + counted_table +
+                               " (item_id VARCHAR(15), wages INTEGER, PRIMARY KEY (item_id, wages))") &&
+           transaction.execute("INSERT INTO " + counted_table +
+                               " (item_id, wages) SELECT row_id, CASE WHEN type_cd = 'A1' THEN 1 ELSE 0 END "
+                               "FROM cd_payroll_item WHERE " +
+                               counted_condition);
+}
+
 /// The same, with each employee's amounts summed as the runs' index gives them, employee after employee, and
 /// his latest line looked up in the lines' index. This suits a database that plans a join by the indexes that
 /// it has rather than by counts of rows: it sorts nothing where the month has one run, which it mostly has.
+/// Each amount is added once, to its kind, and the total of the two kinds is their sum; where only one kind
+/// counts, its sum is the total.
 QString paid_in_month_joined(const MonthRuns& runs, const CountedItems& items) {
+    const auto of_kind = [](bool counts, bool other_counts, int wages) {
+        if (!counts)
+            return QString("NULL");
+        return other_counts ? QString("sum(CASE WHEN item.wages = %1 THEN cell.item_value END)").arg(wages)
+                            : QString("sum(cell.item_value)");
+    };
+    const QString total =
+        items.any_wages && items.any_bonus
+            ? QString("(SELECT sum(part.value) FROM (SELECT paid.a1 AS value UNION ALL SELECT paid.a2) part)")
+            : QString(items.any_wages ? "paid.a1" : "paid.a2");
+    const QString latest_run = runs.count() == 1
+                                   ? QString(":run0")
+                                   : "(SELECT max(line.org_payroll_id) FROM hr_emp_payroll line "
+                                     "WHERE " +
+                                         runs.chosen("line") + " AND line.emp_id = paid.emp_id)";
     return QString(R"(
     INSERT INTO hr_emp_payroll_month (org_unit_id, year, month, emp_id, org_payroll_id, emp_type_id, station_id,
                                       a1_value, a2_value, sum_value)
     SELECT :unit, :year, :month, paid.emp_id, latest.org_payroll_id, latest.attrib_01, latest.attrib_02, paid.a1,
-           paid.a2, paid.value
-    FROM (SELECT cell.emp_id, sum(CASE WHEN %2 THEN cell.item_value END) AS a1,
-                 sum(CASE WHEN %3 THEN cell.item_value END) AS a2, sum(cell.item_value) AS value
+           paid.a2, %4
+    FROM (SELECT cell.emp_id, %5 AS a1, %6 AS a2
           FROM hr_emp_payroll_item cell
-          WHERE %1 AND %4
+          CROSS JOIN %2 item
+          WHERE %1 AND item.item_id = cell.payroll_item_id
           GROUP BY cell.emp_id) paid
-    LEFT JOIN hr_emp_payroll latest
-      ON latest.org_payroll_id = (SELECT max(line.org_payroll_id) FROM hr_emp_payroll line
-                                  WHERE %5 AND line.emp_id = paid.emp_id)
-     AND latest.emp_id = paid.emp_id)")
-        .arg(runs.chosen("cell"), items.wages, items.bonus, items.either, runs.chosen("line"));
+    LEFT JOIN hr_emp_payroll latest ON latest.org_payroll_id = %3 AND latest.emp_id = paid.emp_id)")
+        .arg(runs.chosen("cell"), counted_table, latest_run, total,
+             of_kind(items.any_wages, items.any_bonus, 1), of_kind(items.any_bonus, items.any_wages, 0));
 }
 
 /// PostgreSQL may still count none of the rows just stored, and a join that it plans on that count can read
@@ -218,57 +248,66 @@ QString paid_years(const QString& condition) {
         .arg(month_columns(), months, condition);
 }
 
-/// The employees of the month lose their years.
-const QString years_of_month = "DELETE FROM hr_emp_payroll_year WHERE year = :year AND emp_id IN "
-                               "(SELECT emp_id FROM hr_emp_payroll_month WHERE " +
-                               QString(of_month).arg("hr_emp_payroll_month") + ")";
-
-/// Those whom the runs no longer list get their years back without the month, while its rows still show who
-/// they are. The rest are summed anew once the month is. Who is no longer listed is found by grouping the
-/// month's rows with the runs' lines, which no stale count of either can make a search of one for each other.
-QString years_without_month(const MonthRuns& runs) {
-    return paid_years(
-        "paid.year = :year AND NOT (paid.org_unit_id = :unit AND paid.month = :month) AND paid.emp_id IN "
-        "(SELECT was.emp_id FROM (SELECT gone.emp_id, 1 AS gone FROM hr_emp_payroll_month gone WHERE " +
-        QString(of_month).arg("gone") + " UNION ALL SELECT payee.emp_id, 0 FROM hr_emp_payroll payee WHERE " +
-        runs.chosen("payee") + ") was GROUP BY was.emp_id HAVING min(was.gone) = 1)");
-}
-
-/// The employees of the month, and those whom its runs list, who have no year yet: those who have one keep
-/// it.
-QString years_of_listed(const MonthRuns& runs) {
-    return paid_years(
-               "paid.year = :year AND paid.emp_id IN (SELECT emp_id FROM hr_emp_payroll_month counted WHERE " +
-               QString(of_month).arg("counted") + " UNION " + runs.listed() + ")") +
-           " ON CONFLICT DO NOTHING";
-}
-
 /// The month's rows as they stood before it was worked out anew.
 const QString rows_before = "hr_payroll_month_before";
 
+/// An UPDATE's setting of each column to the sum of its terms, of which each column has as many. SQLite adds
+/// and subtracts in floating point, and only its sum() is exact: it sums them as the rows of one subquery.
+QString set_to_sums(const std::vector<std::pair<QString, QStringList>>& sums, Transaction& transaction) {
+    QStringList columns, terms;
+    for (const auto& [column, its_terms] : sums) {
+        columns << column;
+        terms << its_terms.join(" + ");
+    }
+    if (transaction.dbms() != Dbms::SQLite) {
+        for (qsizetype index = 0; index < columns.size(); ++index)
+            columns[index] += " = " + terms[index];
+        return columns.join(", ");
+    }
+    QStringList totals, rows;
+    for (qsizetype index = 0; index < std::ssize(sums); ++index)
+        totals << QString("sum(term.value%1)").arg(index);
+    for (qsizetype row = 0; row < std::ssize(sums.front().second); ++row) {
+        QStringList values;
+        for (qsizetype index = 0; index < std::ssize(sums); ++index)
+            values << QString("%1 AS value%2").arg(sums[index].second[row]).arg(index);
+        rows << "SELECT " + values.join(", ");
+    }
+    return QString("(%1) = (SELECT %2 FROM (%3) term)")
+        .arg(columns.join(", "), totals.join(", "), rows.join(" UNION ALL "));
+}
+
 /// The employees' years changed by the difference between the month's rows before and now. A year's columns
 /// are sums of its employee's rows, so they change by just those rows, and the sums of the other months are
-/// not read again; a year that does not change is not written. The rows before and now are matched by a
-/// full join, which no stale count can make a search of one for each other.
-QString years_changed(const PayrollMonth& month) {
-    QString columns = "sum_value = year.sum_value + change.sum_value";
-    if (month.month >= 1 && month.month <= 12)
-        columns += QString(", m%1_a1 = year.m%1_a1 + change.a1_value, m%1_a2 = year.m%1_a2 + change.a2_value")
-                       .arg(month.month);
-    const auto difference = [](const char* column) {
-        return QString("coalesce(now.%1, 0) - coalesce(was.%1, 0) AS %1").arg(column);
+/// not read again; a year that does not change is not written. The rows now are matched to those before by a
+/// full join, which finds each of them by the key of the rows before, whatever a stale count of either says.
+QString years_changed(const PayrollMonth& month, Transaction& transaction) {
+    std::vector<std::pair<QString, QStringList>> columns;
+    const auto changed = [&](const QString& column, const char* part) {
+        columns.emplace_back(column, QStringList{"year." + column, QString("change.now_%1").arg(part),
+                                                 QString("-change.was_%1").arg(part)});
     };
+    changed("sum_value", "sum");
+    if (month.month >= 1 && month.month <= 12) {
+        changed(QString("m%1_a1").arg(month.month), "a1");
+        changed(QString("m%1_a2").arg(month.month), "a2");
+    }
+    QStringList parts, differences;
+    for (const char* column : {"a1", "a2", "sum"}) {
+        parts << QString("coalesce(now.%1_value, 0) AS now_%1, coalesce(was.%1_value, 0) AS was_%1")
+                     .arg(column);
+        differences << QString("coalesce(now.%1_value, 0) <> coalesce(was.%1_value, 0)").arg(column);
+    }
     return QString(R"(
-    UPDATE hr_emp_payroll_year year SET %1
-    FROM (SELECT coalesce(now.emp_id, was.emp_id) AS emp_id, %2, %3, %4
-          FROM %5 was
-          FULL JOIN (SELECT paid.emp_id, paid.a1_value, paid.a2_value, paid.sum_value
-                     FROM hr_emp_payroll_month paid WHERE %6) now
-            ON now.emp_id = was.emp_id) change
-    WHERE year.emp_id = change.emp_id AND year.year = :year
-      AND (change.a1_value <> 0 OR change.a2_value <> 0 OR change.sum_value <> 0))")
-        .arg(columns, difference("a1_value"), difference("a2_value"), difference("sum_value"), rows_before,
-             QString(of_month).arg("paid"));
+    UPDATE hr_emp_payroll_year AS year SET %1
+    FROM (SELECT coalesce(now.emp_id, was.emp_id) AS emp_id, %2
+          FROM (SELECT paid.emp_id, paid.a1_value, paid.a2_value, paid.sum_value
+                FROM hr_emp_payroll_month paid WHERE %3) now
+          FULL JOIN %4 was ON was.emp_id = now.emp_id
+          WHERE %5) change
+    WHERE year.emp_id = change.emp_id AND year.year = :year)")
+        .arg(set_to_sums(columns, transaction), parts.join(", "), QString(of_month).arg("paid"), rows_before,
+             differences.join(" OR "));
 }
 
 /// Those of the month's employees who have no year yet get one of the month alone: had they other rows of
@@ -280,15 +319,17 @@ QString years_begun_by(const PayrollMonth& month) {
                                        : QString("0, 0, ");
     return QString("INSERT INTO hr_emp_payroll_year (emp_id, year, %1sum_value) "
                    "SELECT paid.emp_id, :year, %2coalesce(paid.sum_value, 0) FROM hr_emp_payroll_month paid "
-                   "WHERE %3 ON CONFLICT DO NOTHING")
+                   "WHERE %3 AND NOT EXISTS (SELECT 1 FROM hr_emp_payroll_year year "
+                   "WHERE year.emp_id = paid.emp_id AND year.year = :year)")
         .arg(month_columns(), values, QString(of_month).arg("paid"));
 }
 
 /// The years of those whose rows of the month are gone and who have no other row of the year.
-const QString years_ended = "DELETE FROM hr_emp_payroll_year year USING " + rows_before +
-                            " was WHERE year.emp_id = was.emp_id AND year.year = :year AND NOT EXISTS "
-                            "(SELECT 1 FROM hr_emp_payroll_month paid WHERE paid.emp_id = was.emp_id "
-                            "AND paid.year = :year)";
+const QString years_ended = "DELETE FROM hr_emp_payroll_year WHERE year = :year AND emp_id IN "
+                            "(SELECT was.emp_id FROM " +
+                            rows_before +
+                            " was WHERE NOT EXISTS (SELECT 1 FROM hr_emp_payroll_month paid "
+                            "WHERE paid.emp_id = was.emp_id AND paid.year = :year))";
 
 SqlArguments arguments_of(const PayrollMonth& paid) {
     return {{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
@@ -309,18 +350,17 @@ bool refresh_month(const PayrollMonth& paid, const CountedItems& items, Transact
                transaction.execute(paid_in_month(*runs, items, transaction), runs_and_items) &&
                transaction.execute(month_stat.arg(QString(of_month).arg("stat")), runs->arguments);
     };
-    if (transaction.dbms() == Dbms::SQLite)
-        return transaction.execute(years_of_month, runs->arguments) &&
-               transaction.execute(years_without_month(*runs), runs->arguments) && work_out_month() &&
-               transaction.execute(years_of_month, runs->arguments);
-    // The years change by the month's rows before and after, which is all that PostgreSQL reads of them.
-    return transaction.execute(
-               "CREATE TEMPORARY TABLE " + rows_before +
-                   " AS SELECT emp_id, a1_value, a2_value, sum_value FROM hr_emp_payroll_month "
-                   "WHERE " +
+    // The years change by the month's rows before and after, which is all that is read of them.
+    return transaction.execute("CREATE TEMPORARY TABLE " + rows_before +
+                               " (emp_id VARCHAR(15) PRIMARY KEY, a1_value NUMERIC(22,7), "
+                               "a2_value NUMERIC(22,7), sum_value NUMERIC(22,7))") &&
+           transaction.execute(
+               "INSERT INTO " + rows_before +
+                   " (emp_id, a1_value, a2_value, sum_value) "
+                   "SELECT emp_id, a1_value, a2_value, sum_value FROM hr_emp_payroll_month WHERE " +
                    QString(of_month).arg("hr_emp_payroll_month"),
                runs->arguments) &&
-           work_out_month() && transaction.execute(years_changed(paid), runs->arguments) &&
+           work_out_month() && transaction.execute(years_changed(paid, transaction), runs->arguments) &&
            transaction.execute(years_begun_by(paid), runs->arguments) &&
            transaction.execute(years_ended, runs->arguments) &&
            transaction.execute("DROP TABLE " + rows_before);
@@ -333,22 +373,13 @@ bool hold_year(int year, Transaction& transaction) {
            transaction.hold_rows("hr_payroll_stat_year", "year = :year", of_year);
 }
 
-/// Each year is held while its months are worked out, and then the employees of those months who have lost
-/// their sums get them anew.
+/// Each year is held while its months are worked out.
 bool refresh_year(int year, const std::vector<PayrollMonth>& months, const CountedItems& items,
                   Transaction& transaction) {
-    if (!hold_year(year, transaction))
-        return false;
     const auto of_this_year = [year](const PayrollMonth& month) { return month.year == year; };
-    auto in_year = months | std::views::filter(of_this_year);
-    return std::ranges::all_of(
-               in_year,
-               [&](const PayrollMonth& month) { return refresh_month(month, items, transaction); }) &&
-           std::ranges::all_of(in_year, [&](const PayrollMonth& month) {
-               if (transaction.dbms() != Dbms::SQLite)
-                   return true;
-               const auto runs = runs_of_month(arguments_of(month), transaction);
-               return runs && transaction.execute(years_of_listed(*runs), runs->arguments);
+    return hold_year(year, transaction) &&
+           std::ranges::all_of(months | std::views::filter(of_this_year), [&](const PayrollMonth& month) {
+               return refresh_month(month, items, transaction);
            });
 }
 
@@ -391,14 +422,15 @@ bool refresh_payroll_months(std::vector<PayrollMonth> months, Transaction& trans
     std::sort(months.begin(), months.end());
     months.erase(std::unique(months.begin(), months.end()), months.end());
     TransactionGuard work(transaction);
+    const bool sqlite = transaction.dbms() == Dbms::SQLite;
     const auto items = counted_items(transaction);
-    if (!items)
+    if (!items || (sqlite && !list_counted_items(transaction)))
         return false;
     for (auto month = months.begin(); month != months.end(); ++month)
         if ((month == months.begin() || month->year != std::prev(month)->year) &&
             !refresh_year(month->year, months, *items, transaction))
             return false;
-    return work.commit();
+    return (!sqlite || transaction.execute("DROP TABLE " + counted_table)) && work.commit();
 }
 
 bool refresh_all_payroll_months(Transaction& transaction) {
