@@ -53,6 +53,15 @@ TEST_F(Transactions, ACommitThatTheDatabaseRefusesLeavesNothingOpen) {
     EXPECT_EQ(db.count("pay"), 1);
 }
 
+TEST(IdBlocks, AnIdKeptForAStoreIsItsText) {
+    for (const IdBlock ids : {IdBlock(1, 3), IdBlock(9'999, 2), IdBlock(999'999'999'999'998, 2)})
+        for (qsizetype index = 0; index < ids.size(); ++index) {
+            EXPECT_EQ(ids.cell(index).value(), Value(ids[index])) << ids[index].toStdString();
+            EXPECT_TRUE(ids.cell(index).is_same(CompactValue(Value(ids[index])))) << ids[index].toStdString();
+        }
+    EXPECT_EQ(IdBlock(10'000, 1)[0], "000000000010000");
+}
+
 TEST_F(Transactions, IdsSurviveARollback) {
     Transaction other;
     db.connect(other);

@@ -69,6 +69,8 @@ public:
     bool isEmpty() const { return count_ == 0; }
     /// From 0.
     QString operator[](qsizetype index) const;
+    /// The same id as a store keeps it, made without its text.
+    CompactValue cell(qsizetype index) const;
     QStringList toList() const;
 
 private:
