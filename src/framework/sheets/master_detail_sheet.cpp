@@ -74,14 +74,14 @@ Value master_detail_sheet::master_key() const {
 }
 
 void master_detail_sheet::link_to_master(DataStore& details) const {
-    const Value key = master_key();
+    const CompactValue key(master_key());
     const int link = details.column_number(is_field);
     if (link == 0)
         return;
     for (const Buffer buffer : {Buffer::Primary, Buffer::Filter}) {
         std::vector<Row> unlinked;
-        for (Row row = 1; row <= details.row_count(buffer); ++row)
-            if (details.GetItem(row, link, buffer) != key)
+        for (Row row = 1, last = details.row_count(buffer); row <= last; ++row)
+            if (!details.kept_item(row, link, buffer).same_as(key))
                 unlinked.push_back(row);
         details.set_items(unlinked, link, {&key, 1}, buffer);
     }
