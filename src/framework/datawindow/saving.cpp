@@ -32,9 +32,8 @@ public:
     void mark_created(std::span<const RowPlace> places, const IdBlock& ids) {
         std::vector<CompactValue> given;
         for_each_run(places, [&](std::span<const Row> rows, Buffer buffer, std::size_t first) {
-            given.clear();
-            for (std::size_t index = first; index < first + rows.size(); ++index)
-                given.push_back(ids.cell(qsizetype(index)));
+            given.resize(rows.size());
+            ids.cells(qsizetype(first), given);
             data_.set_items(rows, id_, given, buffer);
             data_.set_items(rows, created_, {&today_, 1}, buffer);
             data_.set_items(rows, created_by_, {&user_, 1}, buffer);

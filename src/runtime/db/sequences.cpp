@@ -94,9 +94,14 @@ QString IdBlock::operator[](qsizetype index) const {
     return QString::fromLatin1(digits.data(), id_digits);
 }
 
-CompactValue IdBlock::cell(qsizetype index) const {
-    const auto digits = id_digits_of(first_ + index);
-    return CompactValue::text({digits.data(), digits.size()});
+void IdBlock::cells(qsizetype from, std::span<CompactValue> cells) const {
+    // Each id is the one before with one added to its digits, which wrap as `id_digits_of` cuts.
+    auto digits = id_digits_of(first_ + from);
+    for (CompactValue& cell : cells) {
+        cell = CompactValue::text({digits.data(), digits.size()});
+        for (auto digit = digits.rbegin(); digit != digits.rend() && ++*digit > '9'; ++digit)
+            *digit = '0';
+    }
 }
 
 QStringList IdBlock::toList() const {
