@@ -79,10 +79,8 @@ void master_detail_sheet::link_to_master(DataStore& details) const {
     if (link == 0)
         return;
     for (const Buffer buffer : {Buffer::Primary, Buffer::Filter}) {
-        std::vector<Row> unlinked;
-        for (Row row = 1, last = details.row_count(buffer); row <= last; ++row)
-            if (!details.kept_item(row, link, buffer).same_as(key))
-                unlinked.push_back(row);
+        const std::vector<Row> unlinked = details.rows_where(
+            link, [&](const CompactValue& cell) { return !cell.same_as(key); }, buffer);
         details.set_items(unlinked, link, {&key, 1}, buffer);
     }
 }

@@ -285,6 +285,18 @@ CompactValue DataStore::kept_item(Row row, int column, Buffer buffer) const {
     return record ? record->stored_cell(column) : CompactValue();
 }
 
+std::vector<Row> DataStore::rows_where(int column, const std::function<bool(const CompactValue&)>& test,
+                                       Buffer buffer) const {
+    if (column < 1 || column > std::ssize(definition().columns))
+        fail_on_unknown(*this, column);
+    const dw::Records& records = core_->rows().in(buffer);
+    std::vector<Row> passed;
+    for (Row row = 1; row <= std::ssize(records); ++row)
+        if (test(records[row - 1]->stored_cell(column)))
+            passed.push_back(row);
+    return passed;
+}
+
 Value DataStore::original_item(Row row, const ColumnRef& column, Buffer buffer) const {
     const int number = column_number(column);
     if (number == 0 && has_object())
