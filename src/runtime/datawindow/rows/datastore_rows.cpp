@@ -88,21 +88,38 @@ Row DataStore::InsertRow(Row before) {
     return row;
 }
 
-Row DataStore::append_rows(Row count, std::span<const int> columns,
-                           const std::function<std::optional<Value>(Row, std::size_t)>& cell) {
-    if (!has_object() || count < 0)
+namespace {
+
+/// Appends `count` rows, each made from the initial cells by `make(row, cells)`, which answers its status.
+/// -1 for a wrong column.
+Row append_made_rows(DataStore& store, StoreCore& core, Row count, std::span<const int> columns,
+                     const auto& make) {
+    if (!store.has_object() || count < 0)
         return -1;
-    const std::vector<dw::Column>& definitions = definition().columns;
+    const std::vector<dw::Column>& definitions = store.definition().columns;
     if (std::ranges::any_of(columns,
                             [&](int column) { return column < 1 || column > std::ssize(definitions); }))
         return -1;
-    const Row first = RowCount() + 1;
+    const Row first = store.RowCount() + 1;
     std::vector<CompactValue> initial;
     for (const Value& value : initial_cells(definitions))
         initial.emplace_back(value);
     std::vector<CompactValue> cells;
     for (Row row = 1; row <= count; ++row) {
         cells = initial;
+        const ItemStatus status = make(row, cells);
+        core.rows().insert(dw::Record::make(cells, status), 0, Buffer::Primary);
+    }
+    core.rows_moved();
+    return first;
+}
+
+} // namespace
+
+Row DataStore::append_rows(Row count, std::span<const int> columns,
+                           const std::function<std::optional<Value>(Row, std::size_t)>& cell) {
+    const std::vector<dw::Column>& definitions = definition().columns;
+    const auto make = [&](Row row, std::vector<CompactValue>& cells) {
         // A value that SetItem would refuse leaves its cell, and the row stays New if nothing was set.
         ItemStatus status = ItemStatus::New;
         for (std::size_t index = 0; index < columns.size(); ++index) {
@@ -114,41 +131,28 @@ Row DataStore::append_rows(Row count, std::span<const int> columns,
                 status = ItemStatus::NewModified;
             }
         }
-        core_->rows().insert(dw::Record::make(cells, status), 0, Buffer::Primary);
-    }
-    core_->rows_moved();
-    return first;
+        return status;
+    };
+    return append_made_rows(*this, *core_, count, columns, make);
 }
 
 Row DataStore::append_rows(Row count, std::span<const int> columns,
                            const std::function<void(Row, std::span<CompactValue>)>& fill) {
-    if (!has_object() || count < 0)
-        return -1;
     const std::vector<dw::Column>& definitions = definition().columns;
-    if (std::ranges::any_of(columns,
-                            [&](int column) { return column < 1 || column > std::ssize(definitions); }))
-        return -1;
-    const Row first = RowCount() + 1;
-    std::vector<CompactValue> initial;
-    for (const Value& value : initial_cells(definitions))
-        initial.emplace_back(value);
     std::vector<CompactValue> given(columns.size());
-    std::vector<CompactValue> cells;
-    for (Row row = 1; row <= count; ++row) {
+    const auto make = [&](Row row, std::vector<CompactValue>& cells) {
         std::ranges::fill(given, CompactValue());
         fill(row, given);
-        cells = initial;
-        // A value that SetItem would refuse leaves its cell; the others are set, as a null is.
+        // As above, though a row is given all its columns.
         ItemStatus status = ItemStatus::New;
         for (std::size_t index = 0; index < columns.size(); ++index)
             if (auto held = dw::fitted(definitions[columns[index] - 1].type, given[index])) {
                 cells[columns[index] - 1] = *std::move(held);
                 status = ItemStatus::NewModified;
             }
-        core_->rows().insert(dw::Record::make(cells, status), 0, Buffer::Primary);
-    }
-    core_->rows_moved();
-    return first;
+        return status;
+    };
+    return append_made_rows(*this, *core_, count, columns, make);
 }
 
 int DataStore::DeleteRow(Row row) {
