@@ -21,16 +21,11 @@ class Stamp {
 public:
     explicit Stamp(DataStore& data) : data_(data) {}
 
-    /// In their order.
-    std::vector<Row> rows_without_id(Buffer buffer) const {
+    bool lacks_id(RowPlace place) const {
         if (id_ == 0)
-            return {};
-        return data_.rows_where(
-            id_,
-            [](const CompactValue& id) {
-                return id.kind() == Value::Kind::Text ? id.text_size() == 0 : id.is_null();
-            },
-            buffer);
+            return false;
+        const CompactValue id = data_.kept_item(place.row, id_, place.buffer);
+        return id.kind() == Value::Kind::Text ? id.text_size() == 0 : id.is_null();
     }
 
     /// The rows take the ids in their order.
@@ -155,18 +150,13 @@ int u_cm_dw::ue_presave() {
 
     Stamp stamp(*this);
     std::vector<RowPlace> without_id, changed;
-    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter}) {
-        const std::vector<Row> lacking = stamp.rows_without_id(buffer);
-        auto next_lacking = lacking.begin();
-        for (Row row = 1, last = row_count(buffer); row <= last; ++row) {
-            if (next_lacking != lacking.end() && *next_lacking == row) {
+    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
+        for (Row row = 1; row <= row_count(buffer); ++row) {
+            if (stamp.lacks_id({row, buffer}))
                 without_id.push_back({row, buffer});
-                ++next_lacking;
-            } else if (GetItemStatus(row, 0, buffer) == ItemStatus::DataModified) {
+            else if (GetItemStatus(row, 0, buffer) == ItemStatus::DataModified)
                 changed.push_back({row, buffer});
-            }
         }
-    }
     stamp.mark_changed(changed);
     if (without_id.empty())
         return 1;

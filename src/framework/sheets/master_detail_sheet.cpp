@@ -80,7 +80,8 @@ void master_detail_sheet::link_to_master(DataStore& details) const {
         return;
     for (const Buffer buffer : {Buffer::Primary, Buffer::Filter}) {
         const std::vector<Row> unlinked = details.rows_where(
-            link, [&](const CompactValue& cell) { return !cell.same_as(key); }, buffer);
+            link, [&](const CompactValue& cell) { return !cell.same_as(key); },
+            {1, details.row_count(buffer)}, buffer);
         details.set_items(unlinked, link, {&key, 1}, buffer);
     }
 }

@@ -192,10 +192,10 @@ public:
     /// The cell as the rows keep it, to be copied into another store without making its value; null for a
     /// row that does not exist.
     CompactValue kept_item(Row row, int column, Buffer buffer = Buffer::Primary) const;
-    /// Of the rows of a buffer, in their order, those whose cell of the column passes `test`, which sees it
-    /// as the rows keep it: a pass over many rows without making a value of each.
+    /// Of these rows, in their order, those whose cell of the column passes `test`, which sees it as the rows
+    /// keep it: a pass over many rows without making a value of each.
     std::vector<Row> rows_where(int column, const std::function<bool(const CompactValue&)>& test,
-                                Buffer buffer = Buffer::Primary) const;
+                                RowRange rows, Buffer buffer = Buffer::Primary) const;
     /// As it was retrieved or last saved; null in an inserted row.
     Value original_item(Row row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
     // `GetItem`, converted to one kind. Null stays null.

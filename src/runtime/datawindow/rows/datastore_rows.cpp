@@ -290,12 +290,12 @@ CompactValue DataStore::kept_item(Row row, int column, Buffer buffer) const {
 }
 
 std::vector<Row> DataStore::rows_where(int column, const std::function<bool(const CompactValue&)>& test,
-                                       Buffer buffer) const {
+                                       RowRange rows, Buffer buffer) const {
     if (column < 1 || column > std::ssize(definition().columns))
         fail_on_unknown(*this, column);
     const dw::Records& records = core_->rows().in(buffer);
     std::vector<Row> passed;
-    for (Row row = 1; row <= std::ssize(records); ++row)
+    for (Row row = std::max<Row>(rows.first, 1); row <= std::min<Row>(rows.last, std::ssize(records)); ++row)
         if (test(records[row - 1]->stored_cell(column)))
             passed.push_back(row);
     return passed;
