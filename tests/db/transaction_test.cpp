@@ -53,6 +53,18 @@ TEST_F(Transactions, ACommitThatTheDatabaseRefusesLeavesNothingOpen) {
     EXPECT_EQ(db.count("pay"), 1);
 }
 
+TEST(IdBlocks, IdsKeptForAStoreAreTheirTexts) {
+    // Across a carry into a new digit, and past the last id that fits.
+    for (const IdBlock ids : {IdBlock(1, 3), IdBlock(9'998, 3), IdBlock(999'999'999'999'998, 3)}) {
+        std::vector<CompactValue> kept(std::size_t(ids.size() - 1));
+        ids.cells(1, kept);
+        for (qsizetype index = 1; index < ids.size(); ++index)
+            EXPECT_TRUE(kept[std::size_t(index - 1)].is_same(CompactValue(Value(ids[index]))))
+                << ids[index].toStdString();
+    }
+    EXPECT_EQ(IdBlock(9'999, 2)[1], "000000000010000");
+}
+
 TEST_F(Transactions, IdsSurviveARollback) {
     Transaction other;
     db.connect(other);

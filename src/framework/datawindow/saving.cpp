@@ -15,70 +15,70 @@ struct RowPlace {
 };
 
 /// Writes the key and the audit columns of one save, which all its rows share. A large run has hundreds of
-/// thousands of new rows, so each column is written to all of them at once.
+/// thousands of new rows, so each column is written to many rows at once, with the values as the rows keep
+/// them.
 class Stamp {
 public:
     explicit Stamp(DataStore& data) : data_(data) {}
 
     bool lacks_id(RowPlace place) const {
-        return id_ > 0 && data_.GetItem(place.row, id_, place.buffer).is_empty();
+        if (id_ == 0)
+            return false;
+        const CompactValue id = data_.kept_item(place.row, id_, place.buffer);
+        return id.kind() == Value::Kind::Text ? id.text_size() == 0 : id.is_null();
     }
 
     /// The rows take the ids in their order.
     void mark_created(std::span<const RowPlace> places, const IdBlock& ids) {
-        const Value first_version = 0;
-        for (std::size_t start = 0; start < places.size(); start += rows_at_once) {
-            const auto part = places.subspan(start, std::min(rows_at_once, places.size() - start));
-            std::vector<Value> given;
-            given.reserve(part.size());
-            for (std::size_t index = start; index < start + part.size(); ++index)
-                given.push_back(ids[qsizetype(index)]);
-            set(part, id_, given);
-            set(part, created_, {&today_, 1});
-            set(part, created_by_, {&user_, 1});
-            mark(part, {&first_version, 1});
-        }
+        std::vector<CompactValue> given;
+        for_each_run(places, [&](std::span<const Row> rows, Buffer buffer, std::size_t first) {
+            given.resize(rows.size());
+            ids.cells(qsizetype(first), given);
+            data_.set_items(rows, id_, given, buffer);
+            data_.set_items(rows, created_, {&today_, 1}, buffer);
+            data_.set_items(rows, created_by_, {&user_, 1}, buffer);
+            mark(rows, buffer, {&first_version_, 1});
+        });
     }
 
     /// Counts from the stored version, so that a save that is sent again still raises it by one. A row
     /// that has none gets one, or it would never show that another clerk has changed it.
     void mark_changed(std::span<const RowPlace> places) {
-        for (std::size_t start = 0; start < places.size(); start += rows_at_once) {
-            const auto part = places.subspan(start, std::min(rows_at_once, places.size() - start));
-            std::vector<Value> versions;
-            versions.reserve(part.size());
-            for (const RowPlace place : part) {
-                const Value stored =
-                    version_ > 0 ? data_.original_item(place.row, version_, place.buffer) : Value();
-                versions.push_back(stored.is_null() ? Value(1) : stored + 1);
+        std::vector<CompactValue> versions;
+        for_each_run(places, [&](std::span<const Row> rows, Buffer buffer, std::size_t) {
+            versions.clear();
+            for (const Row row : rows) {
+                const Value stored = version_ > 0 ? data_.original_item(row, version_, buffer) : Value();
+                versions.emplace_back(stored.is_null() ? Value(1) : stored + 1);
             }
-            mark(part, versions);
-        }
+            mark(rows, buffer, versions);
+        });
     }
 
     void erase(RowPlace place) {
-        const Value nothing;
+        const CompactValue nothing;
         for (const int column : {id_, created_, created_by_, updated_, updated_by_, version_})
-            set({&place, 1}, column, {&nothing, 1});
+            data_.set_items({&place.row, 1}, column, {&nothing, 1}, place.buffer);
     }
 
 private:
-    void mark(std::span<const RowPlace> places, std::span<const Value> versions) {
-        set(places, updated_, {&today_, 1});
-        set(places, updated_by_, {&user_, 1});
-        set(places, version_, versions);
+    void mark(std::span<const Row> rows, Buffer buffer, std::span<const CompactValue> versions) {
+        data_.set_items(rows, updated_, {&today_, 1}, buffer);
+        data_.set_items(rows, updated_by_, {&user_, 1}, buffer);
+        data_.set_items(rows, version_, versions, buffer);
     }
 
-    /// One value for all the places, or one for each.
-    void set(std::span<const RowPlace> places, int column, std::span<const Value> values) {
+    /// Calls `take(rows, buffer, first)` for the places in parts of one buffer, `first` being the index of
+    /// the part's first place.
+    static void for_each_run(std::span<const RowPlace> places, const auto& take) {
+        std::vector<Row> rows;
         for (std::size_t start = 0; start < places.size();) {
             const Buffer buffer = places[start].buffer;
-            std::vector<Row> rows;
+            rows.clear();
             std::size_t end = start;
-            for (; end < places.size() && places[end].buffer == buffer; ++end)
+            for (; end < places.size() && end - start < rows_at_once && places[end].buffer == buffer; ++end)
                 rows.push_back(places[end].row);
-            data_.set_items(rows, column, values.size() == 1 ? values : values.subspan(start, end - start),
-                            buffer);
+            take(std::span<const Row>(rows), buffer, start);
             start = end;
         }
     }
@@ -93,8 +93,9 @@ private:
     const int updated_ = data_.column_number("last_upd");
     const int updated_by_ = data_.column_number("last_upd_by");
     const int version_ = data_.column_number("modification_num");
-    const Value today_ = gu_app_manager->uf_get_sysdate();
-    const Value user_ = gu_app_manager->is_user_id;
+    const CompactValue today_{Value(gu_app_manager->uf_get_sysdate())};
+    const CompactValue user_{Value(gu_app_manager->is_user_id)};
+    const CompactValue first_version_{Value(0)};
 };
 
 QString explain(const DbError& error, const Transaction& transaction) {

@@ -74,15 +74,14 @@ Value master_detail_sheet::master_key() const {
 }
 
 void master_detail_sheet::link_to_master(DataStore& details) const {
-    const Value key = master_key();
+    const CompactValue key(master_key());
     const int link = details.column_number(is_field);
     if (link == 0)
         return;
     for (const Buffer buffer : {Buffer::Primary, Buffer::Filter}) {
-        std::vector<Row> unlinked;
-        for (Row row = 1; row <= details.row_count(buffer); ++row)
-            if (details.GetItem(row, link, buffer) != key)
-                unlinked.push_back(row);
+        const std::vector<Row> unlinked = details.rows_where(
+            link, [&](const CompactValue& cell) { return !cell.same_as(key); },
+            {1, details.row_count(buffer)}, buffer);
         details.set_items(unlinked, link, {&key, 1}, buffer);
     }
 }

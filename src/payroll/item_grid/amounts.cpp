@@ -119,26 +119,25 @@ void AmountGrid::store(AddRows add) const {
     std::vector<NewCell> added;
     for_each_cell<Place>(*this, items, keep_first,
                          [&](Place row, const Value&, const Item& item, Place stored) {
-                             const Value cell = grid.GetItem(row.row, item.column, row.buffer);
                              if (stored.row) {
+                                 const Value cell = grid.GetItem(row.row, item.column, row.buffer);
                                  if (cell != values.GetItem(stored.row, amount_column, stored.buffer))
                                      values.SetItem(stored.row, amount_column, cell, stored.buffer);
-                             } else if (!cell.is_null() || add == AddRows::ForAllCells) {
+                             } else if (add == AddRows::ForAllCells ||
+                                        !grid.kept_item(row.row, item.column, row.buffer).is_null()) {
                                  added.push_back({row, std::size_t(&item - items.data())});
                              }
                          });
     const int columns[] = {owner_column, item_column, amount_column};
     const int grid_owner = grid.column_number(owner);
-    values.append_rows(Row(added.size()), columns, [&](Row row, std::size_t column) {
+    std::vector<CompactValue> item_ids;
+    for (const Item& item : items)
+        item_ids.emplace_back(item.id);
+    values.append_rows(Row(added.size()), columns, [&](Row row, std::span<CompactValue> cells) {
         const auto& [place, item] = added[std::size_t(row - 1)];
-        switch (column) {
-        case 0:
-            return grid.GetItem(place.row, grid_owner, place.buffer);
-        case 1:
-            return items[item].id;
-        default:
-            return grid.GetItem(place.row, items[item].column, place.buffer);
-        }
+        cells[0] = grid.kept_item(place.row, grid_owner, place.buffer);
+        cells[1] = item_ids[item];
+        cells[2] = grid.kept_item(place.row, items[item].column, place.buffer);
     });
 }
 

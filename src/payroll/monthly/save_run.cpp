@@ -23,26 +23,21 @@ int column_of_item(const DataStore& grid, const DataStore& items, const QString&
     return items.find_row("payroll_item_cd", code) > 0 ? grid.column_number(code) : 0;
 }
 
-struct WageLimit {
-    QString employee_name;
-    /// Null for none.
-    Value amount;
-};
-
-/// By employee, for all those who are stored in the run. Nothing after a database error.
-std::optional<QHash<Value, WageLimit>> read_wage_limits(const Value& run_id) {
-    const auto rows = sqlca.select_all(
-        R"(SELECT hr_emp.row_id, hr_emp.name, hr_emp.station_wage, station.station_month_wage
-           FROM hr_emp_payroll
-           JOIN hr_emp ON hr_emp.row_id = hr_emp_payroll.emp_id
-           LEFT JOIN cd_emp_lov station ON station.row_id = hr_emp.station_id AND station.type_cd = 'STATION'
-           WHERE hr_emp_payroll.org_payroll_id = :run)",
-        {{"run", run_id}});
-    if (!rows)
+/// By employee, for all those who are stored in the run; null for none. Nothing after a database error.
+std::optional<QHash<Value, Value>> read_wage_limits(const Value& run_id) {
+    QHash<Value, Value> limits;
+    const auto take = [&limits](SqlRow& row) {
+        limits.insert(std::move(row[0]), std::move(row[1].is_null() ? row[2] : row[1]));
+        return true;
+    };
+    if (!sqlca.select_each(
+            R"(SELECT hr_emp.row_id, hr_emp.station_wage, station.station_month_wage
+               FROM hr_emp_payroll
+               JOIN hr_emp ON hr_emp.row_id = hr_emp_payroll.emp_id
+               LEFT JOIN cd_emp_lov station ON station.row_id = hr_emp.station_id AND station.type_cd = 'STATION'
+               WHERE hr_emp_payroll.org_payroll_id = :run)",
+            {{"run", run_id}}, take))
         return std::nullopt;
-    QHash<Value, WageLimit> limits;
-    for (const SqlRow& row : *rows)
-        limits.insert(row[0], {row[1].text(), row[2].is_null() ? row[3] : row[2]});
     return limits;
 }
 
@@ -132,15 +127,22 @@ int w_pr_month_payroll::check_station_wages() {
         return -1;
 
     const int employee = dw_edit.column_number("emp_id");
-    for (Row row = 1; row <= dw_edit.RowCount(); ++row) {
-        const WageLimit limit = limits->value(dw_edit.GetItem(row, employee));
-        if (const Value wage = dw_edit.GetItem(row, column); wage > limit.amount) {
-            dw_edit.SelectRow(row, true);
-            dw_edit.report_cell("员工(" + limit.employee_name + ")的标准岗资" +
-                                    excess_text(wage, limit.amount) + ",请修改该员工的数据!",
-                                row, dw_edit.column_name(column));
-            return -1;
-        }
+    for (Row row = 1, last = dw_edit.RowCount(); row <= last; ++row) {
+        const Value wage = dw_edit.GetItem(row, column);
+        if (wage.is_null())
+            continue;
+        const Value whose = dw_edit.GetItem(row, employee);
+        const auto limit = limits->constFind(whose);
+        if (limit == limits->cend() || !(wage > *limit))
+            continue;
+        // The name is read only for the refusal, in the same transaction as the limits.
+        const Value name =
+            sqlca.select_value("SELECT name FROM hr_emp WHERE row_id = :employee", {{"employee", whose}});
+        dw_edit.SelectRow(row, true);
+        dw_edit.report_cell("员工(" + name.text() + ")的标准岗资" + excess_text(wage, *limit) +
+                                ",请修改该员工的数据!",
+                            row, dw_edit.column_name(column));
+        return -1;
     }
     return 1;
 }

@@ -146,6 +146,11 @@ public:
     /// first or, for a wrong column, -1.
     Row append_rows(Row count, std::span<const int> columns,
                     const std::function<std::optional<Value>(Row, std::size_t)>& cell);
+    /// The same with every one of `columns` given in every row, as the rows keep their cells:
+    /// `fill(row, cells)` puts into `cells[index]` the cell of `columns[index]` in the `row`th new row. This
+    /// spares a large run a call and a value for each cell.
+    Row append_rows(Row count, std::span<const int> columns,
+                    const std::function<void(Row, std::span<CompactValue>)>& fill);
     /// 0 is the current row.
     int DeleteRow(Row row);
     /// Deletes the filtered rows as well.
@@ -184,6 +189,13 @@ public:
     /// passed over, told without making their values; none where all are null.
     std::optional<std::pair<Row, Row>> least_and_greatest(int column, RowRange rows,
                                                           Buffer buffer = Buffer::Primary) const;
+    /// The cell as the rows keep it, to be copied into another store without making its value; null for a
+    /// row that does not exist.
+    CompactValue kept_item(Row row, int column, Buffer buffer = Buffer::Primary) const;
+    /// Of these rows, in their order, those whose cell of the column passes `test`, which sees it as the rows
+    /// keep it: a pass over many rows without making a value of each.
+    std::vector<Row> rows_where(int column, const std::function<bool(const CompactValue&)>& test,
+                                RowRange rows, Buffer buffer = Buffer::Primary) const;
     /// As it was retrieved or last saved; null in an inserted row.
     Value original_item(Row row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
     // `GetItem`, converted to one kind. Null stays null.
@@ -200,6 +212,9 @@ public:
     /// that, with the same statuses and original values; the view and the formulas hear of it once. Nothing
     /// is set if a row does not exist, the column is wrong, a value is refused or the counts differ.
     int set_items(std::span<const Row> rows, const ColumnRef& column, std::span<const Value> values,
+                  Buffer buffer = Buffer::Primary);
+    /// The same with the values as the rows keep them, which most columns take as they are.
+    int set_items(std::span<const Row> rows, const ColumnRef& column, std::span<const CompactValue> cells,
                   Buffer buffer = Buffer::Primary);
 
     /// Column 0 is the whole row.

@@ -1,5 +1,7 @@
 #include "runtime/db/session.h"
 
+#include <array>
+
 namespace riri {
 
 using db::Status;
@@ -21,10 +23,12 @@ constexpr auto raise_to = R"(
     ON CONFLICT (name) DO UPDATE SET last_number = excluded.last_number
     WHERE sc_sequence.last_number < excluded.last_number)";
 
-QString id_text(std::int64_t number) {
-    QString id(id_digits, u'0');
+/// The digits of an id, with leading zeros.
+std::array<char, id_digits> id_digits_of(std::int64_t number) {
+    std::array<char, id_digits> id;
+    id.fill('0');
     for (auto digit = id.rbegin(); number > 0 && digit != id.rend(); ++digit, number /= 10)
-        *digit = QChar::fromLatin1(static_cast<char>('0' + number % 10));
+        *digit = static_cast<char>('0' + number % 10);
     return id;
 }
 
@@ -86,7 +90,18 @@ std::optional<QString> Transaction::SC_GET_FORM_ID(const QString& sequence) {
 }
 
 QString IdBlock::operator[](qsizetype index) const {
-    return id_text(first_ + index);
+    const auto digits = id_digits_of(first_ + index);
+    return QString::fromLatin1(digits.data(), id_digits);
+}
+
+void IdBlock::cells(qsizetype from, std::span<CompactValue> cells) const {
+    // Each id is the one before with one added to its digits, which wrap as `id_digits_of` cuts.
+    auto digits = id_digits_of(first_ + from);
+    for (CompactValue& cell : cells) {
+        cell = CompactValue::text({digits.data(), digits.size()});
+        for (auto digit = digits.rbegin(); digit != digits.rend() && ++*digit > '9'; ++digit)
+            *digit = '0';
+    }
 }
 
 QStringList IdBlock::toList() const {

@@ -293,8 +293,9 @@ private:
         if (status && sqlite3_step(insert) != SQLITE_DONE)
             status = last_failure(connection_);
         sqlite3_reset(insert);
-        // The statement is kept, and must not point at the bytes that the next part puts in their place.
-        sqlite3_clear_bindings(insert);
+        // The statement is kept with bindings into bytes that the next part puts to other use, which is no
+        // harm: a part binds every value of its statement before it steps, and a statement reads them only
+        // then.
         held_.release();
         return status;
     }

@@ -201,6 +201,13 @@ int HeldValues::bind(sqlite3_stmt* statement, int position, const CompactValue& 
                                    SQLITE_UTF8);
     if (const auto amount = native_amount(cell.held_decimal()))
         return bind_native(statement, position, *amount);
+    // The rows of a save mostly share their moments, which are told apart as they are kept.
+    if (const Kind kind = cell.kind(); kind == Kind::Date || kind == Kind::DateTime) {
+        if (!last_cell_moment_ || !last_cell_moment_->first.is_same(cell))
+            last_cell_moment_ = {cell, held(stored_text(cell.value()))};
+        const std::string_view text = last_cell_moment_->second;
+        return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
     return bind(statement, position, cell.value());
 }
 
@@ -208,6 +215,7 @@ void HeldValues::release() {
     for (std::string& chunk : chunks_)
         chunk.clear();
     last_moment_.reset();
+    last_cell_moment_.reset();
 }
 
 char* HeldValues::place(std::size_t size) {

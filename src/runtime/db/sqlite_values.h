@@ -36,6 +36,7 @@ private:
 
     std::vector<std::string> chunks_;
     std::optional<std::pair<DateTime, std::string_view>> last_moment_;
+    std::optional<std::pair<CompactValue, std::string_view>> last_cell_moment_;
 };
 void set_result(sqlite3_context* call, const Value& value);
 

@@ -29,6 +29,7 @@
 #include "runtime/db/sql_types.h"
 
 #include <memory>
+#include <span>
 
 namespace riri {
 
@@ -69,6 +70,8 @@ public:
     bool isEmpty() const { return count_ == 0; }
     /// From 0.
     QString operator[](qsizetype index) const;
+    /// The ids from the one at `from` on, as a store keeps them, one for each of `cells`: made without texts.
+    void cells(qsizetype from, std::span<CompactValue> cells) const;
     QStringList toList() const;
 
 private:

@@ -237,8 +237,9 @@ void CompactValue::release_shared() const {
 }
 
 bool CompactValue::same_as(const CompactValue& other) const {
+    // A null equals no value but a null, which has a form of its own.
     if (form() != other.form())
-        return value() == other.value();
+        return !is_null() && !other.is_null() && value() == other.value();
     switch (form()) {
     case Form::Text:
         return &shared<QString>() == &other.shared<QString>() || shared<QString>() == other.shared<QString>();

@@ -109,9 +109,28 @@ TEST_F(Rows, StatusesAndOriginalsFollowTheChanges) {
     EXPECT_EQ(staff.GetItemStatus(staff.RowCount()), New) << "it was never sent";
 }
 
+/// Expects the same rows, statuses, values and texts in the buffer, the texts telling 2.50 from 2.5.
+void expect_same_rows(const DataStore& expected, const DataStore& got, Buffer buffer = Buffer::Primary) {
+    ASSERT_EQ(got.row_count(buffer), expected.row_count(buffer));
+    for (Row row = 1; row <= expected.row_count(buffer); ++row) {
+        EXPECT_EQ(got.GetItemStatus(row, 0, buffer), expected.GetItemStatus(row, 0, buffer)) << row;
+        for (int column = 1; column <= expected.column_count(); ++column) {
+            const Value value = got.GetItem(row, column, buffer);
+            EXPECT_EQ(value, expected.GetItem(row, column, buffer)) << row << ", " << column;
+            EXPECT_EQ(value.text(), expected.GetItem(row, column, buffer).text()) << row << ", " << column;
+            EXPECT_EQ(got.original_item(row, column, buffer), expected.original_item(row, column, buffer))
+                << row << ", " << column;
+            EXPECT_EQ(got.GetItemStatus(row, column, buffer), expected.GetItemStatus(row, column, buffer))
+                << row << ", " << column;
+        }
+    }
+}
+
 TEST_F(Rows, RowsAppendedAtOnceAreThoseThatInsertingAndSettingEachMakes) {
     // A text is no amount and a number no name: each is refused alone, and a row given nothing stays New.
-    const std::vector<std::array<Value, 2>> given = {{"e", -2.345_dec}, {"f", "12"}, {12, "x"}, {Value(), 7}};
+    // An amount of the column's places is kept as it is.
+    const std::vector<std::array<Value, 2>> given = {
+        {"e", -2.345_dec}, {"f", "12"}, {12, "x"}, {Value(), 7}, {"g", 2.50_dec}};
     const int columns[] = {1, 4};
     DataStore inserted{"D_Staff"};
     for (const auto& cells : given) {
@@ -120,32 +139,33 @@ TEST_F(Rows, RowsAppendedAtOnceAreThoseThatInsertingAndSettingEachMakes) {
             inserted.SetItem(row, columns[index], cells[index]);
     }
 
+    DataStore kept{"D_Staff"};
     const Row first = staff.RowCount() + 1;
     EXPECT_EQ(
         staff.append_rows(Row(given.size()), columns,
                           [&](Row row, std::size_t index) { return given[std::size_t(row - 1)][index]; }),
         first);
-    ASSERT_EQ(staff.RowCount(), inserted.RowCount());
-    for (Row row = first; row <= staff.RowCount(); ++row) {
-        EXPECT_EQ(staff.GetItemStatus(row), inserted.GetItemStatus(row)) << row;
-        for (int column = 1; column <= staff.column_count(); ++column) {
-            EXPECT_EQ(staff.GetItem(row, column), inserted.GetItem(row, column)) << row << ", " << column;
-            EXPECT_EQ(staff.GetItemStatus(row, column), inserted.GetItemStatus(row, column))
-                << row << ", " << column;
-        }
-    }
+    EXPECT_EQ(kept.append_rows(Row(given.size()), columns,
+                               [&](Row row, std::span<CompactValue> cells) {
+                                   for (std::size_t index = 0; index < cells.size(); ++index)
+                                       cells[index] = CompactValue(given[std::size_t(row - 1)][index]);
+                               }),
+              first);
+    expect_same_rows(inserted, staff);
+    expect_same_rows(inserted, kept);
     EXPECT_EQ(staff.GetItem(first, "pay"), -2.35_dec);
     EXPECT_EQ(staff.GetItem(first, "unit"), "U1");
     EXPECT_EQ(staff.GetItemStatus(first + 2), New);
 
     const int wrong[] = {1, 9};
     EXPECT_EQ(staff.append_rows(1, wrong, [](Row, std::size_t) { return Value("g"); }), -1);
+    EXPECT_EQ(kept.append_rows(1, wrong, [](Row, std::span<CompactValue>) {}), -1);
     EXPECT_EQ(staff.RowCount(), inserted.RowCount());
 }
 
 TEST_F(Rows, ItemsSetInManyRowsAtOnceEndAsEachSetAloneWould) {
-    DataStore alone{"D_Staff"};
-    for (DataStore* store : {&staff, &alone}) {
+    DataStore alone{"D_Staff"}, kept{"D_Staff"};
+    for (DataStore* store : {&staff, &alone, &kept}) {
         store->SetItem(2, "pay", 1);
         ASSERT_EQ(store->SetFilter("code <> 'c'"), 1);
         ASSERT_EQ(store->Filter(), 1);
@@ -154,6 +174,7 @@ TEST_F(Rows, ItemsSetInManyRowsAtOnceEndAsEachSetAloneWould) {
     }
     // Rows stored and new, changed before and not, in both buffers; the code is read through an index.
     ASSERT_EQ(staff.find_row("code", "b"), 2);
+    ASSERT_EQ(kept.find_row("code", "b"), 2);
     const Row primary[] = {1, 2, 4, 5};
     const Value pays[] = {1.005_dec, 7, Value(), -2};
     ASSERT_EQ(staff.set_items(primary, "pay", pays), 1);
@@ -166,21 +187,20 @@ TEST_F(Rows, ItemsSetInManyRowsAtOnceEndAsEachSetAloneWould) {
         alone.SetItem(primary[index], "code", code);
     }
     alone.SetItem(1, "name", code, Buffer::Filter);
+    const std::vector<CompactValue> kept_pays(std::begin(pays), std::end(pays));
+    const CompactValue kept_code(code);
+    ASSERT_EQ(kept.set_items(primary, "pay", kept_pays), 1);
+    ASSERT_EQ(kept.set_items(primary, "code", {&kept_code, 1}), 1);
+    ASSERT_EQ(kept.set_items(filtered, "name", {&kept_code, 1}, Buffer::Filter), 1);
 
-    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
-        for (Row row = 1; row <= alone.row_count(buffer); ++row) {
-            EXPECT_EQ(staff.GetItemStatus(row, 0, buffer), alone.GetItemStatus(row, 0, buffer)) << row;
-            for (int column = 1; column <= alone.column_count(); ++column) {
-                EXPECT_EQ(staff.GetItem(row, column, buffer), alone.GetItem(row, column, buffer)) << row;
-                EXPECT_EQ(staff.original_item(row, column, buffer), alone.original_item(row, column, buffer))
-                    << row << ", " << column;
-                EXPECT_EQ(staff.GetItemStatus(row, column, buffer), alone.GetItemStatus(row, column, buffer))
-                    << row << ", " << column;
-            }
-        }
+    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter}) {
+        expect_same_rows(alone, staff, buffer);
+        expect_same_rows(alone, kept, buffer);
+    }
     EXPECT_EQ(staff.GetItem(1, "pay"), 1.01_dec);
     EXPECT_EQ(staff.find_row("code", "b"), 0);
     EXPECT_EQ(staff.find_row("code", "z"), 1);
+    EXPECT_EQ(kept.find_row("code", "z"), 1);
 }
 
 TEST_F(Rows, ItemsSetAtOnceAreAllRefusedForOneWrongRowValueOrCount) {

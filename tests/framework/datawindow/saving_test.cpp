@@ -186,7 +186,7 @@ TEST_F(DwSaving, ARowWithoutAVersionGetsOneSoThatTheNextClerkIsStopped) {
     EXPECT_EQ(db.count("member WHERE modification_num = 1"), 1);
 }
 
-TEST_F(DwSaving, ALargeRunGetsDistinctIds) {
+TEST_F(DwSaving, ALargeRunGetsDistinctIdsThatRiseWithItsRows) {
     constexpr Row added = 80'000;
     clerk.run([&] {
         for (Row count = 0; count < added; ++count)
@@ -197,6 +197,9 @@ TEST_F(DwSaving, ALargeRunGetsDistinctIds) {
     for (Row row = 1; row <= list.RowCount(); ++row)
         ids << list.GetItem(row, "row_id").text();
     EXPECT_EQ(ids.size(), added + 4);
+    const auto id = [&](Row row) { return list.GetItem(row, "row_id").text().toLongLong(); };
+    for (Row row = 6; row <= list.RowCount(); ++row)
+        ASSERT_EQ(id(row), id(row - 1) + 1) << row;
 }
 
 } // namespace

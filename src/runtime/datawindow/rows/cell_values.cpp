@@ -10,6 +10,9 @@ namespace {
 
 using Kind = ColumnType::Kind;
 
+/// Fewer than the decimals' precision.
+constexpr int most_held_places = 19;
+
 bool is_of_kind(ColumnType type, const Value& value) {
     if (type.is_number())
         return value.is_number();
@@ -108,6 +111,17 @@ std::optional<Value> fitted(ColumnType type, Value value) {
     default:
         return value;
     }
+}
+
+std::optional<CompactValue> fitted(ColumnType type, const CompactValue& cell) {
+    if (needs_no_conversion(type, cell.kind()).value_or(false))
+        return cell;
+    // An amount that already has the column's places.
+    if (const auto parts = cell.held_decimal();
+        parts && type.kind == Kind::Decimal && parts->exponent == -type.size && type.size <= most_held_places)
+        return cell;
+    auto value = fitted(type, cell.value());
+    return value ? std::optional(CompactValue(*value)) : std::nullopt;
 }
 
 Value converted(ColumnType type, Value value) {

@@ -14,6 +14,9 @@ bool columns_match(const Definition& left, const Definition& right);
 
 /// The value as that column holds it, rounded to its places. Nothing for another kind or an overflow.
 std::optional<Value> fitted(ColumnType type, Value value);
+/// The same for a cell as the rows keep it. Most cells are told to stay as they are without making their
+/// value.
+std::optional<CompactValue> fitted(ColumnType type, const CompactValue& cell);
 /// As `fitted`, but other kinds go through their text, and what still does not fit is null.
 Value converted(ColumnType type, Value value);
 /// Converts a row, which has a value for each column.

@@ -88,21 +88,38 @@ Row DataStore::InsertRow(Row before) {
     return row;
 }
 
-Row DataStore::append_rows(Row count, std::span<const int> columns,
-                           const std::function<std::optional<Value>(Row, std::size_t)>& cell) {
-    if (!has_object() || count < 0)
+namespace {
+
+/// Appends `count` rows, each made from the initial cells by `make(row, cells)`, which answers its status.
+/// -1 for a wrong column.
+Row append_made_rows(DataStore& store, StoreCore& core, Row count, std::span<const int> columns,
+                     const auto& make) {
+    if (!store.has_object() || count < 0)
         return -1;
-    const std::vector<dw::Column>& definitions = definition().columns;
+    const std::vector<dw::Column>& definitions = store.definition().columns;
     if (std::ranges::any_of(columns,
                             [&](int column) { return column < 1 || column > std::ssize(definitions); }))
         return -1;
-    const Row first = RowCount() + 1;
+    const Row first = store.RowCount() + 1;
     std::vector<CompactValue> initial;
     for (const Value& value : initial_cells(definitions))
         initial.emplace_back(value);
     std::vector<CompactValue> cells;
     for (Row row = 1; row <= count; ++row) {
         cells = initial;
+        const ItemStatus status = make(row, cells);
+        core.rows().insert(dw::Record::make(cells, status), 0, Buffer::Primary);
+    }
+    core.rows_moved();
+    return first;
+}
+
+} // namespace
+
+Row DataStore::append_rows(Row count, std::span<const int> columns,
+                           const std::function<std::optional<Value>(Row, std::size_t)>& cell) {
+    const std::vector<dw::Column>& definitions = definition().columns;
+    const auto make = [&](Row row, std::vector<CompactValue>& cells) {
         // A value that SetItem would refuse leaves its cell, and the row stays New if nothing was set.
         ItemStatus status = ItemStatus::New;
         for (std::size_t index = 0; index < columns.size(); ++index) {
@@ -114,10 +131,28 @@ Row DataStore::append_rows(Row count, std::span<const int> columns,
                 status = ItemStatus::NewModified;
             }
         }
-        core_->rows().insert(dw::Record::make(cells, status), 0, Buffer::Primary);
-    }
-    core_->rows_moved();
-    return first;
+        return status;
+    };
+    return append_made_rows(*this, *core_, count, columns, make);
+}
+
+Row DataStore::append_rows(Row count, std::span<const int> columns,
+                           const std::function<void(Row, std::span<CompactValue>)>& fill) {
+    const std::vector<dw::Column>& definitions = definition().columns;
+    std::vector<CompactValue> given(columns.size());
+    const auto make = [&](Row row, std::vector<CompactValue>& cells) {
+        std::ranges::fill(given, CompactValue());
+        fill(row, given);
+        // As above, though a row is given all its columns.
+        ItemStatus status = ItemStatus::New;
+        for (std::size_t index = 0; index < columns.size(); ++index)
+            if (auto held = dw::fitted(definitions[columns[index] - 1].type, given[index])) {
+                cells[columns[index] - 1] = *std::move(held);
+                status = ItemStatus::NewModified;
+            }
+        return status;
+    };
+    return append_made_rows(*this, *core_, count, columns, make);
 }
 
 int DataStore::DeleteRow(Row row) {
@@ -247,6 +282,25 @@ std::optional<std::pair<Row, Row>> DataStore::least_and_greatest(int column, Row
     return ends;
 }
 
+CompactValue DataStore::kept_item(Row row, int column, Buffer buffer) const {
+    if (column < 1 || column > std::ssize(definition().columns))
+        fail_on_unknown(*this, column);
+    const dw::Record* record = record_of(*core_, row, buffer);
+    return record ? record->stored_cell(column) : CompactValue();
+}
+
+std::vector<Row> DataStore::rows_where(int column, const std::function<bool(const CompactValue&)>& test,
+                                       RowRange rows, Buffer buffer) const {
+    if (column < 1 || column > std::ssize(definition().columns))
+        fail_on_unknown(*this, column);
+    const dw::Records& records = core_->rows().in(buffer);
+    std::vector<Row> passed;
+    for (Row row = std::max<Row>(rows.first, 1); row <= std::min<Row>(rows.last, std::ssize(records)); ++row)
+        if (test(records[row - 1]->stored_cell(column)))
+            passed.push_back(row);
+    return passed;
+}
+
 Value DataStore::original_item(Row row, const ColumnRef& column, Buffer buffer) const {
     const int number = column_number(column);
     if (number == 0 && has_object())
@@ -290,8 +344,17 @@ int DataStore::SetItem(Row row, const ColumnRef& column, Value value, Buffer buf
 
 int DataStore::set_items(std::span<const Row> rows, const ColumnRef& column, std::span<const Value> values,
                          Buffer buffer) {
+    std::vector<CompactValue> cells;
+    cells.reserve(values.size());
+    for (const Value& value : values)
+        cells.emplace_back(value);
+    return set_items(rows, column, cells, buffer);
+}
+
+int DataStore::set_items(std::span<const Row> rows, const ColumnRef& column,
+                         std::span<const CompactValue> cells, Buffer buffer) {
     const int number = column_number(column);
-    if (number == 0 || (values.size() != 1 && values.size() != rows.size()))
+    if (number == 0 || (cells.size() != 1 && cells.size() != rows.size()))
         return -1;
     if (rows.empty())
         return 1;
@@ -303,12 +366,12 @@ int DataStore::set_items(std::span<const Row> rows, const ColumnRef& column, std
             return -1;
     }
     std::vector<CompactValue> held;
-    held.reserve(values.size());
-    for (const Value& value : values) {
-        auto fitted = dw::fitted(definition().columns[number - 1].type, value);
+    held.reserve(cells.size());
+    for (const CompactValue& cell : cells) {
+        auto fitted = dw::fitted(definition().columns[number - 1].type, cell);
         if (!fitted)
             return -1;
-        held.emplace_back(*fitted);
+        held.push_back(*std::move(fitted));
     }
     core_->set_cells(records, number, held);
     return 1;

@@ -125,6 +125,15 @@ void Focus::cell_was_set(const Record& record, int column) {
         core_.show_entry();
 }
 
+void Focus::cells_were_set(std::span<const Record* const> records, int column) {
+    const auto concerns_focus = [this](const Record* record) {
+        return record == entry_record() || record == current_.get();
+    };
+    if (std::ranges::any_of(records, concerns_focus))
+        for (const Record* record : records)
+            cell_was_set(*record, column);
+}
+
 void Focus::drop_entry_of(const Record& record) {
     if (&record == entry_record() || &record == judged_ || &record == current_.get())
         drop_entry();

@@ -30,6 +30,8 @@ public:
     void go_to_first_row();
     void follow_definition();
     void cell_was_set(const Record& record, int column);
+    /// The same for many records, most of which are neither the current one nor that of the entry.
+    void cells_were_set(std::span<const Record* const> records, int column);
     void drop_entry_of(const Record& record);
     void drop_entry();
     /// Lets go of row, column and entry without a word to the view, because the object or the store is going.

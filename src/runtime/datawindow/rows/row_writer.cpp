@@ -38,10 +38,11 @@ RowWriter::RowWriter(StoreCore& core)
 }
 
 std::optional<DbError> RowWriter::write() {
-    const std::optional<bool> needs_key = first_is_stored();
-    if (!needs_key)
+    const Kinds kinds = kinds_of_change();
+    if (!kinds.deletes && !kinds.updates && !kinds.inserts)
         return std::nullopt;
-    if (table_.isEmpty() || (*needs_key && keys_.empty()))
+    const bool needs_key = kinds.deletes || kinds.updates;
+    if (table_.isEmpty() || (needs_key && keys_.empty()))
         return DbError{.sqldbcode = DbError::unfit_object,
                        .sqlerrtext = "数据窗口 " + core_.data_object + " 没有更新表或主键，无法保存。"};
 
@@ -54,7 +55,7 @@ std::optional<DbError> RowWriter::write() {
             error = send(pending);
         pending.clear();
     };
-    for_each_change([&](const Change& change) {
+    for_each_change(kinds, [&](const Change& change) {
         if (error)
             return;
         pending.push_back(change);
@@ -73,27 +74,33 @@ std::optional<DbError> RowWriter::write() {
     return std::nullopt;
 }
 
-std::optional<bool> RowWriter::first_is_stored() const {
-    std::optional<bool> stored;
-    for_each_change([&](const Change& change) {
-        if (!stored)
-            stored = change.record->is_stored();
-    });
-    return stored;
+RowWriter::Kinds RowWriter::kinds_of_change() const {
+    Kinds kinds{.deletes = std::ranges::any_of(core_.rows().in(Buffer::Delete), &Record::is_stored)};
+    for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
+        for (const RecordPtr& record : core_.rows().in(buffer)) {
+            kinds.updates = kinds.updates || record->status() == ItemStatus::DataModified;
+            kinds.inserts = kinds.inserts || record->status() == ItemStatus::NewModified;
+            if (kinds.updates && kinds.inserts)
+                return kinds;
+        }
+    return kinds;
 }
 
-void RowWriter::for_each_change(const std::function<void(const Change&)>& take) const {
-    for (const RecordPtr& record : core_.rows().in(Buffer::Delete))
-        if (record->is_stored())
-            take({record.get(), &RowWriter::add_delete});
-    core_.rows().for_each_undeleted([&](const Record& record) {
-        if (record.status() == ItemStatus::DataModified)
-            take({&record, &RowWriter::add_update});
-    });
-    core_.rows().for_each_undeleted([&](const Record& record) {
-        if (record.status() == ItemStatus::NewModified)
-            take({&record, &RowWriter::add_insert});
-    });
+void RowWriter::for_each_change(Kinds kinds, const std::function<void(const Change&)>& take) const {
+    if (kinds.deletes)
+        for (const RecordPtr& record : core_.rows().in(Buffer::Delete))
+            if (record->is_stored())
+                take({record.get(), &RowWriter::add_delete});
+    if (kinds.updates)
+        core_.rows().for_each_undeleted([&](const Record& record) {
+            if (record.status() == ItemStatus::DataModified)
+                take({&record, &RowWriter::add_update});
+        });
+    if (kinds.inserts)
+        core_.rows().for_each_undeleted([&](const Record& record) {
+            if (record.status() == ItemStatus::NewModified)
+                take({&record, &RowWriter::add_insert});
+        });
 }
 
 std::optional<DbError> RowWriter::send(std::span<const Change> changes) {

@@ -22,10 +22,18 @@ private:
         void (RowWriter::*add_statement)(const Record&);
     };
 
-    /// Whether the first change is one to a stored row; nothing if there is no change.
-    std::optional<bool> first_is_stored() const;
-    /// Hands the changes on in the order of sending: deletes, updates, inserts.
-    void for_each_change(const std::function<void(const Change&)>& take) const;
+    /// Which of the kinds of change the rows hold, in the order of sending.
+    struct Kinds {
+        bool deletes = false;
+        bool updates = false;
+        bool inserts = false;
+    };
+
+    /// Told from the statuses alone, and without walking all rows again for each kind.
+    Kinds kinds_of_change() const;
+    /// Hands the changes on in the order of sending: deletes, updates, inserts. The rows are walked only for
+    /// the kinds that there are.
+    void for_each_change(Kinds kinds, const std::function<void(const Change&)>& take) const;
     std::optional<DbError> send(std::span<const Change> changes);
     DbError blame(DbError error, const Record& record) const;
 

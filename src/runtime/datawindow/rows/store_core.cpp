@@ -127,8 +127,7 @@ void StoreCore::set_cells(std::span<dw::Record* const> records, int column,
                           std::span<const CompactValue> values) {
     rows().set_cells(records, column, values);
     for (StoreCore* sharer : sharers())
-        for (const dw::Record* record : records)
-            sharer->focus.cell_was_set(*record, column);
+        sharer->focus.cells_were_set(records, column);
     cells_changed();
 }
 
