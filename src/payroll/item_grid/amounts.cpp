@@ -173,14 +173,27 @@ NewRunAmounts::NewRunAmounts(const std::vector<Value>& employees, const std::vec
       given_(employees.size() * items.size()) {}
 
 void NewRunAmounts::take(const DataStore& source, const QString& amount_column) {
-    const int employee = source.column_number("emp_id");
-    const int item = source.column_number("payroll_item_id");
     const auto index = static_cast<std::uint8_t>(sources_.size());
     sources_.push_back({&source, source.column_number(amount_column)});
-    for (Row row = 1; row <= source.RowCount(); ++row) {
-        const auto whose = employees_.constFind(source.GetItem(row, employee));
-        const auto which = items_.constFind(source.GetItem(row, item));
-        if (whose != employees_.cend() && which != items_.cend())
+    const RowRange rows{1, source.RowCount()};
+    // A large source names each employee and item in many rows: each is looked up once, for the first.
+    const auto places_in = [&](const char* column, const QHash<Value, std::size_t>& places,
+                               std::vector<std::uint32_t>& group_of) {
+        const int number = source.column_number(column);
+        std::vector<std::optional<std::size_t>> found;
+        for (const Row first : source.first_of_each_value(number, rows, Buffer::Primary, &group_of)) {
+            const auto place = places.constFind(source.GetItem(first, number));
+            found.push_back(place == places.cend() ? std::nullopt : std::optional(*place));
+        }
+        return found;
+    };
+    std::vector<std::uint32_t> employee_of, item_of;
+    const std::vector<std::optional<std::size_t>> employees = places_in("emp_id", employees_, employee_of);
+    const std::vector<std::optional<std::size_t>> items = places_in("payroll_item_id", items_, item_of);
+    for (Row row = rows.first; row <= rows.last; ++row) {
+        const std::optional<std::size_t> whose = employees[employee_of[std::size_t(row - 1)]];
+        const std::optional<std::size_t> which = items[item_of[std::size_t(row - 1)]];
+        if (whose && which)
             given_[*whose * item_count_ + *which] = {index, row};
     }
 }

@@ -173,8 +173,10 @@ public:
     /// null, though a computed field that needs no row is still evaluated.
     Value GetItem(Row row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
     /// Of these rows, the first to hold each value of a column, in their order. A pass over all rows that
-    /// reads the same of the same value need only look at these.
-    std::vector<Row> first_of_each_value(int column, RowRange rows, Buffer buffer = Buffer::Primary) const;
+    /// reads the same of the same value need only look at these. Given `group_of`, this also tells for each
+    /// of the rows, from the first of them, the index among these of the one that holds its value.
+    std::vector<Row> first_of_each_value(int column, RowRange rows, Buffer buffer = Buffer::Primary,
+                                         std::vector<std::uint32_t>* group_of = nullptr) const;
     /// The length of `GetItem(row, column).text()`, told for a stored text without making its value.
     qsizetype text_size(Row row, int column, Buffer buffer = Buffer::Primary) const;
     /// Of these rows, those that hold no text beyond ASCII in a column, in their order, told without making
