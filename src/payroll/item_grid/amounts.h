@@ -60,6 +60,10 @@ public:
     void take(const DataStore& source, const QString& amount_column);
     /// By the places in the lists, counted from 0; nothing where no source gives an amount.
     std::optional<Value> amount(std::size_t employee, std::size_t item) const;
+    /// Whether a source gives an amount there, told without reading it.
+    bool gives(std::size_t employee, std::size_t item) const {
+        return given_[employee * item_count_ + item].row != 0;
+    }
 
 private:
     struct Source {

@@ -121,13 +121,22 @@ void w_pr_month_payroll::fill_new_grid() {
             columns.push_back(column);
             item_of_column.push_back(std::size_t(item - 1));
         }
-    const Value nothing = 0;
-    dw_edit.append_rows(Row(employees.size()), columns, [&](Row row, std::size_t index) {
-        if (index < employee_columns.size())
-            return dw_payroll_emp.GetItem(row, employee_columns[index]);
-        const std::size_t item = item_of_column[index - employee_columns.size()];
-        return amounts.amount(std::size_t(row - 1), item).value_or(nothing);
-    });
+    const Row first = dw_edit.append_rows(
+        Row(employees.size()), columns, [&](Row row, std::size_t index) -> std::optional<Value> {
+            if (index < employee_columns.size())
+                return dw_payroll_emp.GetItem(row, employee_columns[index]);
+            return amounts.amount(std::size_t(row - 1), item_of_column[index - employee_columns.size()]);
+        });
+    // A cell that no source gives an amount, as every cell of a calculated item, gets its 0 with the others
+    // of its column at once rather than one by one.
+    const Value nothing[] = {0};
+    for (std::size_t place = 0; place < item_of_column.size(); ++place) {
+        std::vector<Row> rows;
+        for (std::size_t employee = 0; employee < employees.size(); ++employee)
+            if (!amounts.gives(employee, item_of_column[place]))
+                rows.push_back(first + Row(employee));
+        dw_edit.set_items(rows, columns[employee_columns.size() + place], nothing);
+    }
     dw_edit.Sort();
     dw_edit.ScrollToRow(1);
 }
