@@ -111,6 +111,10 @@ public:
         return Retrieve(std::vector<Value>{Value(arguments)...});
     }
     Row Retrieve(std::vector<Value> arguments);
+    /// Reads as `Retrieve` does, but hands each row's cells to `take` as they arrive, in the order of the
+    /// columns, and keeps none: for a large result that is read once. The rows of the store stay as they
+    /// were, and no event but `dberror` is raised. Answers the number of rows read, or -1.
+    Row read_each(std::vector<Value> arguments, const std::function<void(std::span<CompactValue>)>& take);
     /// Those of the last `Retrieve`, in the order of the definition's arguments.
     const std::vector<Value>& retrieval_arguments() const;
 
