@@ -194,8 +194,8 @@ void NewRunAmounts::take(const DataStore& source, const QString& amount_column) 
     take_places(employees, employee_of, items, item_of);
 }
 
-void NewRunAmounts::take(std::span<const GivenAmount> source) {
-    sources_.push_back({.given = source});
+void NewRunAmounts::take(const std::deque<GivenAmount>& source) {
+    sources_.push_back({.given = &source});
     const RowRange rows{1, static_cast<Row>(source.size())};
     const auto places_in = [&](CompactValue GivenAmount::*cell, const QHash<Value, std::size_t>& places,
                                std::vector<std::uint32_t>& group_of) {
@@ -234,7 +234,7 @@ std::optional<Value> NewRunAmounts::amount(std::size_t employee, std::size_t ite
         return std::nullopt;
     const Source& source = sources_[given.source];
     return source.rows ? source.rows->GetItem(given.row, source.amount)
-                       : source.given[std::size_t(given.row - 1)].amount.value();
+                       : (*source.given)[std::size_t(given.row - 1)].amount.value();
 }
 
 } // namespace riri

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <deque>
 #include <optional>
 
 namespace riri {
@@ -66,7 +67,7 @@ public:
     /// Keeps a reference to the source, which has to outlive this.
     void take(const DataStore& source, const QString& amount_column);
     /// The same for amounts read without a store.
-    void take(std::span<const GivenAmount> source);
+    void take(const std::deque<GivenAmount>& source);
     /// By the places in the lists, counted from 0; nothing where no source gives an amount.
     std::optional<Value> amount(std::size_t employee, std::size_t item) const;
     /// Whether a source gives an amount there, told without reading it.
@@ -79,7 +80,7 @@ private:
         /// None for the amounts that are given in `given`.
         const DataStore* rows = nullptr;
         int amount = 0;
-        std::span<const GivenAmount> given;
+        const std::deque<GivenAmount>* given = nullptr;
     };
     /// `employees[employee_of[row]]` and `items[item_of[row]]` are the places of a row's employee and item,
     /// counted from row 0.

@@ -121,8 +121,9 @@ private:
 
     u_cm_dw_convert iuo_dw_convert;
     /// What `dw_payroll_grade` reads for a new run. A large unit has as many standards as the run has
-    /// amounts, so they are kept no longer than the add, and more compactly than as the rows of a store.
-    std::vector<GivenAmount> standards_;
+    /// amounts, so they are kept no longer than the add, and more compactly than as the rows of a store: in
+    /// small blocks, which the save then uses again, rather than in one that grows.
+    std::deque<GivenAmount> standards_;
     /// False if an item's code cannot name a column. The grid is then empty.
     bool grid_is_built_ = true;
     /// A save has found runs of the month that the list lacks.
