@@ -78,6 +78,15 @@ bool check_lines_by_statement(Transaction& database) {
            database.execute_script(schema_script(dbms, "line_checks")) && check_stored_lines(database);
 }
 
+/// A new run reads its employees' standards from their index alone, and the unit's employees in the order of
+/// their ids.
+bool cover_standards_by_employee(Transaction& database) {
+    return database.execute_script("DROP INDEX hr_payroll_grade_by_employee;"
+                                   "CREATE INDEX hr_payroll_grade_by_employee "
+                                   "ON hr_payroll_grade (emp_id, row_id, payroll_item_id, item_num)") &&
+           make_employee_indexes(database);
+}
+
 /// Each takes a database from the version before its number to its number.
 const std::vector<std::function<bool(Transaction&)>> upgrades{
     // The income reports read income summed as each save of a run leaves it.
@@ -100,6 +109,7 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
     refer_amounts_to_run_lines,
     cover_amounts_by_run,
     check_lines_by_statement,
+    cover_standards_by_employee,
 };
 
 /// 0 for a database made before versions were recorded, which gets the table.

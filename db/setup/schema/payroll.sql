@@ -32,6 +32,8 @@ CREATE TABLE hr_org_payroll_cfg (
 CREATE INDEX hr_org_payroll_cfg_by_unit ON hr_org_payroll_cfg (org_unit_id);
 
 -- Standard amounts. No screen deletes them, so they must not stand in the way of deleting their employee.
+-- A new run reads what it takes of an employee's standards from the index alone, the older of two for one item
+-- first when it is read backwards.
 CREATE TABLE hr_payroll_grade (
     {audit},
     emp_id          VARCHAR(15),
@@ -39,7 +41,7 @@ CREATE TABLE hr_payroll_grade (
     item_num        NUMERIC(15,2),
     comments        VARCHAR(255)
 );
-CREATE INDEX hr_payroll_grade_by_employee ON hr_payroll_grade (emp_id, payroll_item_id);
+CREATE INDEX hr_payroll_grade_by_employee ON hr_payroll_grade (emp_id, row_id, payroll_item_id, item_num);
 
 CREATE TABLE hr_emp_accounts (
     {audit},

@@ -1,5 +1,7 @@
 #include "payroll/item_grid/amounts.h"
 
+#include "runtime/datawindow/rows/first_of_each.h"
+
 #include <algorithm>
 
 namespace riri {
@@ -172,15 +174,56 @@ NewRunAmounts::NewRunAmounts(const std::vector<Value>& employees, const std::vec
       given_(employees.size() * items.size()) {}
 
 void NewRunAmounts::take(const DataStore& source, const QString& amount_column) {
-    const int employee = source.column_number("emp_id");
-    const int item = source.column_number("payroll_item_id");
-    const auto index = static_cast<std::uint8_t>(sources_.size());
-    sources_.push_back({&source, source.column_number(amount_column)});
-    for (Row row = 1; row <= source.RowCount(); ++row) {
-        const auto whose = employees_.constFind(source.GetItem(row, employee));
-        const auto which = items_.constFind(source.GetItem(row, item));
-        if (whose != employees_.cend() && which != items_.cend())
-            given_[*whose * item_count_ + *which] = {index, row};
+    sources_.push_back({.rows = &source, .amount = source.column_number(amount_column)});
+    const RowRange rows{1, source.RowCount()};
+    // A large source names each employee and item in many rows: each is looked up once, for the first.
+    const auto places_in = [&](const char* column, const QHash<Value, std::size_t>& places,
+                               std::vector<std::uint32_t>& group_of) {
+        const int number = source.column_number(column);
+        std::vector<std::optional<std::size_t>> found;
+        for (const Row first : source.first_of_each_value(number, rows, Buffer::Primary, &group_of)) {
+            const auto place = places.constFind(source.GetItem(first, number));
+            found.push_back(place == places.cend() ? std::nullopt : std::optional(*place));
+        }
+        return found;
+    };
+    std::vector<std::uint32_t> employee_of, item_of;
+    const auto employees = places_in("emp_id", employees_, employee_of);
+    const auto items = places_in("payroll_item_id", items_, item_of);
+    take_places(employees, employee_of, items, item_of);
+}
+
+void NewRunAmounts::take(const std::deque<GivenAmount>& source) {
+    sources_.push_back({.given = &source});
+    const RowRange rows{1, static_cast<Row>(source.size())};
+    const auto places_in = [&](CompactValue GivenAmount::*cell, const QHash<Value, std::size_t>& places,
+                               std::vector<std::uint32_t>& group_of) {
+        const auto of = [&](Row row) -> const CompactValue& { return source[std::size_t(row - 1)].*cell; };
+        std::vector<std::optional<std::size_t>> found;
+        for (const Row first : dw::first_of_each(
+                 rows, [&](Row row) { return of(row).hash(); },
+                 [&](Row kept, Row row) { return of(kept).is_same(of(row)); }, &group_of)) {
+            const auto place = places.constFind(of(first).value());
+            found.push_back(place == places.cend() ? std::nullopt : std::optional(*place));
+        }
+        return found;
+    };
+    std::vector<std::uint32_t> employee_of, item_of;
+    const auto employees = places_in(&GivenAmount::employee, employees_, employee_of);
+    const auto items = places_in(&GivenAmount::item, items_, item_of);
+    take_places(employees, employee_of, items, item_of);
+}
+
+void NewRunAmounts::take_places(const std::vector<std::optional<std::size_t>>& employees,
+                                const std::vector<std::uint32_t>& employee_of,
+                                const std::vector<std::optional<std::size_t>>& items,
+                                const std::vector<std::uint32_t>& item_of) {
+    const auto index = static_cast<std::uint8_t>(sources_.size() - 1);
+    for (std::size_t row = 0; row < employee_of.size(); ++row) {
+        const std::optional<std::size_t> whose = employees[employee_of[row]];
+        const std::optional<std::size_t> which = items[item_of[row]];
+        if (whose && which)
+            given_[*whose * item_count_ + *which] = {index, Row(row + 1)};
     }
 }
 
@@ -189,7 +232,8 @@ std::optional<Value> NewRunAmounts::amount(std::size_t employee, std::size_t ite
     if (given.row == 0)
         return std::nullopt;
     const Source& source = sources_[given.source];
-    return source.rows->GetItem(given.row, source.amount);
+    return source.rows ? source.rows->GetItem(given.row, source.amount)
+                       : (*source.given)[std::size_t(given.row - 1)].amount.value();
 }
 
 } // namespace riri

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <deque>
 #include <optional>
 
 namespace riri {
@@ -48,6 +49,13 @@ struct CopiedColumn {
 /// Appends a row to `grid` for each row of `source`: `{{"emp_id", "row_id"}, {"emp_cd", "emp_num"}}`.
 void append_rows(DataStore& grid, const DataStore& source, const std::vector<CopiedColumn>& columns);
 
+/// An amount of a new run as a source gives it, kept as compact as the rows of a store.
+struct GivenAmount {
+    CompactValue employee;
+    CompactValue item;
+    CompactValue amount;
+};
+
 /// The amounts of a new run, for each of its employees and items, from sources such as the standards and the
 /// month's results, which name them `emp_id` and `payroll_item_id`. Each source is read once. A pair that
 /// the run lacks is passed over; of two rows of a source for one pair the later counts, and a later source
@@ -58,14 +66,28 @@ public:
 
     /// Keeps a reference to the source, which has to outlive this.
     void take(const DataStore& source, const QString& amount_column);
+    /// The same for amounts read without a store.
+    void take(const std::deque<GivenAmount>& source);
     /// By the places in the lists, counted from 0; nothing where no source gives an amount.
     std::optional<Value> amount(std::size_t employee, std::size_t item) const;
+    /// Whether a source gives an amount there, told without reading it.
+    bool gives(std::size_t employee, std::size_t item) const {
+        return given_[employee * item_count_ + item].row != 0;
+    }
 
 private:
     struct Source {
-        const DataStore* rows;
-        int amount;
+        /// None for the amounts that are given in `given`.
+        const DataStore* rows = nullptr;
+        int amount = 0;
+        const std::deque<GivenAmount>* given = nullptr;
     };
+    /// `employees[employee_of[row]]` and `items[item_of[row]]` are the places of a row's employee and item,
+    /// counted from row 0.
+    void take_places(const std::vector<std::optional<std::size_t>>& employees,
+                     const std::vector<std::uint32_t>& employee_of,
+                     const std::vector<std::optional<std::size_t>>& items,
+                     const std::vector<std::uint32_t>& item_of);
     struct Given {
         std::uint8_t source = 0;
         Row row = 0;

@@ -11,15 +11,19 @@ constexpr int cent_places = 2;
 /// added up again, and would alter a total of the item itself half-way down. Nothing is stored at all if a
 /// number overflows on some row, which would give an empty result there.
 bool calculate_column(DataStore& grid, int column, const Expression& formula) {
-    std::vector<Decimal> results;
-    results.reserve(grid.RowCount());
+    std::vector<Row> rows;
+    std::vector<Value> results;
+    rows.reserve(std::size_t(grid.RowCount()));
+    results.reserve(std::size_t(grid.RowCount()));
     const OverflowWatch watch;
-    for (Row row = 1; row <= grid.RowCount(); ++row)
-        results.push_back(grid.evaluate(formula, row).decimal().rounded(cent_places));
+    for (Row row = 1; row <= grid.RowCount(); ++row) {
+        rows.push_back(row);
+        results.emplace_back(grid.evaluate(formula, row).decimal().rounded(cent_places));
+    }
     if (watch.overflowed())
         return false;
-    for (Row row = 1; const Decimal& result : results)
-        grid.SetItem(row++, column, result);
+    // All at once, so that the grid's totals and view are brought up to date once rather than for each row.
+    grid.set_items(rows, column, results);
     return true;
 }
 

@@ -18,12 +18,27 @@ int w_pr_month_payroll::ue_preadd() {
         return -1;
     if (dw_emp.RowCount() == 0)
         return refuse("本单位无职工. ");
-    if (!retrieve_or_report(dw_payroll_grade, {is_unit_id}))
+    if (!read_standards())
         return -1;
     if (!takes_assessments())
         return 1;
     const std::vector<Value> month{is_unit_id, ii_year, ii_month};
     return retrieve_or_report(dw_assess, month) && retrieve_or_report(dw_assess_item, month) ? 1 : -1;
+}
+
+bool w_pr_month_payroll::read_standards() {
+    standards_.clear();
+    const int employee = dw_payroll_grade.column_number("emp_id") - 1;
+    const int item = dw_payroll_grade.column_number("payroll_item_id") - 1;
+    const int amount = dw_payroll_grade.column_number("item_num") - 1;
+    if (dw_payroll_grade.read_each({is_unit_id}, [&](std::span<CompactValue> cells) {
+            standards_.push_back(
+                {std::move(cells[employee]), std::move(cells[item]), std::move(cells[amount])});
+        }) >= 0)
+        return true;
+    standards_.clear();
+    show_database_error(dw_payroll_grade.transaction());
+    return false;
 }
 
 /// The details are empty: they followed the list to its new row.
@@ -44,6 +59,7 @@ void w_pr_month_payroll::fill_new_row(Row row) {
 void w_pr_month_payroll::let_go_of_sources() {
     for (DataWindow* source : {&dw_current_item, &dw_emp, &dw_payroll_grade, &dw_assess, &dw_assess_item})
         source->Reset();
+    standards_ = {};
 }
 
 void w_pr_month_payroll::fill_header(Row run) {
@@ -104,7 +120,7 @@ void w_pr_month_payroll::fill_new_grid() {
     const std::vector<Value> employees = column_of(dw_payroll_emp, "emp_id");
     const std::vector<Value> items = column_of(dw_item, "payroll_item_id");
     NewRunAmounts amounts(employees, items);
-    amounts.take(dw_payroll_grade, "item_num");
+    amounts.take(standards_);
     if (takes_assessments())
         amounts.take(dw_assess_item, "item_value");
 
@@ -121,13 +137,22 @@ void w_pr_month_payroll::fill_new_grid() {
             columns.push_back(column);
             item_of_column.push_back(std::size_t(item - 1));
         }
-    const Value nothing = 0;
-    dw_edit.append_rows(Row(employees.size()), columns, [&](Row row, std::size_t index) {
-        if (index < employee_columns.size())
-            return dw_payroll_emp.GetItem(row, employee_columns[index]);
-        const std::size_t item = item_of_column[index - employee_columns.size()];
-        return amounts.amount(std::size_t(row - 1), item).value_or(nothing);
-    });
+    const Row first = dw_edit.append_rows(
+        Row(employees.size()), columns, [&](Row row, std::size_t index) -> std::optional<Value> {
+            if (index < employee_columns.size())
+                return dw_payroll_emp.GetItem(row, employee_columns[index]);
+            return amounts.amount(std::size_t(row - 1), item_of_column[index - employee_columns.size()]);
+        });
+    // A cell that no source gives an amount, as every cell of a calculated item, gets its 0 with the others
+    // of its column at once rather than one by one.
+    const Value nothing[] = {0};
+    for (std::size_t place = 0; place < item_of_column.size(); ++place) {
+        std::vector<Row> rows;
+        for (std::size_t employee = 0; employee < employees.size(); ++employee)
+            if (!amounts.gives(employee, item_of_column[place]))
+                rows.push_back(first + Row(employee));
+        dw_edit.set_items(rows, columns[employee_columns.size() + place], nothing);
+    }
     dw_edit.Sort();
     dw_edit.ScrollToRow(1);
 }

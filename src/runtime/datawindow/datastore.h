@@ -111,6 +111,10 @@ public:
         return Retrieve(std::vector<Value>{Value(arguments)...});
     }
     Row Retrieve(std::vector<Value> arguments);
+    /// Reads as `Retrieve` does, but hands each row's cells to `take` as they arrive, in the order of the
+    /// columns, and keeps none: for a large result that is read once. The rows of the store stay as they
+    /// were, and no event but `dberror` is raised. Answers the number of rows read, or -1.
+    Row read_each(std::vector<Value> arguments, const std::function<void(std::span<CompactValue>)>& take);
     /// Those of the last `Retrieve`, in the order of the definition's arguments.
     const std::vector<Value>& retrieval_arguments() const;
 
@@ -178,8 +182,10 @@ public:
     /// null, though a computed field that needs no row is still evaluated.
     Value GetItem(Row row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
     /// Of these rows, the first to hold each value of a column, in their order. A pass over all rows that
-    /// reads the same of the same value need only look at these.
-    std::vector<Row> first_of_each_value(int column, RowRange rows, Buffer buffer = Buffer::Primary) const;
+    /// reads the same of the same value need only look at these. Given `group_of`, this also tells for each
+    /// of the rows, from the first of them, the index among these of the one that holds its value.
+    std::vector<Row> first_of_each_value(int column, RowRange rows, Buffer buffer = Buffer::Primary,
+                                         std::vector<std::uint32_t>* group_of = nullptr) const;
     /// The length of `GetItem(row, column).text()`, told for a stored text without making its value.
     qsizetype text_size(Row row, int column, Buffer buffer = Buffer::Primary) const;
     /// Of these rows, those that hold no text beyond ASCII in a column, in their order, told without making

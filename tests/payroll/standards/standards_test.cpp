@@ -1,6 +1,7 @@
 #include "app/app_test.h"
 #include "base/payroll/payroll_figures.h"
 #include "payroll/standards/w_pr_emp_payroll_grade.h"
+#include "setup/upgrade.h"
 
 namespace riri {
 namespace {
@@ -153,6 +154,32 @@ TEST_F(Standards, AnAmountIsPastedDownItsColumn) {
         clerk.run([&] { window.m_popmenu->m_pop_copy.PopMenu(); }).choose_popup(entry);
     EXPECT_EQ(grid.text(3, "P0101"), "99.0");
     EXPECT_NE(grid.text(2, "P0101"), "99.0");
+}
+
+/// A large unit's standards are as many rows as the amounts of its new run: a visit to each in its table, or
+/// a sort of them all, would take longer than the rest of the reading.
+TEST_F(Standards, SQLiteReadsThoseOfANewRunFromTheirIndexInOrderAlsoOnceUpgraded) {
+    if (TestDatabase::dbms() != Dbms::SQLite)
+        GTEST_SKIP() << "PostgreSQL plans by what the tables hold";
+    const QString select = DataStore("d_pr_wages_grade_amounts_a").GetSQLSelect();
+    const auto expect_read_from_index = [&] {
+        QStringList steps;
+        for (const SqlRow& step : db.rows("EXPLAIN QUERY PLAN " + select, {{"as_org_unit_id", "unit"}}))
+            steps << step[3].text();
+        const std::string plan = steps.join("; ").toStdString();
+        EXPECT_THAT(plan,
+                    HasSubstr("SEARCH hr_payroll_grade USING COVERING INDEX hr_payroll_grade_by_employee"));
+        EXPECT_THAT(plan, testing::Not(HasSubstr("TEMP B-TREE")));
+    };
+    expect_read_from_index();
+
+    db.execute("DROP INDEX hr_emp_ids_by_unit; DROP INDEX hr_payroll_grade_by_employee;"
+               "CREATE INDEX hr_payroll_grade_by_employee ON hr_payroll_grade (emp_id, payroll_item_id);"
+               "UPDATE sys_schema_version SET version = " +
+               QString::number(current_schema_version() - 1));
+    ASSERT_TRUE(upgrade_schema(db.connection()));
+    expect_read_from_index();
+    EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version());
 }
 
 } // namespace

@@ -229,7 +229,8 @@ Value DataStore::GetItem(Row row, const ColumnRef& column, Buffer buffer) const 
     return dw::RowsView(*core_, core_->rows().in(buffer)).value(slot.id, row);
 }
 
-std::vector<Row> DataStore::first_of_each_value(int column, RowRange rows, Buffer buffer) const {
+std::vector<Row> DataStore::first_of_each_value(int column, RowRange rows, Buffer buffer,
+                                                std::vector<std::uint32_t>* group_of) const {
     if (column < 1 || column > std::ssize(definition().columns))
         fail_on_unknown(*this, column);
     const dw::Records& records = core_->rows().in(buffer);
@@ -238,7 +239,7 @@ std::vector<Row> DataStore::first_of_each_value(int column, RowRange rows, Buffe
     const auto cell = [&](Row row) -> const CompactValue& { return records[row - 1]->stored_cell(column); };
     return dw::first_of_each(
         {first, last}, [&](Row row) { return cell(row).hash(); },
-        [&](Row kept, Row row) { return cell(kept).is_same(cell(row)); });
+        [&](Row kept, Row row) { return cell(kept).is_same(cell(row)); }, group_of);
 }
 
 qsizetype DataStore::text_size(Row row, int column, Buffer buffer) const {

@@ -45,16 +45,20 @@ void drop_repeats(std::vector<dw::RecordPtr>& records) {
 
 } // namespace
 
-Row StoreCore::retrieve(std::vector<Value> new_arguments) {
-    retrieves_on_first_use = false;
-    if (!has_object)
-        return -1;
-    const auto keep_alive = shared_from_this();
+void StoreCore::take_arguments(std::vector<Value> new_arguments) {
     if (!new_arguments.empty())
         arguments = std::move(new_arguments);
     arguments.resize(definition.arguments.size());
     for (size_t index = 0; index < arguments.size(); ++index)
         arguments[index] = as_argument(definition.arguments[index].type, arguments[index]);
+}
+
+Row StoreCore::retrieve(std::vector<Value> new_arguments) {
+    retrieves_on_first_use = false;
+    if (!has_object)
+        return -1;
+    const auto keep_alive = shared_from_this();
+    take_arguments(std::move(new_arguments));
     formulas.rows_changed();
 
     if (store().raise_retrievestart() == stop_retrieving)
@@ -95,6 +99,23 @@ Row StoreCore::retrieve(std::vector<Value> new_arguments) {
     const Row count = rows().count();
     store().raise_retrieveend(count);
     return succeeded ? count : -1;
+}
+
+Row StoreCore::read_each(std::vector<Value> new_arguments,
+                         const std::function<void(std::span<CompactValue>)>& take) {
+    if (!has_object || definition.select.isEmpty() || definition.crosstab)
+        return -1;
+    const auto keep_alive = shared_from_this();
+    take_arguments(std::move(new_arguments));
+    Row count = 0;
+    if (const std::optional<DbError> error = fetch<CompactRow>([&](CompactRow& row) {
+            take(row);
+            ++count;
+        })) {
+        report_error(*error);
+        return -1;
+    }
+    return count;
 }
 
 template <class Row>

@@ -57,6 +57,7 @@ public:
     void clear_rows();
 
     Row retrieve(std::vector<Value> new_arguments);
+    Row read_each(std::vector<Value> new_arguments, const std::function<void(std::span<CompactValue>)>& take);
     /// Raises `dberror`, and shows the text unless the handler has dealt with it.
     void report_error(DbError error);
     /// What the transaction says of its last statement.
@@ -92,6 +93,8 @@ private:
     template <class Row>
     std::optional<DbError> fetch(const std::function<void(Row&)>& keep);
     void take_in(std::vector<dw::RecordPtr> fetched);
+    /// Keeps them, converted to the definition's arguments, for this and later retrieves.
+    void take_arguments(std::vector<Value> new_arguments);
     void restamp();
 
     DataStore* store_;
