@@ -100,6 +100,9 @@ TEST_F(Lines, ManyLinesLookUpEachEmployeeAndCodeOnce) {
               4);
 }
 
+/// The version of the schema before the lines were checked by statement.
+constexpr int before_checks_by_statement = 6;
+
 /// The lines as the program made them on PostgreSQL before they were checked by statement: with foreign keys,
 /// which may have let a line through unchecked.
 void make_lines_old(TestDatabase& db, const QString& unchecked_line) {
@@ -112,7 +115,7 @@ void make_lines_old(TestDatabase& db, const QString& unchecked_line) {
         "ADD CONSTRAINT hr_emp_payroll_attrib_01_fkey FOREIGN KEY (attrib_01) REFERENCES cd_emp_lov NOT VALID, "
         "ADD CONSTRAINT hr_emp_payroll_attrib_02_fkey FOREIGN KEY (attrib_02) REFERENCES cd_emp_lov NOT VALID;"
         "UPDATE sys_schema_version SET version = " +
-        QString::number(current_schema_version() - 1));
+        QString::number(before_checks_by_statement));
 }
 
 TEST_F(Lines, AnOlderDatabaseIsUpgradedOnlyIfItsLinesNameWhatExistsAndKeepsThemSoThen) {
@@ -126,7 +129,7 @@ TEST_F(Lines, AnOlderDatabaseIsUpgradedOnlyIfItsLinesNameWhatExistsAndKeepsThemS
     EXPECT_EQ(db.connection().error, SqlError::ForeignKey);
     EXPECT_THAT(db.connection().SQLErrText.toStdString(),
                 testing::HasSubstr("The line 2 of run s names employee gone,"));
-    EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version() - 1);
+    EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), before_checks_by_statement);
     EXPECT_EQ(stored(), before);
 
     db.execute("DELETE FROM hr_emp_payroll WHERE row_id = '2'");
