@@ -110,6 +110,10 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
     cover_amounts_by_run,
     check_lines_by_statement,
     cover_standards_by_employee,
+    // Lists read an employee's number, name and sex through a view that reads them from their index.
+    [](Transaction& database) {
+        return database.execute_script(schema_script(*database.dbms(), "employee_names"));
+    },
 };
 
 /// 0 for a database made before versions were recorded, which gets the table.

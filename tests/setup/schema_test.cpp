@@ -248,6 +248,20 @@ TEST_F(Schema, AnOlderDatabaseGetsTheIndexesOfListsWhenUpgraded) {
     }
 }
 
+TEST_F(Schema, AnOlderDatabaseGetsTheViewOfEmployeesNamesWhenUpgradedAndItNamesEveryEmployee) {
+    db.execute("INSERT INTO hr_emp (row_id, emp_num, name, sex_flg) VALUES ('li', '1', '李明', 'M'), "
+               "('wang', NULL, '王芳', NULL), ('zhao', '3', NULL, 'F')");
+    db.execute("DROP VIEW hr_emp_names_v");
+    db.execute("UPDATE sys_schema_version SET version = :version",
+               {{"version", current_schema_version() - 1}});
+
+    ASSERT_TRUE(upgrade_schema(db.connection()));
+    EXPECT_EQ(
+        db.rows("SELECT row_id, emp_num, name, sex_flg FROM hr_emp_names_v ORDER BY row_id"),
+        (std::vector<SqlRow>{{"li", "1", "李明", "M"}, {"wang", {}, "王芳", {}}, {"zhao", "3", {}, "F"}}));
+    EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version());
+}
+
 TEST_F(Schema, ANewDatabaseHasEveryKeyIndexAndCheckOfItsSchemaThoughItsRowsWereLoadedWithoutThem) {
     const Dbms dbms = TestDatabase::dbms();
     const QString definitions =
