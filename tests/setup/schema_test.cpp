@@ -252,8 +252,8 @@ TEST_F(Schema, AnOlderDatabaseGetsTheViewOfEmployeesNamesWhenUpgradedAndItNamesE
     db.execute("INSERT INTO hr_emp (row_id, emp_num, name, sex_flg) VALUES ('li', '1', '李明', 'M'), "
                "('wang', NULL, '王芳', NULL), ('zhao', '3', NULL, 'F')");
     db.execute("DROP VIEW hr_emp_names_v");
-    db.execute("UPDATE sys_schema_version SET version = :version",
-               {{"version", current_schema_version() - 1}});
+    // The version whose upgrade makes the view.
+    db.execute("UPDATE sys_schema_version SET version = 8");
 
     ASSERT_TRUE(upgrade_schema(db.connection()));
     EXPECT_EQ(

@@ -156,6 +156,9 @@ TEST_F(Standards, AnAmountIsPastedDownItsColumn) {
     EXPECT_NE(grid.text(2, "P0101"), "99.0");
 }
 
+/// The version whose upgrade makes the standards' index by employee cover what a new run reads.
+constexpr int version_before_covered_standards = 7;
+
 /// A large unit's standards are as many rows as the amounts of its new run: a visit to each in its table, or
 /// a sort of them all, would take longer than the rest of the reading.
 TEST_F(Standards, SQLiteReadsThoseOfANewRunFromTheirIndexInOrderAlsoOnceUpgraded) {
@@ -176,7 +179,7 @@ TEST_F(Standards, SQLiteReadsThoseOfANewRunFromTheirIndexInOrderAlsoOnceUpgraded
     db.execute("DROP INDEX hr_emp_ids_by_unit; DROP INDEX hr_payroll_grade_by_employee;"
                "CREATE INDEX hr_payroll_grade_by_employee ON hr_payroll_grade (emp_id, payroll_item_id);"
                "UPDATE sys_schema_version SET version = " +
-               QString::number(current_schema_version() - 1));
+               QString::number(version_before_covered_standards));
     ASSERT_TRUE(upgrade_schema(db.connection()));
     expect_read_from_index();
     EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version());
