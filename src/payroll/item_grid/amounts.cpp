@@ -227,13 +227,14 @@ void NewRunAmounts::take_places(const std::vector<std::optional<std::size_t>>& e
     }
 }
 
-std::optional<Value> NewRunAmounts::amount(std::size_t employee, std::size_t item) const {
+CompactValue NewRunAmounts::kept_amount(std::size_t employee, std::size_t item,
+                                        const CompactValue& otherwise) const {
     const Given& given = given_[employee * item_count_ + item];
     if (given.row == 0)
-        return std::nullopt;
+        return otherwise;
     const Source& source = sources_[given.source];
-    return source.rows ? source.rows->GetItem(given.row, source.amount)
-                       : (*source.given)[std::size_t(given.row - 1)].amount.value();
+    return source.rows ? source.rows->kept_item(given.row, source.amount)
+                       : (*source.given)[std::size_t(given.row - 1)].amount;
 }
 
 } // namespace riri

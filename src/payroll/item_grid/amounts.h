@@ -68,12 +68,9 @@ public:
     void take(const DataStore& source, const QString& amount_column);
     /// The same for amounts read without a store.
     void take(const std::deque<GivenAmount>& source);
-    /// By the places in the lists, counted from 0; nothing where no source gives an amount.
-    std::optional<Value> amount(std::size_t employee, std::size_t item) const;
-    /// Whether a source gives an amount there, told without reading it.
-    bool gives(std::size_t employee, std::size_t item) const {
-        return given_[employee * item_count_ + item].row != 0;
-    }
+    /// By the places in the lists, counted from 0, as its source keeps it, or `otherwise` where no source
+    /// gives an amount.
+    CompactValue kept_amount(std::size_t employee, std::size_t item, const CompactValue& otherwise) const;
 
 private:
     struct Source {

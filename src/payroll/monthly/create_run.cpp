@@ -137,22 +137,17 @@ void w_pr_month_payroll::fill_new_grid() {
             columns.push_back(column);
             item_of_column.push_back(std::size_t(item - 1));
         }
-    const Row first = dw_edit.append_rows(
-        Row(employees.size()), columns, [&](Row row, std::size_t index) -> std::optional<Value> {
-            if (index < employee_columns.size())
-                return dw_payroll_emp.GetItem(row, employee_columns[index]);
-            return amounts.amount(std::size_t(row - 1), item_of_column[index - employee_columns.size()]);
-        });
-    // A cell that no source gives an amount, as every cell of a calculated item, gets its 0 with the others
-    // of its column at once rather than one by one.
-    const Value nothing[] = {0};
-    for (std::size_t place = 0; place < item_of_column.size(); ++place) {
-        std::vector<Row> rows;
-        for (std::size_t employee = 0; employee < employees.size(); ++employee)
-            if (!amounts.gives(employee, item_of_column[place]))
-                rows.push_back(first + Row(employee));
-        dw_edit.set_items(rows, columns[employee_columns.size() + place], nothing);
-    }
+    // Each row is given every column as the sources keep their cells: a large run has a million of them. A
+    // cell that no source gives an amount, as every cell of a calculated item, starts at 0.
+    const CompactValue nothing{Value(0)};
+    const std::size_t first_item = employee_columns.size();
+    dw_edit.append_rows(Row(employees.size()), columns, [&](Row row, std::span<CompactValue> cells) {
+        for (std::size_t index = 0; index < first_item; ++index)
+            cells[index] = dw_payroll_emp.kept_item(row, employee_columns[index]);
+        for (std::size_t place = 0; place < item_of_column.size(); ++place)
+            cells[first_item + place] =
+                amounts.kept_amount(std::size_t(row - 1), item_of_column[place], nothing);
+    });
     dw_edit.Sort();
     dw_edit.ScrollToRow(1);
 }

@@ -154,11 +154,12 @@ TEST(NewRunAmounts, EachIsTheLastOfItsOwnEmployeeAndItemInTheLastSourceThatHasOn
     run.take(standards, "item_num");
     run.take(results, "item_num");
 
-    const std::optional<Value> none;
-    std::vector<std::optional<Value>> taken;
+    // What no source gives is told apart from a null that one gives.
+    const Value none = "none";
+    std::vector<Value> taken;
     for (std::size_t employee = 0; employee < employees.size(); ++employee)
         for (std::size_t item = 0; item < items.size(); ++item)
-            taken.push_back(run.amount(employee, item));
+            taken.push_back(run.kept_amount(employee, item, CompactValue(none)).value());
     EXPECT_THAT(taken, testing::ElementsAre(none, Value(3), Value(8), none,    //
                                             Value(7), Value(), Value(6), none, //
                                             none, none, none, none,            //
