@@ -87,6 +87,20 @@ bool cover_standards_by_employee(Transaction& database) {
            make_employee_indexes(database);
 }
 
+/// PostgreSQL's checks of a statement's lines and amounts look each employee and line up by its key. They are
+/// made anew, with the triggers that call them.
+bool check_by_keys(Transaction& database) {
+    const Dbms dbms = *database.dbms();
+    return dbms != Dbms::PostgreSQL ||
+           (database.execute_script(
+                "DROP FUNCTION hr_emp_payroll_check_added, hr_emp_payroll_check_renamed, hr_emp_check_removed, "
+                "cd_emp_lov_check_removed, hr_emp_payroll_check_emptied, hr_emp_payroll_item_check_added, "
+                "hr_emp_payroll_item_check_changed, hr_emp_payroll_check_removed, cd_payroll_item_check_removed, "
+                "hr_emp_payroll_item_check_emptied CASCADE") &&
+            database.execute_script(schema_script(dbms, "line_checks")) &&
+            database.execute_script(schema_script(dbms, "amount_checks")));
+}
+
 /// Each takes a database from the version before its number to its number.
 const std::vector<std::function<bool(Transaction&)>> upgrades{
     // The income reports read income summed as each save of a run leaves it.
@@ -114,6 +128,7 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
     [](Transaction& database) {
         return database.execute_script(schema_script(*database.dbms(), "employee_names"));
     },
+    check_by_keys,
 };
 
 /// 0 for a database made before versions were recorded, which gets the table.

@@ -195,6 +195,48 @@ TEST_F(Amounts, AnOlderDatabaseWhoseRowsBreakTheRuleIsNotUpgradedAndSaysWhy) {
     }
 }
 
+/// A save's checks find each line and employee by its key, however many rows of other runs there are and
+/// whatever the planner believes of the rows that they check: none of them reads a whole table. So in a new
+/// database, and in one whose checks came before.
+TEST_F(Amounts, AreCheckedByTheKeysOfWhatTheyName) {
+    if (TestDatabase::dbms() != Dbms::PostgreSQL)
+        GTEST_SKIP() << "SQLite keeps them by foreign keys";
+    db.execute(R"(
+        INSERT INTO hr_emp (row_id, emp_num) SELECT 'e' || n, 'e' || n FROM generate_series(1, 2000) n;
+        INSERT INTO hr_org_payroll (row_id) VALUES ('old1'), ('old2'), ('old3'), ('new');
+        INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id)
+        SELECT run || '-' || n, run, 'e' || n FROM generate_series(1, 2000) n, unnest(ARRAY['old1', 'old2', 'old3']) run;
+        ANALYZE hr_emp; ANALYZE hr_emp_payroll)");
+    const auto tables_read_whole = [&] {
+        Transaction clerk;
+        db.connect(clerk);
+        TransactionGuard work(clerk);
+        EXPECT_TRUE(clerk.execute_script(R"(
+            INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id)
+            SELECT 'new-' || n, 'new', 'e' || n FROM generate_series(1, 2000) n;
+            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
+            SELECT 'new-' || n || '-' || item, 'new', 'e' || n, 'wage', item
+            FROM generate_series(1, 2000) n, generate_series(1, 5) item)"));
+        const auto read = clerk.select_all("SELECT relname, seq_scan FROM pg_stat_xact_user_tables "
+                                           "WHERE relname IN ('hr_emp', 'hr_emp_payroll') AND seq_scan > 0");
+        QStringList whole;
+        for (const SqlRow& table : read.value_or(std::vector<SqlRow>{}))
+            whole << table[0].text();
+        return whole;
+    };
+    EXPECT_EQ(tables_read_whole(), QStringList());
+
+    db.execute(
+        "CREATE OR REPLACE FUNCTION hr_emp_payroll_item_check_added() RETURNS trigger LANGUAGE plpgsql "
+        "AS $$ BEGIN RETURN NULL; END $$; UPDATE sys_schema_version SET version = " +
+        QString::number(current_schema_version() - 1));
+    ASSERT_TRUE(upgrade_schema(db.connection()));
+    EXPECT_EQ(tables_read_whole(), QStringList());
+    EXPECT_EQ(
+        outcome("INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id) VALUES ('2', 'r', 'e1')"),
+        SqlError::ForeignKey);
+}
+
 /// A check of a statement's rows holds what it finds, as a foreign key does, so that a clerk who removes an
 /// employee's line while another stores his amounts waits for them and is refused, whoever came first.
 TEST_F(Amounts, AreKeptToTheirRunsWhileAnotherClerkChangesTheRun) {

@@ -86,7 +86,8 @@ TEST_F(Lines, NameAnEmployeeTypeAndStationThatStayWhileTheyDo) {
     expect_lines_kept_to_what_they_name();
 }
 
-/// A run's many lines name few employees, types and stations over and over, and each is looked up once.
+/// A run's many lines name few employees, types and stations over and over, and each is looked up once: a
+/// scan or two of each employee and code, never one for each of the thousand lines.
 TEST_F(Lines, ManyLinesLookUpEachEmployeeAndCodeOnce) {
     if (TestDatabase::dbms() != Dbms::PostgreSQL)
         GTEST_SKIP() << "SQLite's keys look up each line in the process";
@@ -97,7 +98,7 @@ TEST_F(Lines, ManyLinesLookUpEachEmployeeAndCodeOnce) {
     EXPECT_LE(db.value("SELECT sum(seq_scan + coalesce(idx_scan, 0)) FROM pg_stat_xact_user_tables "
                        "WHERE relname IN ('hr_emp', 'cd_emp_lov')")
                   .integer(),
-              4);
+              8);
 }
 
 /// The version whose upgrade checks the lines by statement.

@@ -7,7 +7,8 @@
 -- An amount names an employee of its run, through the run's line, and an existing item. A run's employee has
 -- some forty amounts and an item thousands, so each line and item is looked up and held once, and the rows are
 -- gone through again only to say which one is wrong. A line or item removed by a clerk whom this waited for is
--- not held, and so not counted.
+-- not held, and so not counted. Each line is looked up by its key: the planner knows nothing of how many lines
+-- a statement's amounts name, and joined to them, it may read every line of every run there has been.
 CREATE FUNCTION hr_emp_payroll_item_check_added() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     missing BOOLEAN;
@@ -16,7 +17,10 @@ BEGIN
     WITH named AS MATERIALIZED (
         SELECT DISTINCT org_payroll_id, emp_id FROM added WHERE org_payroll_id IS NOT NULL AND emp_id IS NOT NULL),
     held AS (
-        SELECT FROM hr_emp_payroll line JOIN named USING (org_payroll_id, emp_id) FOR KEY SHARE OF line)
+        SELECT FROM named CROSS JOIN LATERAL (
+            SELECT FROM hr_emp_payroll line
+            WHERE line.org_payroll_id = named.org_payroll_id AND line.emp_id = named.emp_id
+            FOR KEY SHARE) line)
     SELECT (SELECT count(*) FROM named) > (SELECT count(*) FROM held) INTO missing;
     IF missing THEN
         SELECT amount.row_id, amount.org_payroll_id, amount.emp_id INTO stray

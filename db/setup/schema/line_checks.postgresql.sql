@@ -6,7 +6,8 @@
 
 -- A run lists each employee once, and its lines name a few types and stations, so each employee and code is
 -- looked up and held once, and the lines are gone through again only to say which one is wrong. An employee or
--- code removed by a clerk whom this waited for is not held, and so not counted.
+-- code removed by a clerk whom this waited for is not held, and so not counted. Each employee is looked up by
+-- his key, as the amounts' lines are.
 CREATE FUNCTION hr_emp_payroll_check_added() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     missing BOOLEAN;
@@ -15,7 +16,8 @@ BEGIN
     WITH named AS MATERIALIZED (
         SELECT DISTINCT emp_id FROM added WHERE emp_id IS NOT NULL),
     held AS (
-        SELECT FROM hr_emp employee JOIN named ON named.emp_id = employee.row_id FOR KEY SHARE OF employee)
+        SELECT FROM named CROSS JOIN LATERAL (
+            SELECT FROM hr_emp employee WHERE employee.row_id = named.emp_id FOR KEY SHARE) employee)
     SELECT (SELECT count(*) FROM named) > (SELECT count(*) FROM held) INTO missing;
     IF missing THEN
         SELECT line.row_id, line.org_payroll_id, line.emp_id INTO stray

@@ -324,12 +324,14 @@ QString years_begun_by(const PayrollMonth& month) {
         .arg(month_columns(), values, QString(of_month).arg("paid"));
 }
 
-/// The years of those whose rows of the month are gone and who have no other row of the year.
+/// The years of those whose rows of the month are gone and who have no other row of the year. Each employee's
+/// rows of the year are looked up by his key: joined to all of the year's rows instead, on a count of them
+/// that is out of date, the lookup reads every one of them.
 const QString years_ended = "DELETE FROM hr_emp_payroll_year WHERE year = :year AND emp_id IN "
                             "(SELECT was.emp_id FROM " +
                             rows_before +
-                            " was WHERE NOT EXISTS (SELECT 1 FROM hr_emp_payroll_month paid "
-                            "WHERE paid.emp_id = was.emp_id AND paid.year = :year))";
+                            " was WHERE (SELECT 1 FROM hr_emp_payroll_month paid "
+                            "WHERE paid.emp_id = was.emp_id AND paid.year = :year LIMIT 1) IS NULL)";
 
 SqlArguments arguments_of(const PayrollMonth& paid) {
     return {{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
