@@ -120,6 +120,20 @@ TEST_F(Sample, EveryTextFitsItsColumnAndLaterIdsAreHigher) {
     }
 }
 
+/// PostgreSQL has counted every table as it was made, the sums worked out from the runs and days too, so that
+/// the first saves are planned by how many rows there are. The version's one row comes last.
+TEST_F(Sample, IsCountedOnceMade) {
+    if (TestDatabase::dbms() != Dbms::PostgreSQL)
+        GTEST_SKIP() << "SQLite plans by its indexes alone";
+    for (const QString& table : tables()) {
+        if (table.endsWith("_v") || table == "sys_schema_version")
+            continue;
+        EXPECT_EQ(db.value("SELECT reltuples::bigint FROM pg_class WHERE oid = '" + table + "'::regclass"),
+                  db.count(table))
+            << qPrintable(table);
+    }
+}
+
 TEST_F(Sample, IsTheSameEveryTime) {
     TestDatabase again{TestDatabase::Start::Bare};
     ASSERT_TRUE(create_database(again.connection(), {.sample = test_sample}));
