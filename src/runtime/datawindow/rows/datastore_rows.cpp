@@ -104,11 +104,13 @@ Row append_made_rows(DataStore& store, StoreCore& core, Row count, std::span<con
     std::vector<CompactValue> initial;
     for (const Value& value : initial_cells(definitions))
         initial.emplace_back(value);
-    std::vector<CompactValue> cells;
+    std::vector<CompactValue> cells = initial;
     for (Row row = 1; row <= count; ++row) {
-        cells = initial;
+        // Only the cells of `columns` are set, and they start from their initial values again.
+        for (const int column : columns)
+            cells[column - 1] = initial[column - 1];
         const ItemStatus status = make(row, cells);
-        core.rows().insert(dw::Record::make(cells, status), 0, Buffer::Primary);
+        core.rows().insert(dw::Record::copied(cells, status), 0, Buffer::Primary);
     }
     core.rows_moved();
     return first;
