@@ -15,17 +15,15 @@ struct RowPlace {
 };
 
 /// Writes the key and the audit columns of one save, which all its rows share. A large run has hundreds of
-/// thousands of new rows, so each column is written to many rows at once, with the values as the rows keep
-/// them.
+/// thousands of new rows, so the columns of many rows are written at once, in one pass over them, with the
+/// values as the rows keep them.
 class Stamp {
 public:
     explicit Stamp(DataStore& data) : data_(data) {}
 
     bool lacks_id(RowPlace place) const {
-        if (id_ == 0)
-            return false;
-        const CompactValue id = data_.kept_item(place.row, id_, place.buffer);
-        return id.kind() == Value::Kind::Text ? id.text_size() == 0 : id.is_null();
+        // An empty id is as good as none.
+        return id_ != 0 && data_.text_size(place.row, id_, place.buffer) == 0;
     }
 
     /// The rows take the ids in their order.
@@ -34,10 +32,13 @@ public:
         for_each_run(places, [&](std::span<const Row> rows, Buffer buffer, std::size_t first) {
             given.resize(rows.size());
             ids.cells(qsizetype(first), given);
-            data_.set_items(rows, id_, given, buffer);
-            data_.set_items(rows, created_, {&today_, 1}, buffer);
-            data_.set_items(rows, created_by_, {&user_, 1}, buffer);
-            mark(rows, buffer, {&first_version_, 1});
+            set(rows, buffer,
+                {{id_, given},
+                 {created_, {&today_, 1}},
+                 {created_by_, {&user_, 1}},
+                 {updated_, {&today_, 1}},
+                 {updated_by_, {&user_, 1}},
+                 {version_, {&first_version_, 1}}});
         });
     }
 
@@ -51,7 +52,7 @@ public:
                 const Value stored = version_ > 0 ? data_.original_item(row, version_, buffer) : Value();
                 versions.emplace_back(stored.is_null() ? Value(1) : stored + 1);
             }
-            mark(rows, buffer, versions);
+            set(rows, buffer, {{updated_, {&today_, 1}}, {updated_by_, {&user_, 1}}, {version_, versions}});
         });
     }
 
@@ -62,10 +63,10 @@ public:
     }
 
 private:
-    void mark(std::span<const Row> rows, Buffer buffer, std::span<const CompactValue> versions) {
-        data_.set_items(rows, updated_, {&today_, 1}, buffer);
-        data_.set_items(rows, updated_by_, {&user_, 1}, buffer);
-        data_.set_items(rows, version_, versions, buffer);
+    /// A column that the rows lack is passed over.
+    void set(std::span<const Row> rows, Buffer buffer, std::vector<DataStore::ColumnCells> columns) {
+        std::erase_if(columns, [](const DataStore::ColumnCells& cells) { return cells.column == 0; });
+        std::ignore = data_.set_items(rows, columns, buffer);
     }
 
     /// Calls `take(rows, buffer, first)` for the places in parts of one buffer, `first` being the index of

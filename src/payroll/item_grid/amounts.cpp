@@ -130,16 +130,31 @@ void AmountGrid::store(AddRows add) const {
                                  added.push_back({row, std::size_t(&item - items.data())});
                              }
                          });
-    const int columns[] = {owner_column, item_column, amount_column};
+    std::vector<int> columns = {owner_column, item_column, amount_column};
+    std::vector<CompactValue> same_in_all;
+    for (const auto& [column, value] : appended_with)
+        // As SetItem would, a column that `values` lacks is passed over.
+        if (const int number = values.column_number(column)) {
+            columns.push_back(number);
+            same_in_all.emplace_back(value);
+        }
     const int grid_owner = grid.column_number(owner);
     std::vector<CompactValue> item_ids;
     for (const Item& item : items)
         item_ids.emplace_back(item.id);
+    // A grid row's cells lie together, and all take its owner.
+    Place owner_place;
+    CompactValue owner_cell;
     values.append_rows(Row(added.size()), columns, [&](Row row, std::span<CompactValue> cells) {
         const auto& [place, item] = added[std::size_t(row - 1)];
-        cells[0] = grid.kept_item(place.row, grid_owner, place.buffer);
+        if (place.row != owner_place.row || place.buffer != owner_place.buffer) {
+            owner_place = place;
+            owner_cell = grid.kept_item(place.row, grid_owner, place.buffer);
+        }
+        cells[0] = owner_cell;
         cells[1] = item_ids[item];
         cells[2] = grid.kept_item(place.row, items[item].column, place.buffer);
+        std::ranges::copy(same_in_all, cells.begin() + 3);
     });
 }
 

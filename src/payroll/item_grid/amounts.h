@@ -28,6 +28,8 @@ struct AmountGrid {
     /// Columns of `values`.
     QString value_item_id = "item_id";
     QString amount = "item_value";
+    /// Columns of `values` that every appended row takes as well, such as the link to its master.
+    std::vector<std::pair<QString, Value>> appended_with = {};
 
     /// Which cells without a value row get one.
     enum class AddRows { ForFilledCells, ForAllCells };
@@ -37,7 +39,8 @@ struct AmountGrid {
     /// The same for a report, where a cell is the sum of all its value rows; null if none has an amount.
     void fill_with_totals() const;
     /// Writes the cells that differ from their value rows (null differs from 0), and leaves the other rows
-    /// untouched. An appended row has only its owner, item and amount. Accept the grid's entry first.
+    /// untouched. An appended row has only its owner, item and amount, and `appended_with`. Accept the grid's
+    /// entry first.
     void store(AddRows add = AddRows::ForFilledCells) const;
 };
 

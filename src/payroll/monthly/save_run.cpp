@@ -112,9 +112,12 @@ int w_pr_month_payroll::ue_detail_save() {
     link_to_master(dw_payroll_emp);
     if (send_changes(dw_payroll_emp) != 1 || check_station_wages() != 1 || check_unit_budget() != 1)
         return -1;
-    // A new run has a value row for each employee and item, although the grid is all it has until now.
-    amounts().store(is_org_payroll_id.isEmpty() ? AmountGrid::AddRows::ForAllCells
-                                                : AmountGrid::AddRows::ForFilledCells);
+    // A new run has a value row for each employee and item, although the grid is all it has until now. The
+    // rows are made linked, which spares a large run another pass over them.
+    AmountGrid linked = amounts();
+    linked.appended_with = {{is_field, master_key()}};
+    linked.store(is_org_payroll_id.isEmpty() ? AmountGrid::AddRows::ForAllCells
+                                             : AmountGrid::AddRows::ForFilledCells);
     return w_cm_master_detail_tab::ue_detail_save();
 }
 

@@ -222,6 +222,16 @@ public:
     /// The same with the values as the rows keep them, which most columns take as they are.
     int set_items(std::span<const Row> rows, const ColumnRef& column, std::span<const CompactValue> cells,
                   Buffer buffer = Buffer::Primary);
+    /// The cells of one column for `set_items` of several: one for each row, or one for all.
+    struct ColumnCells {
+        int column = 0;
+        std::span<const CompactValue> cells;
+    };
+    /// `set_items` of each of `columns` in turn, in one pass over the rows: a large store's rows are each
+    /// reached once rather than once a column. A column that `set_items` would refuse is left as it is, and
+    /// the answer is then -1; nothing at all is set if a row does not exist.
+    int set_items(std::span<const Row> rows, std::span<const ColumnCells> columns,
+                  Buffer buffer = Buffer::Primary);
 
     /// Column 0 is the whole row.
     ItemStatus GetItemStatus(Row row, const ColumnRef& column = 0, Buffer buffer = Buffer::Primary) const;

@@ -115,6 +115,15 @@ void CompactValue::set(Form form, int offset, Part part) {
     std::memcpy(bytes_.data() + offset, &part, sizeof(Part));
 }
 
+CompactValue CompactValue::amount(Decimal::Parts parts) {
+    CompactValue held;
+    held.set(Form::ShortDecimal, place_of_word, parts.coefficient);
+    held.bytes_[place_of_sign] = parts.negative;
+    const auto exponent = static_cast<std::int16_t>(parts.exponent);
+    std::memcpy(held.bytes_.data() + place_of_exponent, &exponent, sizeof(exponent));
+    return held;
+}
+
 CompactValue::CompactValue(const Value& value) {
     switch (value.kind()) {
     case Value::Kind::Null:
@@ -141,10 +150,7 @@ CompactValue::CompactValue(const Value& value) {
         return;
     case Value::Kind::Decimal:
         if (const DecimalBits bits = DecimalBits::of(value.decimal()); bits.coefficient <= UINT64_MAX) {
-            set(Form::ShortDecimal, place_of_word, static_cast<std::uint64_t>(bits.coefficient));
-            bytes_[place_of_sign] = bits.negative;
-            const auto exponent = static_cast<std::int16_t>(bits.exponent);
-            std::memcpy(bytes_.data() + place_of_exponent, &exponent, sizeof(exponent));
+            *this = amount({bits.negative, static_cast<std::uint64_t>(bits.coefficient), bits.exponent});
             return;
         }
         break;
@@ -247,7 +253,9 @@ bool CompactValue::same_as(const CompactValue& other) const {
     case Form::Other:
         return value() == other.value();
     default:
-        return bytes_ == other.bytes_;
+        // Word by word, which is quicker than comparing the bytes.
+        return part<std::uint64_t>(0) == other.part<std::uint64_t>(0) &&
+               part<std::uint64_t>(place_of_word) == other.part<std::uint64_t>(place_of_word);
     }
 }
 

@@ -37,6 +37,9 @@ public:
     static std::optional<CompactValue> short_text(std::string_view text);
     /// Any text, from its UTF-8 bytes, the same as `CompactValue(Value(text))` but made without the value.
     static CompactValue text(std::string_view utf8);
+    /// The decimal of these parts, held in place as `CompactValue(Value(decimal))` holds it, made without the
+    /// value. The exponent must lie within ±32767.
+    static CompactValue amount(Decimal::Parts parts);
 
     Value value() const;
     /// The length of `value().text()`, which this tells without making it for a text or a null.

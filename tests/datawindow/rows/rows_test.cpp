@@ -217,6 +217,28 @@ TEST_F(Rows, ItemsSetAtOnceAreAllRefusedForOneWrongRowValueOrCount) {
     EXPECT_EQ(staff.ModifiedCount(), 2);
 }
 
+TEST_F(Rows, ColumnsSetTogetherEndAsEachSetAloneWouldAndARefusedOneStaysAsItWas) {
+    DataStore alone{"D_Staff"};
+    const Row rows[] = {1, 2, 4};
+    // Amounts kept with fewer places than the column's, one too large to gain them in place, and a text.
+    const std::vector<CompactValue> pays = {CompactValue(2.5_dec), CompactValue(-0.5_dec),
+                                            CompactValue(1844674407370955161.5_dec)};
+    const CompactValue code("z"), hired(Value(QDate(2026, 12, 1))), text("x");
+    const DataStore::ColumnCells columns[] = {{4, pays}, {1, {&code, 1}}, {5, {&text, 1}}, {5, {&hired, 1}}};
+    EXPECT_EQ(staff.set_items(rows, columns), -1);
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        alone.SetItem(rows[index], "pay", pays[index].value());
+        alone.SetItem(rows[index], "code", code.value());
+        alone.SetItem(rows[index], "hired", hired.value());
+    }
+    expect_same_rows(alone, staff);
+    EXPECT_EQ(texts(staff, "pay"), "2.50 -0.50 2000.00 1844674407370955161.50");
+
+    const Row missing[] = {1, 9};
+    EXPECT_EQ(staff.set_items(missing, columns), -1);
+    EXPECT_EQ(staff.ModifiedCount(), 3);
+}
+
 TEST_F(Rows, RowsAppendedAtOnceRaiseWhatInsertingEachRaisesAndShowInTheSharersAndSums) {
     const auto watched = [](WatchedStore& store, WatchedStore& sharer) {
         store.Reset();

@@ -127,12 +127,17 @@ TEST_F(ItemGrid, ALargeRunMakesTheRoundTrip) {
     for (int employee = 1; employee <= 2000; ++employee)
         add_row(grid, {{"emp_id", QString::number(employee)}, {"P40", employee}});
 
-    amounts.store(AmountGrid::AddRows::ForAllCells);
+    // Each appended row takes the same in another column too, and a column that the rows lack is passed over.
+    AmountGrid linked = amounts;
+    linked.appended_with = {{"nothing", "x"}, {"created_by", "clerk"}};
+    linked.store(AmountGrid::AddRows::ForAllCells);
     grid.SetItem(2000, "P40", 0);
     amounts.fill();
 
     EXPECT_EQ(values.RowCount(), 80'000);
     EXPECT_EQ(grid.GetItem(2000, "P40"), 2000);
+    EXPECT_EQ(values.GetItem(80'000, "created_by"), "clerk");
+    EXPECT_EQ(values.GetItem(1, "created_by"), "clerk");
 }
 
 TEST(NewRunAmounts, EachIsTheLastOfItsOwnEmployeeAndItemInTheLastSourceThatHasOne) {

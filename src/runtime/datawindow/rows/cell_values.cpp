@@ -72,6 +72,21 @@ bool groups_by_thousands(const QString& text) {
     return !text.contains(u',') || grouped.match(text).hasMatch();
 }
 
+/// The same amount with `places` places, where that only adds up to fourteen zeros and keeps it in 64 bits,
+/// as `Decimal::rounded` gives it.
+std::optional<Decimal::Parts> with_zeros(Decimal::Parts parts, int places) {
+    constexpr int most_added_zeros = 14;
+    const int zeros = parts.exponent + places;
+    if (zeros < 1 || zeros > most_added_zeros)
+        return std::nullopt;
+    std::uint64_t power = 1;
+    for (int zero = 0; zero < zeros; ++zero)
+        power *= 10;
+    if (parts.coefficient > UINT64_MAX / power)
+        return std::nullopt;
+    return Decimal::Parts{parts.negative, parts.coefficient * power, -places};
+}
+
 bool can_be_typed(ColumnType type, Decimal number) {
     // No column of any table holds that much.
     static const Decimal too_large = 1e18_dec;
@@ -116,10 +131,15 @@ std::optional<Value> fitted(ColumnType type, Value value) {
 std::optional<CompactValue> fitted(ColumnType type, const CompactValue& cell) {
     if (needs_no_conversion(type, cell.kind()).value_or(false))
         return cell;
-    // An amount that already has the column's places.
     if (const auto parts = cell.held_decimal();
-        parts && type.kind == Kind::Decimal && parts->exponent == -type.size && type.size <= most_held_places)
-        return cell;
+        parts && type.kind == Kind::Decimal && type.size <= most_held_places) {
+        // An amount that already has the column's places.
+        if (parts->exponent == -type.size)
+            return cell;
+        // One with fewer, which gains zeros, as rounding its value would give it.
+        if (const auto gained = with_zeros(*parts, type.size))
+            return CompactValue::amount(*gained);
+    }
     auto value = fitted(type, cell.value());
     return value ? std::optional(CompactValue(*value)) : std::nullopt;
 }

@@ -104,11 +104,13 @@ Row append_made_rows(DataStore& store, StoreCore& core, Row count, std::span<con
     std::vector<CompactValue> initial;
     for (const Value& value : initial_cells(definitions))
         initial.emplace_back(value);
-    std::vector<CompactValue> cells;
+    std::vector<CompactValue> cells = initial;
     for (Row row = 1; row <= count; ++row) {
-        cells = initial;
+        // Only the cells of `columns` are set, and they start from their initial values again.
+        for (const int column : columns)
+            cells[column - 1] = initial[column - 1];
         const ItemStatus status = make(row, cells);
-        core.rows().insert(dw::Record::make(cells, status), 0, Buffer::Primary);
+        core.rows().insert(dw::Record::copied(cells, status), 0, Buffer::Primary);
     }
     core.rows_moved();
     return first;
@@ -354,11 +356,18 @@ int DataStore::set_items(std::span<const Row> rows, const ColumnRef& column, std
 
 int DataStore::set_items(std::span<const Row> rows, const ColumnRef& column,
                          std::span<const CompactValue> cells, Buffer buffer) {
-    const int number = column_number(column);
-    if (number == 0 || (cells.size() != 1 && cells.size() != rows.size()))
-        return -1;
+    const ColumnCells only{column_number(column), cells};
+    return set_items(rows, {&only, 1}, buffer);
+}
+
+int DataStore::set_items(std::span<const Row> rows, std::span<const ColumnCells> columns, Buffer buffer) {
+    const auto is_fit = [&](const ColumnCells& given) {
+        return given.column >= 1 && given.column <= std::ssize(definition().columns) &&
+               (given.cells.size() == 1 || given.cells.size() == rows.size());
+    };
+    bool all_set = std::ranges::all_of(columns, is_fit);
     if (rows.empty())
-        return 1;
+        return all_set ? 1 : -1;
     std::vector<dw::Record*> records;
     records.reserve(rows.size());
     for (const Row row : rows) {
@@ -366,16 +375,30 @@ int DataStore::set_items(std::span<const Row> rows, const ColumnRef& column,
         if (!records.back())
             return -1;
     }
-    std::vector<CompactValue> held;
-    held.reserve(cells.size());
-    for (const CompactValue& cell : cells) {
-        auto fitted = dw::fitted(definition().columns[number - 1].type, cell);
-        if (!fitted)
-            return -1;
-        held.push_back(*std::move(fitted));
+    // Reserved, so that the spans of `taken` keep pointing at their cells.
+    std::vector<std::vector<CompactValue>> held;
+    held.reserve(columns.size());
+    std::vector<dw::ColumnCells> taken;
+    for (const ColumnCells& given : columns) {
+        if (!is_fit(given))
+            continue;
+        const dw::ColumnType type = definition().columns[given.column - 1].type;
+        std::vector<CompactValue>& cells = held.emplace_back();
+        cells.reserve(given.cells.size());
+        for (const CompactValue& cell : given.cells) {
+            auto fitted = dw::fitted(type, cell);
+            if (!fitted)
+                break;
+            cells.push_back(*std::move(fitted));
+        }
+        if (cells.size() == given.cells.size())
+            taken.push_back({given.column, cells});
+        else
+            all_set = false;
     }
-    core_->set_cells(records, number, held);
-    return 1;
+    if (!taken.empty())
+        core_->set_cells(records, taken);
+    return all_set ? 1 : -1;
 }
 
 ItemStatus DataStore::GetItemStatus(Row row, const ColumnRef& column, Buffer buffer) const {

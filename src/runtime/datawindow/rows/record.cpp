@@ -33,6 +33,12 @@ RecordPtr Record::make(std::span<CompactValue> cells, ItemStatus status) {
     return RecordPtr(record);
 }
 
+RecordPtr Record::copied(std::span<const CompactValue> cells, ItemStatus status) {
+    Record* record = allocated(static_cast<int>(cells.size()), static_cast<std::uint8_t>(status));
+    std::uninitialized_copy(cells.begin(), cells.end(), record->stored());
+    return RecordPtr(record);
+}
+
 RecordPtr Record::copy() const {
     Record* record = allocated(column_count_, status_);
     std::uninitialized_copy_n(stored(), column_count_, record->stored());

@@ -54,6 +54,8 @@ public:
     static RecordPtr make(std::span<const Value> cells, ItemStatus status);
     /// Takes the cells over.
     static RecordPtr make(std::span<CompactValue> cells, ItemStatus status);
+    /// Copies them, for many records made from one list that changes in a few cells from one to the next.
+    static RecordPtr copied(std::span<const CompactValue> cells, ItemStatus status);
     /// A deep copy.
     RecordPtr copy() const;
     Record(const Record&) = delete;

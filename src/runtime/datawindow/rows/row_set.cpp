@@ -102,11 +102,14 @@ void RowSet::set_cell(Record& record, int column, Value value) {
     record.set(column, std::move(value));
 }
 
-void RowSet::set_cells(std::span<Record* const> records, int column, std::span<const CompactValue> values) {
+void RowSet::set_cells(std::span<Record* const> records, std::span<const ColumnCells> columns) {
     sorted_by_.clear();
-    std::erase_if(indexes_, [&](const KeyIndex& index) { return index.reads(column); });
+    std::erase_if(indexes_, [&](const KeyIndex& index) {
+        return std::ranges::any_of(columns, [&](const ColumnCells& set) { return index.reads(set.column); });
+    });
     for (std::size_t at = 0; at < records.size(); ++at)
-        records[at]->set(column, values[values.size() == 1 ? 0 : at]);
+        for (const ColumnCells& set : columns)
+            records[at]->set(set.column, set.cells[set.cells.size() == 1 ? 0 : at]);
 }
 
 void RowSet::restore(Record& record) {

@@ -15,6 +15,12 @@ struct SortColumn {
     friend bool operator==(const SortColumn&, const SortColumn&) = default;
 };
 
+/// The values that one column takes in many records: one for each of them, or one for all.
+struct ColumnCells {
+    int column = 0;
+    std::span<const CompactValue> cells;
+};
+
 /// The three buffers. It knows nothing of definitions and raises no events.
 ///
 /// The primary and filter buffers are always in the order of their records' places; the delete buffer is
@@ -48,8 +54,8 @@ public:
     /// A record that belongs to no set yet.
     Row insert(RecordPtr record, Row before = 0, Buffer buffer = Buffer::Primary);
     void set_cell(Record& record, int column, Value value);
-    /// The same for many records, each to its own value or, given one, all to that.
-    void set_cells(std::span<Record* const> records, int column, std::span<const CompactValue> values);
+    /// The same for many records and columns, in one pass over the records.
+    void set_cells(std::span<Record* const> records, std::span<const ColumnCells> columns);
     void restore(Record& record);
     /// With no `to` the rows are dropped, as are inserted rows on their way to the delete buffer.
     void move(Row first, Row last, Buffer from, std::optional<Buffer> to);

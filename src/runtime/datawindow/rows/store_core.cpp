@@ -123,11 +123,11 @@ void StoreCore::set_cell(dw::Record& record, int column, Value value) {
     cells_changed();
 }
 
-void StoreCore::set_cells(std::span<dw::Record* const> records, int column,
-                          std::span<const CompactValue> values) {
-    rows().set_cells(records, column, values);
+void StoreCore::set_cells(std::span<dw::Record* const> records, std::span<const dw::ColumnCells> columns) {
+    rows().set_cells(records, columns);
     for (StoreCore* sharer : sharers())
-        sharer->focus.cells_were_set(records, column);
+        for (const dw::ColumnCells& set : columns)
+            sharer->focus.cells_were_set(records, set.column);
     cells_changed();
 }
 

@@ -43,7 +43,7 @@ public:
     const std::vector<StoreCore*>& sharers() const { return shared_->sharers; }
 
     void set_cell(dw::Record& record, int column, Value value);
-    void set_cells(std::span<dw::Record* const> records, int column, std::span<const CompactValue> values);
+    void set_cells(std::span<dw::Record* const> records, std::span<const dw::ColumnCells> columns);
     void drop_entries();
     /// Of all sharers.
     bool accept_entries();
