@@ -35,6 +35,8 @@ public:
 
     /// A text of up to 15 ASCII characters, held in place; none for any other text.
     static std::optional<CompactValue> short_text(std::string_view text);
+    /// An amount held in place, the same as `CompactValue(Value(decimal))` of a decimal with these parts.
+    static CompactValue amount(const Decimal::Parts& parts);
     /// Any text, from its UTF-8 bytes, the same as `CompactValue(Value(text))` but made without the value.
     static CompactValue text(std::string_view utf8);
 
