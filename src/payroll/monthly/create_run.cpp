@@ -25,6 +25,14 @@ std::vector<Row> rows_of_distinct_items(const DataStore& structure) {
     return rows;
 }
 
+/// The 0 of a cell without an amount, in the form in which the grid keeps it, so that it need not convert
+/// each.
+CompactValue zero_of(const DataStore& grid, int column) {
+    const dw::ColumnType type = grid.definition().columns[std::size_t(column - 1)].type;
+    return CompactValue(type.kind == dw::ColumnType::Kind::Decimal ? Value(Decimal::scaled(0, type.size))
+                                                                   : Value(0));
+}
+
 } // namespace
 
 /// Reads all that the run is made from, so that a refusal leaves the run on the screen as it was.
@@ -136,21 +144,22 @@ void w_pr_month_payroll::fill_new_grid() {
         employee_columns.push_back(dw_payroll_emp.column_number(from));
     }
     std::vector<std::size_t> item_of_column;
+    std::vector<CompactValue> nothing;
     for (Row item = 1; item <= dw_item.RowCount(); ++item)
         if (const int column = dw_edit.column_number(dw_item.GetItem(item, "payroll_item_cd").text())) {
             columns.push_back(column);
             item_of_column.push_back(std::size_t(item - 1));
+            nothing.push_back(zero_of(dw_edit, column));
         }
     // Each row is given every column as the sources keep their cells: a large run has a million of them. A
     // cell that no source gives an amount, as every cell of a calculated item, starts at 0.
-    const CompactValue nothing{Value(0)};
     const std::size_t first_item = employee_columns.size();
     dw_edit.append_rows(dw_payroll_emp.RowCount(), columns, [&](Row row, std::span<CompactValue> cells) {
         for (std::size_t index = 0; index < first_item; ++index)
             cells[index] = dw_payroll_emp.kept_item(row, employee_columns[index]);
         for (std::size_t place = 0; place < item_of_column.size(); ++place)
             cells[first_item + place] =
-                amounts.kept_amount(std::size_t(row - 1), item_of_column[place], nothing);
+                amounts.kept_amount(std::size_t(row - 1), item_of_column[place], nothing[place]);
     });
     dw_edit.Sort();
     dw_edit.ScrollToRow(1);
