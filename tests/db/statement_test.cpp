@@ -67,7 +67,9 @@ TEST_F(Statements, RowsReadAsAStoreKeepsThemHoldTheSameValues) {
     SqlBatch batch;
     for (const SqlRow& row : std::vector<SqlRow>{{"E0001", "2011-03-01", 3, 1500.25_dec, at(2011, 3, 1, 8)},
                                                  {"E0002", "张三", {}, 7, {}},
-                                                 {"E0003", "sixteen letters.", -1, {}, at(1900, 1, 1)}})
+                                                 {"E0003", "sixteen letters.", -1, {}, at(1900, 1, 1)},
+                                                 {"E0004", "", 0, -0.5_dec, {}},
+                                                 {"E0005", {}, {}, -3, {}}})
         batch.add("INSERT INTO pay (id, name, days, amount, paid) VALUES (:a, :b, :c, :d, :e)", row);
     ASSERT_TRUE(clerk.execute(batch)) << clerk.SQLErrText.toStdString();
 
@@ -84,6 +86,15 @@ TEST_F(Statements, RowsReadAsAStoreKeepsThemHoldTheSameValues) {
     ASSERT_TRUE(rows);
     EXPECT_EQ(compact, *rows);
     EXPECT_EQ(compact[0][1].kind(), Kind::Text);
+    // An amount is kept in the form of the column's places, as it would be from the value.
+    std::vector<CompactValue> amounts;
+    EXPECT_TRUE(clerk.select_each_compact("SELECT amount FROM pay ORDER BY id", {}, [&](CompactRow& row) {
+        amounts.push_back(row[0]);
+        return true;
+    }));
+    ASSERT_EQ(amounts.size(), rows->size());
+    for (std::size_t row = 0; row < amounts.size(); ++row)
+        EXPECT_TRUE(amounts[row].is_same(CompactValue((*rows)[row][3]))) << (*rows)[row][3];
 }
 
 TEST_F(Statements, ASingleRowSelectTellsNoRowFromSeveral) {

@@ -1,7 +1,5 @@
 #include "payroll/item_grid/amounts.h"
 
-#include "runtime/datawindow/rows/first_of_each.h"
-
 #include <algorithm>
 
 namespace riri {
@@ -170,10 +168,8 @@ void append_rows(DataStore& grid, const DataStore& source, const std::vector<Cop
                      [&](Row row, std::size_t column) { return source.GetItem(row, from[column]); });
 }
 
-namespace {
-
 /// Where each value first stands in the list. A null id is never the same as another.
-QHash<Value, std::size_t> places_of(const std::vector<Value>& values) {
+QHash<Value, std::size_t> NewRunAmounts::Places::places_of(const std::vector<Value>& values) {
     QHash<Value, std::size_t> places;
     places.reserve(qsizetype(values.size()));
     for (std::size_t place = values.size(); place-- > 0;)
@@ -182,74 +178,52 @@ QHash<Value, std::size_t> places_of(const std::vector<Value>& values) {
     return places;
 }
 
-} // namespace
+std::optional<std::size_t> NewRunAmounts::Places::of(const CompactValue& cell) {
+    if (const Recent& last = recent_[last_slot_]; !last.cell.is_null() && cell.is_same(last.cell))
+        return last.place;
+    const std::size_t home = cell.hash() % recent_slots;
+    std::optional<std::size_t> empty;
+    for (std::size_t step = 0; step < slots_looked_at; ++step) {
+        const std::size_t slot = (home + step) % recent_slots;
+        if (recent_[slot].cell.is_null()) {
+            empty = empty.value_or(slot);
+        } else if (cell.is_same(recent_[slot].cell)) {
+            last_slot_ = slot;
+            return recent_[slot].place;
+        }
+    }
+    last_slot_ = empty.value_or(home);
+    const auto place = of_value_.constFind(cell.value());
+    recent_[last_slot_] = {cell, place == of_value_.cend() ? std::nullopt : std::optional(*place)};
+    return recent_[last_slot_].place;
+}
 
 NewRunAmounts::NewRunAmounts(const std::vector<Value>& employees, const std::vector<Value>& items)
-    : employees_(places_of(employees)), items_(places_of(items)), item_count_(items.size()),
-      given_(employees.size() * items.size()) {}
+    : employees_(employees), items_(items), item_count_(items.size()),
+      amounts_(employees.size() * items.size()), given_(amounts_.size()) {}
+
+void NewRunAmounts::take(const CompactValue& employee, const CompactValue& item, CompactValue amount) {
+    const std::optional<std::size_t> whose = employees_.of(employee);
+    const std::optional<std::size_t> which = whose ? items_.of(item) : std::nullopt;
+    if (!which)
+        return;
+    const std::size_t place = *whose * item_count_ + *which;
+    amounts_[place] = std::move(amount);
+    given_[place] = true;
+}
 
 void NewRunAmounts::take(const DataStore& source, const QString& amount_column) {
-    sources_.push_back({.rows = &source, .amount = source.column_number(amount_column)});
-    const RowRange rows{1, source.RowCount()};
-    // A large source names each employee and item in many rows: each is looked up once, for the first.
-    const auto places_in = [&](const char* column, const QHash<Value, std::size_t>& places,
-                               std::vector<std::uint32_t>& group_of) {
-        const int number = source.column_number(column);
-        std::vector<std::optional<std::size_t>> found;
-        for (const Row first : source.first_of_each_value(number, rows, Buffer::Primary, &group_of)) {
-            const auto place = places.constFind(source.GetItem(first, number));
-            found.push_back(place == places.cend() ? std::nullopt : std::optional(*place));
-        }
-        return found;
-    };
-    std::vector<std::uint32_t> employee_of, item_of;
-    const auto employees = places_in("emp_id", employees_, employee_of);
-    const auto items = places_in("payroll_item_id", items_, item_of);
-    take_places(employees, employee_of, items, item_of);
-}
-
-void NewRunAmounts::take(const std::deque<GivenAmount>& source) {
-    sources_.push_back({.given = &source});
-    const RowRange rows{1, static_cast<Row>(source.size())};
-    const auto places_in = [&](CompactValue GivenAmount::*cell, const QHash<Value, std::size_t>& places,
-                               std::vector<std::uint32_t>& group_of) {
-        const auto of = [&](Row row) -> const CompactValue& { return source[std::size_t(row - 1)].*cell; };
-        std::vector<std::optional<std::size_t>> found;
-        for (const Row first : dw::first_of_each(
-                 rows, [&](Row row) { return of(row).hash(); },
-                 [&](Row kept, Row row) { return of(kept).is_same(of(row)); }, &group_of)) {
-            const auto place = places.constFind(of(first).value());
-            found.push_back(place == places.cend() ? std::nullopt : std::optional(*place));
-        }
-        return found;
-    };
-    std::vector<std::uint32_t> employee_of, item_of;
-    const auto employees = places_in(&GivenAmount::employee, employees_, employee_of);
-    const auto items = places_in(&GivenAmount::item, items_, item_of);
-    take_places(employees, employee_of, items, item_of);
-}
-
-void NewRunAmounts::take_places(const std::vector<std::optional<std::size_t>>& employees,
-                                const std::vector<std::uint32_t>& employee_of,
-                                const std::vector<std::optional<std::size_t>>& items,
-                                const std::vector<std::uint32_t>& item_of) {
-    const auto index = static_cast<std::uint8_t>(sources_.size() - 1);
-    for (std::size_t row = 0; row < employee_of.size(); ++row) {
-        const std::optional<std::size_t> whose = employees[employee_of[row]];
-        const std::optional<std::size_t> which = items[item_of[row]];
-        if (whose && which)
-            given_[*whose * item_count_ + *which] = {index, Row(row + 1)};
-    }
+    const int employee = source.column_number("emp_id");
+    const int item = source.column_number("payroll_item_id");
+    const int amount = source.column_number(amount_column);
+    for (Row row = 1; row <= source.RowCount(); ++row)
+        take(source.kept_item(row, employee), source.kept_item(row, item), source.kept_item(row, amount));
 }
 
 CompactValue NewRunAmounts::kept_amount(std::size_t employee, std::size_t item,
                                         const CompactValue& otherwise) const {
-    const Given& given = given_[employee * item_count_ + item];
-    if (given.row == 0)
-        return otherwise;
-    const Source& source = sources_[given.source];
-    return source.rows ? source.rows->kept_item(given.row, source.amount)
-                       : (*source.given)[std::size_t(given.row - 1)].amount;
+    const std::size_t place = employee * item_count_ + item;
+    return given_[place] ? amounts_[place] : otherwise;
 }
 
 } // namespace riri

@@ -4,7 +4,7 @@
 
 #include <QHash>
 
-#include <deque>
+#include <array>
 #include <optional>
 
 namespace riri {
@@ -52,53 +52,53 @@ struct CopiedColumn {
 /// Appends a row to `grid` for each row of `source`: `{{"emp_id", "row_id"}, {"emp_cd", "emp_num"}}`.
 void append_rows(DataStore& grid, const DataStore& source, const std::vector<CopiedColumn>& columns);
 
-/// An amount of a new run as a source gives it, kept as compact as the rows of a store.
-struct GivenAmount {
-    CompactValue employee;
-    CompactValue item;
-    CompactValue amount;
-};
-
 /// The amounts of a new run, for each of its employees and items, from sources such as the standards and the
-/// month's results, which name them `emp_id` and `payroll_item_id`. Each source is read once. A pair that
-/// the run lacks is passed over; of two rows of a source for one pair the later counts, and a later source
-/// replaces what an earlier one gave. An employee or item listed twice takes its amounts at the first place.
+/// month's results, which name them `emp_id` and `payroll_item_id`. The amounts are taken as the sources give
+/// them, one after another. A pair that the run lacks is passed over; of two for one pair the later counts,
+/// and so a later source replaces what an earlier one gave. An employee or item listed twice takes its
+/// amounts at the first place.
 class NewRunAmounts {
 public:
     NewRunAmounts(const std::vector<Value>& employees, const std::vector<Value>& items);
 
-    /// Keeps a reference to the source, which has to outlive this.
+    void take(const CompactValue& employee, const CompactValue& item, CompactValue amount);
+    /// Each row of the source in turn.
     void take(const DataStore& source, const QString& amount_column);
-    /// The same for amounts read without a store.
-    void take(const std::deque<GivenAmount>& source);
     /// By the places in the lists, counted from 0, as its source keeps it, or `otherwise` where no source
     /// gives an amount.
     CompactValue kept_amount(std::size_t employee, std::size_t item, const CompactValue& otherwise) const;
 
 private:
-    struct Source {
-        /// None for the amounts that are given in `given`.
-        const DataStore* rows = nullptr;
-        int amount = 0;
-        const std::deque<GivenAmount>* given = nullptr;
-    };
-    /// `employees[employee_of[row]]` and `items[item_of[row]]` are the places of a row's employee and item,
-    /// counted from row 0.
-    void take_places(const std::vector<std::optional<std::size_t>>& employees,
-                     const std::vector<std::uint32_t>& employee_of,
-                     const std::vector<std::optional<std::size_t>>& items,
-                     const std::vector<std::uint32_t>& item_of);
-    struct Given {
-        std::uint8_t source = 0;
-        Row row = 0;
+    /// The places of the values of a list. A large source names each employee and item in many rows, the
+    /// same employee mostly in the next one and the same few items over and over: the cells looked up last
+    /// are remembered, so that most are found without being made into values.
+    class Places {
+    public:
+        explicit Places(const std::vector<Value>& values) : of_value_(places_of(values)) {}
+        std::optional<std::size_t> of(const CompactValue& cell);
+
+    private:
+        static QHash<Value, std::size_t> places_of(const std::vector<Value>& values);
+
+        struct Recent {
+            CompactValue cell;
+            std::optional<std::size_t> place;
+        };
+        static constexpr std::size_t recent_slots = 1024, slots_looked_at = 4;
+
+        QHash<Value, std::size_t> of_value_;
+        /// A cell stands in one of the few slots that follow the one its hash tells, or else takes that slot
+        /// over from whichever cell fell on it before.
+        std::array<Recent, recent_slots> recent_;
+        std::size_t last_slot_ = 0;
     };
 
-    QHash<Value, std::size_t> employees_;
-    QHash<Value, std::size_t> items_;
+    Places employees_;
+    Places items_;
     std::size_t item_count_;
-    std::vector<Source> sources_;
     /// Employee by employee.
-    std::vector<Given> given_;
+    std::vector<CompactValue> amounts_;
+    std::vector<bool> given_;
 };
 
 } // namespace riri

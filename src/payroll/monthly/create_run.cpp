@@ -6,6 +6,35 @@
 
 namespace riri {
 
+namespace {
+
+std::vector<Value> column_of(const DataStore& rows, const char* column) {
+    std::vector<Value> values;
+    values.reserve(std::size_t(rows.RowCount()));
+    for (Row row = 1; row <= rows.RowCount(); ++row)
+        values.push_back(rows.GetItem(row, column));
+    return values;
+}
+
+/// An item that stands in two current structures is paid once, at its first place.
+std::vector<Row> rows_of_distinct_items(const DataStore& structure) {
+    std::vector<Row> rows;
+    for (Row row = 1; row <= structure.RowCount(); ++row)
+        if (structure.find_row("payroll_item_id", structure.GetItem(row, "payroll_item_id")) == row)
+            rows.push_back(row);
+    return rows;
+}
+
+/// The 0 of a cell without an amount, in the form in which the grid keeps it, so that it need not convert
+/// each.
+CompactValue zero_of(const DataStore& grid, int column) {
+    const dw::ColumnType type = grid.definition().columns[std::size_t(column - 1)].type;
+    return CompactValue(type.kind == dw::ColumnType::Kind::Decimal ? Value(Decimal::scaled(0, type.size))
+                                                                   : Value(0));
+}
+
+} // namespace
+
 /// Reads all that the run is made from, so that a refusal leaves the run on the screen as it was.
 int w_pr_month_payroll::ue_preadd() {
     if (ii_year == 0)
@@ -27,16 +56,18 @@ int w_pr_month_payroll::ue_preadd() {
 }
 
 bool w_pr_month_payroll::read_standards() {
-    standards_.clear();
+    std::vector<Value> items;
+    for (const Row row : rows_of_distinct_items(dw_current_item))
+        items.push_back(dw_current_item.GetItem(row, "payroll_item_id"));
+    new_amounts_.emplace(column_of(dw_emp, "row_id"), items);
     const int employee = dw_payroll_grade.column_number("emp_id") - 1;
     const int item = dw_payroll_grade.column_number("payroll_item_id") - 1;
     const int amount = dw_payroll_grade.column_number("item_num") - 1;
     if (dw_payroll_grade.read_each({is_unit_id}, [&](std::span<CompactValue> cells) {
-            standards_.push_back(
-                {std::move(cells[employee]), std::move(cells[item]), std::move(cells[amount])});
+            new_amounts_->take(cells[employee], cells[item], std::move(cells[amount]));
         }) >= 0)
         return true;
-    standards_.clear();
+    new_amounts_.reset();
     show_database_error(dw_payroll_grade.transaction());
     return false;
 }
@@ -59,7 +90,7 @@ void w_pr_month_payroll::fill_new_row(Row row) {
 void w_pr_month_payroll::let_go_of_sources() {
     for (DataWindow* source : {&dw_current_item, &dw_emp, &dw_payroll_grade, &dw_assess, &dw_assess_item})
         source->Reset();
-    standards_ = {};
+    new_amounts_.reset();
 }
 
 void w_pr_month_payroll::fill_header(Row run) {
@@ -87,40 +118,21 @@ void w_pr_month_payroll::ue_set_payroll_emp() {
                  {"attrib_02", "station_id"}});
 }
 
-/// An item that stands in two current structures is paid once.
 void w_pr_month_payroll::ue_set_item() {
-    for (Row row = 1; row <= dw_current_item.RowCount(); ++row) {
-        if (dw_current_item.find_row("payroll_item_id", dw_current_item.GetItem(row, "payroll_item_id")) !=
-            row)
-            continue;
+    for (const Row row : rows_of_distinct_items(dw_current_item)) {
         const Row item = dw_item.InsertRow();
         for (const char* column : {"payroll_item_id", "payroll_item_cd", "payroll_item_name", "calc_formula"})
             dw_item.SetItem(item, column, dw_current_item.GetItem(row, column));
     }
 }
 
-namespace {
-
-std::vector<Value> column_of(const DataStore& rows, const char* column) {
-    std::vector<Value> values;
-    values.reserve(std::size_t(rows.RowCount()));
-    for (Row row = 1; row <= rows.RowCount(); ++row)
-        values.push_back(rows.GetItem(row, column));
-    return values;
-}
-
-} // namespace
-
 /// Each cell starts with its employee's standard or, for those assessed, the result that replaces it (it is
 /// not added to it); where neither has an amount, with the 0 that a value row starts with. Only the grid is
 /// built: the save makes the value rows from it, so that a large run is not held twice while it is worked on.
 void w_pr_month_payroll::fill_new_grid() {
-    if (!grid_is_built_)
+    if (!grid_is_built_ || !new_amounts_)
         return;
-    const std::vector<Value> employees = column_of(dw_payroll_emp, "emp_id");
-    const std::vector<Value> items = column_of(dw_item, "payroll_item_id");
-    NewRunAmounts amounts(employees, items);
-    amounts.take(standards_);
+    NewRunAmounts& amounts = *new_amounts_;
     if (takes_assessments())
         amounts.take(dw_assess_item, "item_value");
 
@@ -132,21 +144,22 @@ void w_pr_month_payroll::fill_new_grid() {
         employee_columns.push_back(dw_payroll_emp.column_number(from));
     }
     std::vector<std::size_t> item_of_column;
+    std::vector<CompactValue> nothing;
     for (Row item = 1; item <= dw_item.RowCount(); ++item)
         if (const int column = dw_edit.column_number(dw_item.GetItem(item, "payroll_item_cd").text())) {
             columns.push_back(column);
             item_of_column.push_back(std::size_t(item - 1));
+            nothing.push_back(zero_of(dw_edit, column));
         }
     // Each row is given every column as the sources keep their cells: a large run has a million of them. A
     // cell that no source gives an amount, as every cell of a calculated item, starts at 0.
-    const CompactValue nothing{Value(0)};
     const std::size_t first_item = employee_columns.size();
-    dw_edit.append_rows(Row(employees.size()), columns, [&](Row row, std::span<CompactValue> cells) {
+    dw_edit.append_rows(dw_payroll_emp.RowCount(), columns, [&](Row row, std::span<CompactValue> cells) {
         for (std::size_t index = 0; index < first_item; ++index)
             cells[index] = dw_payroll_emp.kept_item(row, employee_columns[index]);
         for (std::size_t place = 0; place < item_of_column.size(); ++place)
             cells[first_item + place] =
-                amounts.kept_amount(std::size_t(row - 1), item_of_column[place], nothing);
+                amounts.kept_amount(std::size_t(row - 1), item_of_column[place], nothing[place]);
     });
     dw_edit.Sort();
     dw_edit.ScrollToRow(1);

@@ -103,7 +103,7 @@ private:
     void ue_set_item();
     /// The period and a notice of a month without an assessment; `fill_new_grid` takes its results.
     void ue_get_assess(Row run);
-    /// Into `standards_`. False, after telling why, if they could not be read.
+    /// Into `new_amounts_`. False, after telling why, if they could not be read.
     [[nodiscard]] bool read_standards();
     void fill_new_grid();
     void fill_header(Row run);
@@ -120,10 +120,10 @@ private:
     [[nodiscard]] int check_unit_budget();
 
     u_cm_dw_convert iuo_dw_convert;
-    /// What `dw_payroll_grade` reads for a new run. A large unit has as many standards as the run has
-    /// amounts, so they are kept no longer than the add, and more compactly than as the rows of a store: in
-    /// small blocks, which the save then uses again, rather than in one that grows.
-    std::deque<GivenAmount> standards_;
+    /// The amounts of a new run, for the employees of `dw_emp` and the items that `dw_item` is then given, in
+    /// their order, taken in as their sources are read. A large unit has as many standards as the run has amounts, so they are kept no
+    /// longer than the add, and more compactly than as the rows of a store.
+    std::optional<NewRunAmounts> new_amounts_;
     /// False if an item's code cannot name a column. The grid is then empty.
     bool grid_is_built_ = true;
     /// A save has found runs of the month that the list lacks.

@@ -34,12 +34,20 @@ SqlColumn declared_column(const char* name, QByteArray type) {
     return column;
 }
 
+/// The cents of a double that is an amount, which needs no detour through a text.
+std::optional<std::int64_t> cents_of(double number) {
+    constexpr double most_cents = 1e15;
+    const double cents = std::round(number * 100);
+    return std::abs(cents) < most_cents && cents / 100 == number
+               ? std::optional(static_cast<std::int64_t>(cents))
+               : std::nullopt;
+}
+
 /// Any decimal of up to 15 digits comes back from its nearest double; what lies beyond them is noise.
 std::optional<Decimal> exact_digits(double number) {
-    // Nearly all are amounts, which need no detour through a text.
-    constexpr double most_cents = 1e15;
-    if (const double cents = std::round(number * 100); std::abs(cents) < most_cents && cents / 100 == number)
-        return Decimal::scaled(static_cast<std::int64_t>(cents), 2).normalized();
+    // Nearly all are amounts.
+    if (const auto cents = cents_of(number))
+        return Decimal::scaled(*cents, 2).normalized();
     char text[32];
     const auto written = std::to_chars(std::begin(text), std::end(text), number, std::chars_format::general,
                                        std::numeric_limits<double>::digits10);
@@ -118,6 +126,31 @@ std::optional<NativeNumber> native_amount(const std::optional<Decimal::Parts>& p
         }
     }
     return std::nullopt;
+}
+
+/// An amount of a column of two places or more straight from the integer or double that SQLite holds, as
+/// compact as `read` would make it once it is kept; none for any other value.
+std::optional<CompactValue> compact_amount(sqlite3_value* stored, int type, const SqlColumn& column) {
+    if (column.kind != Kind::Decimal || !column.places || *column.places < 2 ||
+        *column.places >= std::ssize(powers_of_ten))
+        return std::nullopt;
+    std::optional<std::int64_t> digits;
+    int scale = *column.places;
+    if (type == SQLITE_INTEGER) {
+        digits = sqlite3_value_int64(stored);
+    } else if (type == SQLITE_FLOAT) {
+        digits = cents_of(sqlite3_value_double(stored));
+        scale -= 2;
+    }
+    if (!digits)
+        return std::nullopt;
+    const auto magnitude =
+        *digits < 0 ? 0 - static_cast<std::uint64_t>(*digits) : static_cast<std::uint64_t>(*digits);
+    const std::uint64_t power = powers_of_ten[scale];
+    if (magnitude > UINT64_MAX / power)
+        return std::nullopt;
+    return CompactValue::amount(
+        {.negative = *digits < 0, .coefficient = magnitude * power, .exponent = -*column.places});
 }
 
 /// The form in which SQLite is given a number: a whole one as an integer, any other as its nearest double.
@@ -287,7 +320,12 @@ void read_cells(sqlite3_stmt* statement, std::span<const SqlColumn> columns, std
     row.reserve(columns.size());
     for (int index = 0; index < std::ssize(columns); ++index) {
         sqlite3_value* stored = sqlite3_column_value(statement, index);
-        if (sqlite3_value_type(stored) != SQLITE_TEXT) {
+        if (const int type = sqlite3_value_type(stored); type != SQLITE_TEXT) {
+            if constexpr (std::is_same_v<Row, CompactRow>)
+                if (auto amount = compact_amount(stored, type, columns[index])) {
+                    row.push_back(std::move(*amount));
+                    continue;
+                }
             row.emplace_back(read(stored, columns[index]));
             continue;
         }

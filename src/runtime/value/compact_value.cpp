@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 #include <cstring>
 
@@ -172,21 +173,49 @@ CompactValue::CompactValue(const Value& value) {
     share(Form::Other, value);
 }
 
+namespace {
+
+template <class Word>
+std::uint64_t word_at(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof(word));
+    return word;
+}
+
+/// The first `size` bytes, at most 8, as a word of that many low bytes. Two loads that may overlap gather
+/// them, since a word that is put together from bytes stored one by one has to wait for all of them.
+std::uint64_t word_of(const char* bytes, std::size_t size) {
+    if (size >= 4)
+        return size == 8 ? word_at<std::uint64_t>(bytes)
+                         : word_at<std::uint32_t>(bytes) | word_at<std::uint32_t>(bytes + size - 4)
+                                                               << 8 * (size - 4);
+    std::uint64_t word = 0;
+    for (std::size_t index = 0; index < size; ++index)
+        word |= std::uint64_t(static_cast<unsigned char>(bytes[index])) << 8 * index;
+    return word;
+}
+
+} // namespace
+
 std::optional<CompactValue> CompactValue::short_text(std::string_view text) {
+    static_assert(std::endian::native == std::endian::little);
+    const std::size_t size = text.size();
     // One that begins beyond ASCII, as names do, is told at once.
-    if (text.size() > longest_short_text ||
-        (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80))
+    if (size > longest_short_text || (size != 0 && static_cast<unsigned char>(text.front()) >= 0x80))
         return std::nullopt;
-    CompactValue held;
-    std::memcpy(held.bytes_.data() + place_of_text, text.data(), text.size());
+    // The first word holds the form and length, then the first 7 bytes; the second word the rest.
+    const std::size_t in_first = std::min<std::size_t>(size, 7);
+    const std::uint64_t first = word_of(text.data(), in_first);
+    const std::uint64_t second = word_of(text.data() + in_first, size - in_first);
     // ASCII has no byte with its top bit set.
     constexpr std::uint64_t top_bits = 0x8080808080808080;
-    if ((held.part<std::uint64_t>(0) | held.part<std::uint64_t>(place_of_word)) & top_bits) {
-        held.bytes_ = {};
+    if ((first | second) & top_bits)
         return std::nullopt;
-    }
-    held.bytes_[0] =
-        static_cast<unsigned char>(Form::ShortText) | static_cast<unsigned char>(text.size() << length_shift);
+    CompactValue held;
+    const std::uint64_t form =
+        static_cast<unsigned char>(Form::ShortText) | static_cast<unsigned char>(size << length_shift);
+    const std::uint64_t words[] = {first << 8 | form, second};
+    std::memcpy(held.bytes_.data(), words, sizeof(words));
     return held;
 }
 

@@ -47,6 +47,14 @@ bool needs_no_conversion(ColumnType type, const Value& value) {
     return value.get_if<Decimal>()->has_places(type.size);
 }
 
+/// An amount held in place that already has the column's places, told without making its decimal.
+bool has_column_places(ColumnType type, const CompactValue& cell) {
+    if (type.kind != Kind::Decimal || type.size > most_held_places)
+        return false;
+    const auto parts = cell.held_decimal();
+    return parts && parts->exponent == -type.size && (parts->coefficient != 0 || !parts->negative);
+}
+
 std::optional<Value> unless_null(Value value) {
     return value.is_null() ? std::nullopt : std::optional(std::move(value));
 }
@@ -131,15 +139,14 @@ std::optional<Value> fitted(ColumnType type, Value value) {
 std::optional<CompactValue> fitted(ColumnType type, const CompactValue& cell) {
     if (needs_no_conversion(type, cell.kind()).value_or(false))
         return cell;
-    if (const auto parts = cell.held_decimal();
-        parts && type.kind == Kind::Decimal && type.size <= most_held_places) {
-        // An amount that already has the column's places.
-        if (parts->exponent == -type.size)
-            return cell;
-        // One with fewer, which gains zeros, as rounding its value would give it.
+    if (has_column_places(type, cell))
+        return cell;
+    // An amount with fewer places gains zeros, as rounding its value would give it.
+    if (const auto parts = cell.held_decimal(); parts && type.kind == Kind::Decimal &&
+                                                type.size <= most_held_places &&
+                                                (parts->coefficient != 0 || !parts->negative))
         if (const auto gained = with_zeros(*parts, type.size))
             return CompactValue::amount(*gained);
-    }
     auto value = fitted(type, cell.value());
     return value ? std::optional(CompactValue(*value)) : std::nullopt;
 }
@@ -160,8 +167,10 @@ void convert_cells(const std::vector<Column>& columns, std::vector<Value>& cells
 void convert_cells(const std::vector<Column>& columns, std::vector<CompactValue>& cells) {
     for (size_t index = 0; index < cells.size(); ++index) {
         const ColumnType type = columns[index].type;
-        // Most cells are told to stay by their kind, without being made into values.
-        if (needs_no_conversion(type, cells[index].kind()).value_or(false))
+        // Most cells are told to stay by their kind, or as amounts by their places, without being made into
+        // values.
+        if (needs_no_conversion(type, cells[index].kind()).value_or(false) ||
+            has_column_places(type, cells[index]))
             continue;
         Value value = cells[index].value();
         if (!needs_no_conversion(type, value))
