@@ -115,7 +115,8 @@ Truth compare(const Value& left, Comparison comparison, const Value& right) {
 
 Value settled(Value result) {
     const Decimal* number = result.get_if<Decimal>();
-    if (!number)
+    // Rounding one of so few places to more would give it back as it is.
+    if (!number || number->places() <= trusted_places)
         return result;
     const Decimal trusted = number->rounded(trusted_places);
     if (trusted != *number && trusted == number->rounded(exact_places))
