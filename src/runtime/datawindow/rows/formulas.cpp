@@ -22,32 +22,28 @@ void mark_column_breaks(const Records& records, int column, std::vector<bool>& b
 }
 
 /// The view with the cells of some columns read out for a block of its rows; everything else it asks the
-/// view.
+/// view. A row's cells are read one after another, as they are kept together.
 class ReadAhead final : public ExpressionData {
 public:
-    /// `columns` are slots of columns.
-    ReadAhead(const RowsView& view, std::span<const int> columns) : view_(view) {
-        for (const int column : columns) {
-            if (column >= std::ssize(cells_))
-                cells_.resize(size_t(column) + 1);
-            cells_[size_t(column)].emplace();
-        }
+    /// `columns` are slots of columns, ascending.
+    ReadAhead(const RowsView& view, std::vector<int> columns) : view_(view), columns_(std::move(columns)) {
+        place_.assign(columns_.empty() ? 0 : size_t(columns_.back()) + 1, none);
+        for (size_t index = 0; index < columns_.size(); ++index)
+            place_[size_t(columns_[index])] = int(index);
     }
 
     void read(RowRange rows) {
         rows_ = rows;
-        for (int column = 1; column < std::ssize(cells_); ++column)
-            if (std::optional<std::vector<Value>>& cells = cells_[size_t(column)]) {
-                cells->clear();
-                for (Row row = rows.first; row <= rows.last; ++row)
-                    cells->push_back(view_.value(column, row));
-            }
+        cells_.clear();
+        for (Row row = rows.first; row <= rows.last; ++row)
+            for (const int column : columns_)
+                cells_.push_back(view_.value(column, row));
     }
 
     Value value(int slot, int row) const override {
-        if (row >= rows_.first && row <= rows_.last && slot > 0 && slot < std::ssize(cells_))
-            if (const std::optional<std::vector<Value>>& cells = cells_[size_t(slot)])
-                return (*cells)[size_t(row - rows_.first)];
+        if (row >= rows_.first && row <= rows_.last && slot > 0 && slot < std::ssize(place_))
+            if (const int place = place_[size_t(slot)]; place != none)
+                return cells_[size_t(row - rows_.first) * columns_.size() + size_t(place)];
         return view_.value(slot, row);
     }
     int row_count() const override { return view_.row_count(); }
@@ -60,9 +56,14 @@ public:
     std::vector<Value> crosstab_cells(int n, int row) const override { return view_.crosstab_cells(n, row); }
 
 private:
+    static constexpr int none = -1;
+
     const RowsView& view_;
-    /// By slot, for the columns read ahead.
-    std::vector<std::optional<std::vector<Value>>> cells_;
+    std::vector<int> columns_;
+    /// Where a column's cell stands among those of a row, by its slot.
+    std::vector<int> place_;
+    /// Row by row.
+    std::vector<Value> cells_;
     RowRange rows_;
 };
 
@@ -73,7 +74,7 @@ std::vector<Value> evaluate_rows(const Expression& expression, const RowsView& v
     constexpr int block_rows = 512;
     std::vector<int> columns;
     std::ranges::copy_if(expression.slots_read(), std::back_inserter(columns), is_column_slot);
-    ReadAhead ahead(view, columns);
+    ReadAhead ahead(view, std::move(columns));
     std::vector<Value> results;
     results.reserve(size_t(std::max(rows.last - rows.first + 1, 0)));
     for (Row first = rows.first; first <= rows.last; first += block_rows) {
