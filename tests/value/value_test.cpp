@@ -119,6 +119,55 @@ TEST(Decimals, DivideExactlyWhereTheQuotientEnds) {
         EXPECT_EQ(text_of(dividend.divided_by(divisor)), quotient) << dividend << " / " << divisor;
 }
 
+/// The digits with the places that the number has, and the sign that a zero keeps.
+std::string signed_text_of(Decimal::Result result) {
+    return result && result->is_zero() && result->parts()->negative ? "-" + result->to_std_string()
+                                                                    : text_of(result);
+}
+
+TEST(Decimals, SmallNumbersKeepTheirPlacesAndTheSignOfAZeroThroughEveryOperation) {
+    const Decimal word = Decimal(UINT64_MAX);
+    const std::pair<Decimal::Result, const char*> cases[] = {
+        {1.50_dec + 1, "2.50"},
+        {0.3_dec - 1.25_dec, "-0.95"},
+        {1.50_dec - 1.5_dec, "0.00"},
+        {-1.5_dec + 1.50_dec, "0.00"},
+        {-0.00_dec + -Decimal(), "-0.00"},
+        {-0.00_dec - 0, "-0.00"},
+        {word + *parsed("1e-14"), "18446744073709551615.00000000000001"},
+        {word + *parsed("1e-15"), "18446744073709551615.00000000000000"},
+        {*parsed("1e5") - 0.01_dec, "99999.99"},
+        {1500.25_dec * 0.03_dec, "45.0075"},
+        {-Decimal(3) * 0, "-0"},
+        {0.00_dec * -5, "-0.00"},
+        {word * word, "340282366920938463426481119284349100000"},
+        {*parsed("9999999999999999999") * *parsed("999999999999999"), "9999999999999989999000000000000001"},
+        {*parsed("9999999999999999999") * *parsed("9999999999999999"), "99999999999999989990000000000000000"},
+        {(1.00_dec).divided_by(4), "0.25"},
+        {Decimal(6).divided_by(2.0_dec), "3"},
+        {Decimal(150).divided_by(100), "1.5"},
+        {(1200.00_dec).divided_by(100), "12.00"},
+        {(10370.34_dec).divided_by(-100), "-103.7034"},
+        {Decimal(1).divided_by(1024), "0.0009765625"},
+        {Decimal(1).divided_by(std::int64_t(1) << 50), "0.0000000000000008881784197001252323389053344726563"},
+        {Decimal(-1).divided_by(8), "-0.125"},
+        {Decimal(7).divided_by(Decimal(56)), "0.125"},
+        {Decimal(0).divided_by(-3), "-0"},
+        {(0.00_dec).divided_by(0.1_dec), "0.0"},
+        {Decimal(2).divided_by(6), "0.3333333333333333333333333333333333"},
+        {(-0.004_dec).rounded(2), "-0.00"},
+        {Decimal::scaled(INT64_MAX, 19).rounded(0), "1"},
+        {(word * *parsed("1e-19")).value().rounded(0), "2"},
+        {(word * *parsed("1e-19")).value().rounded(18), "1.844674407370955162"},
+        {(-0.5_dec).rounded(0), "-1"},
+        {(-0.015_dec).truncated(2), "-0.01"},
+        {(-0.0149_dec).rounded(2), "-0.01"},
+        {(99.995_dec).truncated(2), "99.99"},
+    };
+    for (const auto& [result, text] : cases)
+        EXPECT_EQ(signed_text_of(result), text);
+}
+
 TEST(Decimals, HalvesRoundAwayFromZeroAtEveryPlace) {
     for (int places = 0; places <= 18; ++places) {
         const Decimal unit = Decimal::scaled(1, places);

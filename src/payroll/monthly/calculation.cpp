@@ -11,14 +11,12 @@ constexpr int cent_places = 2;
 /// added up again, and would alter a total of the item itself half-way down. Nothing is stored at all if a
 /// number overflows on some row, which would give an empty result there.
 bool calculate_column(DataStore& grid, int column, const Expression& formula) {
-    std::vector<Row> rows;
-    std::vector<Value> results;
-    rows.reserve(std::size_t(grid.RowCount()));
-    results.reserve(std::size_t(grid.RowCount()));
     const OverflowWatch watch;
-    for (Row row = 1; row <= grid.RowCount(); ++row) {
-        rows.push_back(row);
-        results.emplace_back(grid.evaluate(formula, row).decimal().rounded(cent_places));
+    std::vector<Value> results = grid.evaluate(formula, RowRange{1, grid.RowCount()});
+    std::vector<Row> rows(results.size());
+    for (size_t index = 0; index < results.size(); ++index) {
+        rows[index] = Row(index + 1);
+        results[index] = results[index].decimal().rounded(cent_places);
     }
     if (watch.overflowed())
         return false;

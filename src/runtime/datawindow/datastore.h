@@ -275,6 +275,8 @@ public:
     /// Checked against this object's names; look at `is_valid` and `type`. Good until the object changes.
     Expression compile(const QString& text) const;
     Value evaluate(const Expression& expression, Row row, const PagePlace* page = nullptr) const;
+    /// The same as `evaluate` on each of the rows in turn, at less cost when they are many.
+    std::vector<Value> evaluate(const Expression& expression, RowRange rows) const;
     /// Null for a bad text. Compiled texts are remembered, so a painter may call it for every cell.
     Value evaluate(const QString& text, Row row, const PagePlace* page = nullptr) const;
     /// What `Describe("Evaluate('text', row)")` answers: "" for null, "!" for a bad text.

@@ -35,8 +35,21 @@ struct ArithmeticNode final : Node {
 
     Value evaluate(const ExpressionData& data, int row) const override {
         Value result = first->evaluate(data, row);
-        for (const ArithmeticStep& step : steps)
-            result = calculate(result, step.operation, step.operand->evaluate(data, row));
+        for (const ArithmeticStep& step : steps) {
+            const Value operand = step.operand->evaluate(data, row);
+            // Amounts, and amounts with whole numbers, are worked out as decimals, as the values would have
+            // them.
+            const Decimal* left = result.get_if<Decimal>();
+            const Decimal* right = operand.get_if<Decimal>();
+            const std::int64_t* left_whole = result.get_if<std::int64_t>();
+            const std::int64_t* right_whole = operand.get_if<std::int64_t>();
+            if (left && (right || right_whole))
+                result = calculate(*left, step.operation, right ? *right : Decimal(*right_whole));
+            else if (left_whole && right)
+                result = calculate(Decimal(*left_whole), step.operation, *right);
+            else
+                result = calculate(result, step.operation, operand);
+        }
         return settled(std::move(result));
     }
 };

@@ -98,6 +98,27 @@ Value calculate(const Value& left, Arithmetic operation, const Value& right) {
     return result;
 }
 
+Value calculate(Decimal left, Arithmetic operation, Decimal right) {
+    Decimal::Result result;
+    switch (operation) {
+    case Arithmetic::Add:
+        result = left + right;
+        break;
+    case Arithmetic::Subtract:
+        result = left - right;
+        break;
+    case Arithmetic::Multiply:
+        result = left * right;
+        break;
+    case Arithmetic::Divide:
+        result = left.divided_by(right);
+        break;
+    }
+    if (!result && !(operation == Arithmetic::Divide && right.is_zero()))
+        ++overflows;
+    return result;
+}
+
 Truth compare(const Value& left, Comparison comparison, const Value& right) {
     if (left.is_null() || right.is_null())
         return std::nullopt;
@@ -115,7 +136,8 @@ Truth compare(const Value& left, Comparison comparison, const Value& right) {
 
 Value settled(Value result) {
     const Decimal* number = result.get_if<Decimal>();
-    if (!number)
+    // Rounding one of so few places to more would give it back as it is.
+    if (!number || number->places() <= trusted_places)
         return result;
     const Decimal trusted = number->rounded(trusted_places);
     if (trusted != *number && trusted == number->rounded(exact_places))

@@ -18,6 +18,8 @@ enum class Arithmetic { Add, Subtract, Multiply, Divide };
 enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like };
 
 Value calculate(const Value& left, Arithmetic operation, const Value& right);
+/// The same as `calculate` of the two as values, without looking at their kinds.
+Value calculate(Decimal left, Arithmetic operation, Decimal right);
 Truth compare(const Value& left, Comparison comparison, const Value& right);
 
 /// Rids a result of the error in the last digits of a quotient. 1000.03 / 30 * 15 is 500.015 and must be

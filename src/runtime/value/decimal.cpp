@@ -1,6 +1,9 @@
 #include "runtime/value/decimal_bits.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <numeric>
 #include <ostream>
 #include <stdexcept>
 
@@ -65,6 +68,131 @@ std::string digits_of(Coefficient coefficient) {
 
 namespace {
 
+constexpr int least_exponent = -exponent_bias;
+constexpr int greatest_exponent = 6111;
+
+/// The powers of ten that a coefficient of 34 digits can be multiplied by without leaving 128 bits.
+constexpr auto powers_of_ten = [] {
+    std::array<Coefficient, 39> powers{};
+    Coefficient power = 1;
+    for (Coefficient& each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
+constexpr Coefficient most_coefficient = powers_of_ten[precision] - 1;
+
+// Amounts have coefficients of a word or less. Their sums, products, quotients that end and roundings are
+// worked out here exactly as the library works them, bit for bit, the sign of a zero too; any other number,
+// and any result that the library would have to round or cannot hold, is left to it.
+
+/// Taken apart if its coefficient fits in a word.
+std::optional<DecimalBits> small(Decimal number) {
+    const DecimalBits bits = DecimalBits::of(number);
+    if (bits.coefficient > UINT64_MAX || bits.exponent > greatest_exponent)
+        return std::nullopt;
+    return bits;
+}
+
+/// Unlike `DecimalBits::number`, this keeps the sign of a zero.
+Decimal signed_number(bool negative, Coefficient coefficient, int exponent) {
+    const Decimal number = DecimalBits{false, coefficient, exponent}.number();
+    return negative ? -number : number;
+}
+
+/// Most that the coefficient of the larger exponent is multiplied by to align it with the other, such that
+/// the sum still has at most 34 digits.
+constexpr int most_aligned_places = 14;
+
+std::optional<Decimal> exact_sum(Decimal left, Decimal right, bool subtract) {
+    auto one = small(left);
+    auto other = small(right);
+    if (!one || !other)
+        return std::nullopt;
+    other->negative ^= subtract;
+    if (one->exponent < other->exponent)
+        std::swap(one, other);
+    const int shift = one->exponent - other->exponent;
+    if (shift > most_aligned_places)
+        return std::nullopt;
+    const Coefficient aligned = one->coefficient * powers_of_ten[shift];
+    if (one->negative == other->negative)
+        return signed_number(one->negative, aligned + other->coefficient, other->exponent);
+    // A difference of nothing is +0 in every rounding but towards minus infinity.
+    if (aligned == other->coefficient)
+        return signed_number(false, 0, other->exponent);
+    return aligned > other->coefficient
+               ? signed_number(one->negative, aligned - other->coefficient, other->exponent)
+               : signed_number(other->negative, other->coefficient - aligned, other->exponent);
+}
+
+std::optional<Decimal> exact_product(Decimal left, Decimal right) {
+    const auto one = small(left);
+    const auto other = small(right);
+    if (!one || !other)
+        return std::nullopt;
+    const Coefficient product = one->coefficient * other->coefficient;
+    const int exponent = one->exponent + other->exponent;
+    if (product > most_coefficient || exponent < least_exponent || exponent > greatest_exponent)
+        return std::nullopt;
+    return signed_number(one->negative != other->negative, product, exponent);
+}
+
+/// The quotient that ends within 34 digits has the exponent nearest to the dividend's less the divisor's.
+std::optional<Decimal> exact_quotient(Decimal left, Decimal right) {
+    const auto one = small(left);
+    const auto other = small(right);
+    if (!one || !other || other->coefficient == 0)
+        return std::nullopt;
+    const auto dividend = static_cast<std::uint64_t>(one->coefficient);
+    const auto divisor = static_cast<std::uint64_t>(other->coefficient);
+    // It ends after as many places as the divisor, without the factors that it shares with the dividend, has
+    // twos or fives, if it has no other factor.
+    std::uint64_t rest = divisor / std::gcd(dividend == 0 ? divisor : dividend, divisor);
+    const int twos = std::countr_zero(rest);
+    rest >>= twos;
+    int fives = 0;
+    for (; rest % 5 == 0 && fives <= most_aligned_places; ++fives)
+        rest /= 5;
+    const int places = std::max(twos, fives);
+    const int exponent = one->exponent - other->exponent - places;
+    if (rest != 1 || places > most_aligned_places || exponent < least_exponent ||
+        exponent > greatest_exponent)
+        return std::nullopt;
+    // Dividing a word by a word is much the quicker.
+    const Coefficient scaled = dividend * powers_of_ten[places];
+    const Coefficient quotient =
+        scaled <= UINT64_MAX ? Coefficient(static_cast<std::uint64_t>(scaled) / divisor) : scaled / divisor;
+    return signed_number(one->negative != other->negative, quotient, exponent);
+}
+
+/// The order of their magnitudes with their signs, if both are small and their exponents are near.
+std::optional<std::weak_ordering> small_order(Decimal left, Decimal right) {
+    constexpr int most_places_apart = 19;
+    auto one = small(left);
+    auto other = small(right);
+    if (!one || !other)
+        return std::nullopt;
+    const bool one_is_zero = one->coefficient == 0;
+    const bool other_is_zero = other->coefficient == 0;
+    if (one_is_zero && other_is_zero)
+        return std::weak_ordering::equivalent;
+    const bool one_is_negative = one->negative && !one_is_zero;
+    const bool other_is_negative = other->negative && !other_is_zero;
+    if (one_is_negative != other_is_negative)
+        return one_is_negative ? std::weak_ordering::less : std::weak_ordering::greater;
+    const int shift = one->exponent - other->exponent;
+    if (std::abs(shift) > most_places_apart)
+        return std::nullopt;
+    if (shift > 0)
+        one->coefficient *= powers_of_ten[shift];
+    else
+        other->coefficient *= powers_of_ten[-shift];
+    const std::weak_ordering magnitude = one->coefficient <=> other->coefficient;
+    return one_is_negative ? 0 <=> magnitude : magnitude;
+}
+
 /// None when the result overflows or has no value, as for a zero divisor: neither may become a `Decimal`.
 template <auto operation>
 Decimal::Result calculate(Decimal left, Decimal right) {
@@ -87,12 +215,23 @@ bool holds(Decimal left, Decimal right) {
 Decimal with_places(Decimal number, int places, _IDEC_round rounding) {
     // Places are mostly kept or added, which needs no rounding.
     constexpr int most_added_places = 14;
-    if (DecimalBits bits = DecimalBits::of(number); bits.coefficient <= UINT64_MAX)
+    constexpr int most_cut_places = 19;
+    if (DecimalBits bits = DecimalBits::of(number); bits.coefficient <= UINT64_MAX) {
         if (places >= -bits.exponent && places <= most_added_places - bits.exponent && places <= precision) {
             bits.coefficient *= power_of_ten(bits.exponent + places);
             bits.exponent = -places;
             return bits.number();
         }
+        // As the library cuts places, the result keeps the sign even of a zero.
+        if (const int cut = -places - bits.exponent;
+            cut > 0 && cut <= most_cut_places && std::abs(places) <= precision) {
+            const auto unit = static_cast<std::uint64_t>(powers_of_ten[cut]);
+            const auto coefficient = static_cast<std::uint64_t>(bits.coefficient);
+            const std::uint64_t rest = coefficient % unit;
+            const bool up = rounding == half_away_from_zero && rest >= unit - rest;
+            return signed_number(bits.negative, coefficient / unit + up, -places);
+        }
+    }
 
     constexpr int most_places = 1000;
     const Decimal unit = Decimal::scaled(1, std::clamp(places, -most_places, most_places));
@@ -183,7 +322,13 @@ Decimal Decimal::normalized() const {
     return bits.number();
 }
 
+int Decimal::places() const {
+    return std::max(-DecimalBits::of(*this).exponent, 0);
+}
+
 Decimal::Result Decimal::divided_by(Decimal divisor) const {
+    if (const auto quotient = exact_quotient(*this, divisor))
+        return *quotient;
     return calculate<bid128_div>(*this, divisor);
 }
 
@@ -254,22 +399,32 @@ Decimal Decimal::operator-() const {
 }
 
 Decimal::Result operator+(Decimal left, Decimal right) {
+    if (const auto sum = exact_sum(left, right, false))
+        return *sum;
     return calculate<bid128_add>(left, right);
 }
 
 Decimal::Result operator-(Decimal left, Decimal right) {
+    if (const auto difference = exact_sum(left, right, true))
+        return *difference;
     return calculate<bid128_sub>(left, right);
 }
 
 Decimal::Result operator*(Decimal left, Decimal right) {
+    if (const auto product = exact_product(left, right))
+        return *product;
     return calculate<bid128_mul>(left, right);
 }
 
 bool operator==(Decimal left, Decimal right) {
+    if (const auto order = small_order(left, right))
+        return *order == 0;
     return holds<bid128_quiet_equal>(left, right);
 }
 
 std::weak_ordering operator<=>(Decimal left, Decimal right) {
+    if (const auto order = small_order(left, right))
+        return *order;
     if (holds<bid128_quiet_less>(left, right))
         return std::weak_ordering::less;
     return left == right ? std::weak_ordering::equivalent : std::weak_ordering::greater;

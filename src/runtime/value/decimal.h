@@ -43,6 +43,8 @@ public:
     Decimal truncated(int places = 0) const;
     /// Without trailing zeros after the point.
     Decimal normalized() const;
+    /// How many digits it has after the point: 2 for 1500.20, none for 7e2.
+    int places() const;
     Decimal abs() const { return is_negative() ? -*this : *this; }
     /// None for a zero divisor too.
     Result divided_by(Decimal divisor) const;

@@ -519,6 +519,29 @@ TEST_F(Rows, TotalsAndGroupsFollowEveryChange) {
     EXPECT_EQ(staff.Evaluate("wage * 2", 1), "!");
 }
 
+TEST_F(Rows, AnExpressionOnManyRowsGivesWhatItGivesOnEachOfThem) {
+    for (int number = 0; number < 1'100; ++number) {
+        const Row row = staff.InsertRow();
+        staff.SetItem(row, "code", QString::number(number % 10));
+        if (number % 7 != 0)
+            staff.SetItem(row, "pay", Decimal::scaled(number * 37, 2));
+    }
+    add_computed("doubled", "pay * 2");
+    const auto spelled = [](const Value& value) { return value.is_null() ? "null" : value.text(); };
+    for (const char* text : {"pay * 3 / 100 + doubled", "if(pay > 100, pay - 100, 0) + long(code)",
+                             "pay * 100 / sum(pay for all)", "code + name + string(getrow())"}) {
+        const Expression expression = staff.compile(text);
+        for (const RowRange rows : {RowRange{1, staff.RowCount()}, RowRange{510, 1030}, RowRange{3, 2}}) {
+            const std::vector<Value> results = staff.evaluate(expression, rows);
+            ASSERT_EQ(std::ssize(results), std::max(rows.last - rows.first + 1, 0)) << text;
+            for (Row row = rows.first; row <= rows.last; ++row)
+                ASSERT_EQ(spelled(results[size_t(row - rows.first)]),
+                          spelled(staff.evaluate(expression, row)))
+                    << text << " on row " << row;
+        }
+    }
+}
+
 // What is worked out from a store, such as the widths of a nested report's cells, is kept by its stamp.
 TEST_F(Rows, TheChangeStampMovesWithEveryChangeAndWithNoRead) {
     DataStore other{"D_Staff"};

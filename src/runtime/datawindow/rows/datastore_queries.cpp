@@ -105,6 +105,10 @@ Value DataStore::evaluate(const Expression& expression, Row row, const PagePlace
     return expression.evaluate(dw::RowsView(*core_, page), row);
 }
 
+std::vector<Value> DataStore::evaluate(const Expression& expression, RowRange rows) const {
+    return dw::evaluate_rows(expression, dw::RowsView(*core_), rows);
+}
+
 Value DataStore::evaluate(const QString& text, Row row, const PagePlace* page) const {
     return evaluate(core_->formulas.remembered(text), row, page);
 }

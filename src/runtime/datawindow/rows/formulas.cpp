@@ -21,7 +21,70 @@ void mark_column_breaks(const Records& records, int column, std::vector<bool>& b
             breaks[row] = true;
 }
 
+/// The view with the cells of some columns read out for a block of its rows; everything else it asks the
+/// view. A row's cells are read one after another, as they are kept together.
+class ReadAhead final : public ExpressionData {
+public:
+    /// `columns` are slots of columns, ascending.
+    ReadAhead(const RowsView& view, std::vector<int> columns) : view_(view), columns_(std::move(columns)) {
+        place_.assign(columns_.empty() ? 0 : size_t(columns_.back()) + 1, none);
+        for (size_t index = 0; index < columns_.size(); ++index)
+            place_[size_t(columns_[index])] = int(index);
+    }
+
+    void read(RowRange rows) {
+        rows_ = rows;
+        cells_.clear();
+        for (Row row = rows.first; row <= rows.last; ++row)
+            for (const int column : columns_)
+                cells_.push_back(view_.value(column, row));
+    }
+
+    Value value(int slot, int row) const override {
+        if (row >= rows_.first && row <= rows_.last && slot > 0 && slot < std::ssize(place_))
+            if (const int place = place_[size_t(slot)]; place != none)
+                return cells_[size_t(row - rows_.first) * columns_.size() + size_t(place)];
+        return view_.value(slot, row);
+    }
+    int row_count() const override { return view_.row_count(); }
+    AggregateCache& aggregates() const override { return view_.aggregates(); }
+    QString display(int slot, int row) const override { return view_.display(slot, row); }
+    RowRange rows_in(AggregateScope scope, int row) const override { return view_.rows_in(scope, row); }
+    int page(int row) const override { return view_.page(row); }
+    int page_count() const override { return view_.page_count(); }
+    QString describe(const QString& request) const override { return view_.describe(request); }
+    std::vector<Value> crosstab_cells(int n, int row) const override { return view_.crosstab_cells(n, row); }
+
+private:
+    static constexpr int none = -1;
+
+    const RowsView& view_;
+    std::vector<int> columns_;
+    /// Where a column's cell stands among those of a row, by its slot.
+    std::vector<int> place_;
+    /// Row by row.
+    std::vector<Value> cells_;
+    RowRange rows_;
+};
+
 } // namespace
+
+std::vector<Value> evaluate_rows(const Expression& expression, const RowsView& view, RowRange rows) {
+    // Enough rows to keep the machine fetching, few enough that their cells stay in its cache.
+    constexpr int block_rows = 512;
+    std::vector<int> columns;
+    std::ranges::copy_if(expression.slots_read(), std::back_inserter(columns), is_column_slot);
+    ReadAhead ahead(view, std::move(columns));
+    std::vector<Value> results;
+    results.reserve(size_t(std::max(rows.last - rows.first + 1, 0)));
+    for (Row first = rows.first; first <= rows.last; first += block_rows) {
+        const RowRange block{first, std::min(first + block_rows - 1, rows.last)};
+        ahead.read(block);
+        for (Row row = block.first; row <= block.last; ++row)
+            results.push_back(expression.evaluate(ahead, row));
+    }
+    return results;
+}
 
 Expression Formulas::compile(const QString& text) {
     return {text, [this](const QString& name) { return slot(name); }};

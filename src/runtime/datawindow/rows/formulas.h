@@ -78,4 +78,9 @@ private:
     mutable AggregateCache own_aggregates_;
 };
 
+/// `expression` on each of `rows` of the view in turn. The cells that it reads are read a block of rows at a
+/// time first, column by column: the cells of one row after another lie far apart in memory, and reading many
+/// of them in a short loop lets the machine fetch them together rather than wait for each.
+std::vector<Value> evaluate_rows(const Expression& expression, const RowsView& view, RowRange rows);
+
 } // namespace riri::dw
