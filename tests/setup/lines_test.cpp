@@ -86,19 +86,25 @@ TEST_F(Lines, NameAnEmployeeTypeAndStationThatStayWhileTheyDo) {
     expect_lines_kept_to_what_they_name();
 }
 
-/// A run's many lines name few employees, types and stations over and over, and each is looked up once: a
-/// scan or two of each employee and code, never one for each of the thousand lines.
+/// A run's many lines name few employees, types and stations over and over, and each is looked up once: here
+/// one scan for each of the two employees and one of the codes, never one for each of the thousand lines. The
+/// server's counts of this connection also hold what earlier statements did until it reports them, so only
+/// the insert's own scans are counted.
 TEST_F(Lines, ManyLinesLookUpEachEmployeeAndCodeOnce) {
     if (TestDatabase::dbms() != Dbms::PostgreSQL)
         GTEST_SKIP() << "SQLite's keys look up each line in the process";
     TransactionGuard work(db.connection());
+    const auto scans = [&] {
+        return db
+            .value("SELECT sum(seq_scan + coalesce(idx_scan, 0)) FROM pg_stat_xact_user_tables "
+                   "WHERE relname IN ('hr_emp', 'cd_emp_lov')")
+            .integer();
+    };
+    const std::int64_t before = scans();
     db.execute("INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id, attrib_01, attrib_02) "
                "SELECT 'n' || n, 'run ' || n, CASE n % 2 WHEN 0 THEN 'li' ELSE 'wang' END, 'worker', "
                "CASE n % 2 WHEN 0 THEN 'fitter' END FROM generate_series(1, 1000) n");
-    EXPECT_LE(db.value("SELECT sum(seq_scan + coalesce(idx_scan, 0)) FROM pg_stat_xact_user_tables "
-                       "WHERE relname IN ('hr_emp', 'cd_emp_lov')")
-                  .integer(),
-              8);
+    EXPECT_LE(scans() - before, 4);
 }
 
 /// The version whose upgrade checks the lines by statement.
