@@ -297,5 +297,34 @@ TEST_F(Statements, AResultThatFailsPartWayFailsAfterItsFirstRowsAndLeavesTheConn
     EXPECT_TRUE(add(db.connection(), "4"));
 }
 
+TEST_F(Statements, AStatementThatReadsManyRowsIsPlannedForItsValuesEachTime) {
+    if (on_sqlite())
+        GTEST_SKIP() << "SQLite plans each statement once, for any values";
+    // Past its first few runs the server would keep to one plan for any values.
+    const auto read = [&](const QString& alias, int rows) {
+        const QString sql =
+            "SELECT " + alias + " FROM generate_series(1, CAST(:last AS INTEGER)) AS " + alias;
+        int count = 0;
+        for (int run = 0; run < 8; ++run)
+            EXPECT_TRUE(clerk.select_each_compact(sql, {{"last", rows}}, [&](CompactRow&) {
+                ++count;
+                return true;
+            }));
+        EXPECT_EQ(count, 8 * rows);
+    };
+    read("many", 2000);
+    read("few", 3);
+    const auto plans_of = [&](const QString& alias) {
+        return clerk.select_one("SELECT custom_plans, generic_plans FROM pg_prepared_statements "
+                                "WHERE statement LIKE :text",
+                                {{"text", "%AS " + alias}});
+    };
+    // The prepared statement is run only while it has not yet read many rows; one that reads few keeps it.
+    EXPECT_EQ(plans_of("many"), SqlRow({1, 0}));
+    const std::optional<SqlRow> few = plans_of("few");
+    ASSERT_TRUE(few);
+    EXPECT_EQ((*few)[0].integer() + (*few)[1].integer(), 8);
+}
+
 } // namespace
 } // namespace riri

@@ -150,6 +150,8 @@ PGconn* Link::handle() {
 struct Prepared {
     QByteArray name;
     Binding binding;
+    /// As it was prepared, with its parameters numbered.
+    QByteArray text;
 };
 
 class PostgresStatement final : public Statement {
@@ -193,9 +195,10 @@ public:
         const QByteArray name = link_->new_statement_name();
         Status status;
         for (const Binding& binding : bindings_to_try(sql, types)) {
-            status = link_->prepare(name, sql.numbered('$', binding.parameters), binding.types);
+            const QByteArray text = sql.numbered('$', binding.parameters);
+            status = link_->prepare(name, text, binding.types);
             if (status)
-                prepared = &(variants_[types] = {name, binding});
+                prepared = &(variants_[types] = {name, binding, text});
             if (status.error != SqlError::Other)
                 break;
         }
@@ -215,10 +218,19 @@ private:
                 Result(PQexecPrepared(link_->handle(), prepared->name.constData(), sent.count(),
                                       sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
                     .get());
-        if (!PQsendQueryPrepared(link_->handle(), prepared->name.constData(), sent.count(),
-                                 sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0))
+        const bool sent_off =
+            rows_last_read_ >= rows_worth_planning
+                ? PQsendQueryParams(link_->handle(), prepared->text.constData(), sent.count(),
+                                    prepared->binding.types.data(), sent.starts.data(), sent.lengths.data(),
+                                    sent.formats.data(), 0)
+                : PQsendQueryPrepared(link_->handle(), prepared->name.constData(), sent.count(),
+                                      sent.starts.data(), sent.lengths.data(), sent.formats.data(), 0);
+        if (!sent_off)
             return link_->failure();
-        return read_each(reader);
+        const Status status = read_each(reader);
+        if (status)
+            rows_last_read_ = status.rows;
+        return status;
     }
 
     /// Takes every result, also those that the reader no longer wants, until the statement is done.
@@ -242,9 +254,15 @@ private:
         return *ending;
     }
 
+    /// After its first few runs the server may keep to one plan for any values, made on a guess of how many
+    /// rows they choose; a guess that is far out can make a large result take much longer. A statement that
+    /// has read this many rows is planned for its values each time, which costs little beside reading them.
+    static constexpr std::int64_t rows_worth_planning = 1000;
+
     std::shared_ptr<Link> link_;
     std::map<Types, Prepared> variants_;
     Types last_types_;
+    std::int64_t rows_last_read_ = 0;
 };
 
 class PostgresDriver final : public Driver {
