@@ -454,6 +454,39 @@ TEST_F(Rows, KeysThatDifferOnlyFarIntoTheirValuesSortLikeAPlainComparison) {
     }
 }
 
+/// Rows that already stand in the order of the keys, ties and all, under either direction: they keep that
+/// order, ties as they stood. Rows shown in order with a hidden one out of it are still put in order, and the
+/// hidden row comes back in its place.
+TEST_F(Rows, RowsAlreadyInOrderKeepItAndAHiddenRowOutOfOrderStillFindsItsPlace) {
+    for (const QString keys : {"name A, pay D", "name D, pay A"}) {
+        SCOPED_TRACE(keys.toStdString());
+        const bool descending = keys.startsWith("name D");
+        staff.Reset();
+        for (int index = 0; index < 300; ++index) {
+            const Row row = staff.InsertRow(0);
+            const int name = descending ? 99 - index / 3 : index / 3;
+            staff.SetItem(row, "name", QString("n%1").arg(name, 2, 10, QChar('0')));
+            staff.SetItem(row, "pay", (index % 3 < 2) == !descending ? 5 : 0);
+            staff.SetItem(row, "code", QString::number(index));
+        }
+        const QString before = texts(staff, "code");
+        sort_as_plainly_compared(keys);
+        EXPECT_EQ(texts(staff, "code"), before);
+    }
+
+    staff.Reset();
+    for (const auto& [code, name, pay] : {std::tuple("x", "b", 1), {"y", "a", 0}, {"z", "c", 1}}) {
+        const Row row = staff.InsertRow(0);
+        staff.SetItem(row, "code", code);
+        staff.SetItem(row, "name", name);
+        staff.SetItem(row, "pay", pay);
+    }
+    filter("pay > 0");
+    sort("name A");
+    filter("");
+    EXPECT_EQ(texts(staff, "code"), "y x z");
+}
+
 TEST_F(Rows, FindSearchesBothWaysAndEndsAfterTheLastRow) {
     EXPECT_EQ(staff.Find("unit = 'U1'", 2, 99), 3);
     EXPECT_EQ(staff.Find("unit = 'U1'", 4, 1), 3);

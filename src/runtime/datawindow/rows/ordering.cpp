@@ -199,28 +199,58 @@ std::vector<std::uint32_t> ranks_by_groups(const Records& records, int column) {
 /// the records compare ranks instead of comparing values afresh; equal values share a rank. A column of few
 /// values is ranked by its groups; one of many, such as ids or moments, by order words where its values have
 /// them. Empty for any other key.
-std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) {
-    if (key.column == 0 ||
-        !std::ranges::all_of(records, [&](const RecordPtr& record) { return is_kept(key, *record); }))
+std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key, int held_by_all) {
+    if (key.column == 0 || key.column > held_by_all)
         return {};
     std::vector<std::uint32_t> ranks = ranks_by_groups(records, key.column);
     return ranks.empty() ? ranks_by_words(records, key.column) : ranks;
 }
 
+/// The columns that every record holds, found in one pass, so that each key need not ask every record.
+int held_by_all(const Records& records) {
+    int fewest = std::numeric_limits<int>::max();
+    for (const RecordPtr& record : records)
+        fewest = std::min(fewest, record->column_count());
+    return fewest;
+}
+
 /// Each record's values of the keys that it does not keep, key by key; none when every record keeps them all.
-std::vector<Value> worked_out(const std::vector<SortKey>& keys, const Records& records,
-                              const RowsView& rows) {
+std::vector<Value> worked_out(const std::vector<SortKey>& keys, const Records& records, const RowsView& rows,
+                              int held_by_all) {
     std::vector<Value> values;
-    if (std::ranges::all_of(keys, [&](const SortKey& key) {
-            return std::ranges::all_of(records,
-                                       [&](const RecordPtr& record) { return is_kept(key, *record); });
-        }))
+    if (std::ranges::all_of(keys,
+                            [&](const SortKey& key) { return key.column > 0 && key.column <= held_by_all; }))
         return values;
     values.reserve(records.size() * keys.size());
     for (Row row = 1; row <= rows.row_count(); ++row)
         for (const SortKey& key : keys)
             values.push_back(is_kept(key, *records[row - 1]) ? Value() : key.expression.evaluate(rows, row));
     return values;
+}
+
+/// Whether no record comes after one that the keys put behind it. A key that the records keep is compared
+/// as it is kept, another by its worked-out values, as `worked_out` lays them out.
+bool stand_in_order(const std::vector<SortKey>& keys, const Records& records,
+                    const std::vector<Value>& values) {
+    for (size_t index = 1; index < records.size(); ++index) {
+        for (size_t key = 0; key < keys.size(); ++key) {
+            const Record& before = *records[index - 1];
+            const Record& after = *records[index];
+            const std::weak_ordering order =
+                is_kept(keys[key], before) && is_kept(keys[key], after)
+                    ? before.stored_cell(keys[key].column).sort_order(after.stored_cell(keys[key].column))
+                    : sort_order(is_kept(keys[key], before) ? before.cell(keys[key].column)
+                                                            : values[(index - 1) * keys.size() + key],
+                                 is_kept(keys[key], after) ? after.cell(keys[key].column)
+                                                           : values[index * keys.size() + key]);
+            if (order != 0) {
+                if (keys[key].descending ? order < 0 : order > 0)
+                    return false;
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 /// A record's place in the sort: the ranks of the leading keys that have them, as one number, and where the
@@ -325,11 +355,19 @@ bool sort_rows(StoreCore& core) {
     // column alone is compared as it is kept; only the others are worked out first.
     Records records = core.rows().all();
     const RowsView rows(*reader, records);
-    const std::vector<Value> values = worked_out(keys, records, rows);
+    const int held = held_by_all(records);
+    const std::vector<Value> values = worked_out(keys, records, rows, held);
+
+    // Rows that already stand in order, as a copy of sorted rows or rows read in that order do, keep their
+    // places: one look at each neighbour tells, where ranking them would read every key of every row.
+    if (stand_in_order(keys, records, values)) {
+        core.rows().mark_sorted(columns);
+        return true;
+    }
 
     std::vector<std::vector<std::uint32_t>> ranks;
     for (const SortKey& key : keys)
-        ranks.push_back(ranks_of(records, key));
+        ranks.push_back(ranks_of(records, key, held));
     std::vector<Placing> placings(records.size());
     for (size_t index = 0; index < records.size(); ++index)
         placings[index].index = static_cast<std::uint32_t>(index);
