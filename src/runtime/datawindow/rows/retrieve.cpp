@@ -33,7 +33,9 @@ void drop_repeats(std::vector<dw::RecordPtr>& records) {
                 return false;
         return true;
     };
-    const std::vector<Row> firsts = dw::first_of_each({1, static_cast<Row>(records.size())}, hash_of, equal);
+    // Repeats are the exception, so the table is made large enough for every row at once.
+    const std::vector<Row> firsts =
+        dw::first_of_each({1, static_cast<Row>(records.size())}, hash_of, equal, nullptr, records.size());
     if (firsts.size() == records.size())
         return;
     std::vector<dw::RecordPtr> distinct;
