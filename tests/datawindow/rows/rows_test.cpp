@@ -527,6 +527,37 @@ TEST_F(Rows, TheKeyedLookupFindsTheFirstRowOfEachKeyAmongThousands) {
     EXPECT_EQ(staff.find_row("unit", "K700"), 0);
 }
 
+/// Three levels, by a column, by a formula and by two columns: a group begins where a key of its own level or
+/// of a shallower one changes, and nowhere else.
+TEST_F(Rows, AGroupBeginsWhereItsOwnOrAShallowerKeyChanges) {
+    staff.modify([](Definition& definition) {
+        definition.groups = {{.by = {"unit"}}, {.by = {"pay > 500"}}, {.by = {"name", "code"}}};
+    });
+    staff.Reset();
+    const struct {
+        const char* unit;
+        int pay;
+        const char* name;
+        const char* code;
+    } lines[] = {{"U1", 900, "a", "1"}, {"U1", 900, "a", "1"}, {"U1", 900, "a", "2"}, {"U1", 100, "a", "2"},
+                 {"U2", 100, "a", "2"}, {"U2", 100, "b", "2"}, {"U2", 700, "b", "2"}, {"U2", 800, "b", "2"}};
+    for (const auto& [unit, pay, name, code] : lines) {
+        const Row row = staff.InsertRow(0);
+        staff.SetItem(row, "unit", unit);
+        staff.SetItem(row, "pay", pay);
+        staff.SetItem(row, "name", name);
+        staff.SetItem(row, "code", code);
+    }
+    const QString starts[] = {"1 5", "1 4 5 7", "1 3 4 5 6 7"};
+    for (int level = 1; level <= 3; ++level) {
+        QStringList found;
+        for (Row row = 1; row <= staff.RowCount(); ++row)
+            if (staff.group_rows(level, row).first == row)
+                found.push_back(QString::number(row));
+        EXPECT_EQ(found.join(' '), starts[level - 1]) << level;
+    }
+}
+
 TEST_F(Rows, TotalsAndGroupsFollowEveryChange) {
     staff.modify([](Definition& definition) { definition.groups = {{.by = {"unit"}}}; });
     add_computed("total", "sum(pay for all)");
