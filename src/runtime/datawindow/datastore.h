@@ -40,13 +40,6 @@ struct PagePlace {
 
 enum class SaveAsType { Snapshot, DBase3, Excel5, Text };
 
-/// A row whose cell holds no text beyond ASCII, and the length of its text there.
-struct AsciiCell {
-    Row row = 0;
-    qsizetype size = 0;
-    friend bool operator==(const AsciiCell&, const AsciiCell&) = default;
-};
-
 /// What `dberror` is told.
 struct DbError {
     static constexpr int connection_lost = -1;
@@ -195,11 +188,9 @@ public:
                                          std::vector<std::uint32_t>* group_of = nullptr) const;
     /// The length of `GetItem(row, column).text()`, told for a stored text without making its value.
     qsizetype text_size(Row row, int column, Buffer buffer = Buffer::Primary) const;
-    /// For each of the columns, those of these rows that hold no text beyond ASCII there, in their order,
-    /// told without making their values: the only rows whose text there can be a number. The rows are read
-    /// once for all the columns, as their cells are kept together.
-    std::vector<std::vector<AsciiCell>> cells_within_ascii(std::span<const int> columns, RowRange rows,
-                                                           Buffer buffer = Buffer::Primary) const;
+    /// Of these rows, those that hold no text beyond ASCII in a column, in their order, told without making
+    /// their values: the only rows whose text there can be a number.
+    std::vector<Row> rows_within_ascii(int column, RowRange rows, Buffer buffer = Buffer::Primary) const;
     /// Of these rows, the first to hold the least value of a column and the first to hold the greatest, nulls
     /// passed over, told without making their values; none where all are null.
     std::optional<std::pair<Row, Row>> least_and_greatest(int column, RowRange rows,

@@ -72,25 +72,5 @@ TEST(FirstOfEach, AStoreTellsANullFromAnEmptyTextAndKeepsToItsRows) {
     EXPECT_TRUE(staff.first_of_each_value(3, {6, 9}).empty());
 }
 
-/// Short and long ASCII, nulls and texts beyond ASCII in two columns at once: each column keeps its own rows
-/// within ASCII, with their lengths, and only those of the rows asked for.
-TEST(FirstOfEach, AStoreTellsTheRowsWithinAsciiOfSeveralColumnsInOnePass) {
-    DataStore staff("D_Staff");
-    staff.InsertRow();
-    const QString long_ascii = "a code well past fifteen";
-    for (const auto& [row, code, name] : {std::tuple(1, Value("a"), Value(long_ascii)),
-                                          {2, Value(), "张三"},
-                                          {3, "编号", Value()},
-                                          {4, "b1", "Ünal"},
-                                          {5, "c", "x"}})
-        ASSERT_EQ(staff.SetItem(row, "code", code) + staff.SetItem(row, "name", name), 2) << row;
-    const std::vector<std::vector<AsciiCell>> within = staff.cells_within_ascii(std::array{1, 2}, {2, 9});
-    ASSERT_EQ(within.size(), 2u);
-    EXPECT_EQ(within[0], std::vector<AsciiCell>({{2, 0}, {4, 2}, {5, 1}}));
-    EXPECT_EQ(within[1], std::vector<AsciiCell>({{3, 0}, {5, 1}}));
-    EXPECT_EQ(staff.cells_within_ascii(std::array{2}, {1, 1}).front(),
-              std::vector<AsciiCell>({{1, long_ascii.size()}}));
-}
-
 } // namespace
 } // namespace riri

@@ -251,20 +251,14 @@ qsizetype DataStore::text_size(Row row, int column, Buffer buffer) const {
     return record ? record->stored_cell(column).text_size() : 0;
 }
 
-std::vector<std::vector<AsciiCell>> DataStore::cells_within_ascii(std::span<const int> columns, RowRange rows,
-                                                                  Buffer buffer) const {
-    for (const int column : columns)
-        if (column < 1 || column > std::ssize(definition().columns))
-            fail_on_unknown(*this, column);
+std::vector<Row> DataStore::rows_within_ascii(int column, RowRange rows, Buffer buffer) const {
+    if (column < 1 || column > std::ssize(definition().columns))
+        fail_on_unknown(*this, column);
     const dw::Records& records = core_->rows().in(buffer);
-    std::vector<std::vector<AsciiCell>> within(columns.size());
-    for (Row row = std::max<Row>(rows.first, 1); row <= std::min<Row>(rows.last, std::ssize(records));
-         ++row) {
-        const dw::Record& record = *records[row - 1];
-        for (size_t index = 0; index < columns.size(); ++index)
-            if (const CompactValue& cell = record.stored_cell(columns[index]); !cell.is_text_beyond_ascii())
-                within[index].push_back({row, cell.text_size()});
-    }
+    std::vector<Row> within;
+    for (Row row = std::max<Row>(rows.first, 1); row <= std::min<Row>(rows.last, std::ssize(records)); ++row)
+        if (!records[row - 1]->stored_cell(column).is_text_beyond_ascii())
+            within.push_back(row);
     return within;
 }
 

@@ -9,29 +9,16 @@ namespace {
 
 constexpr qsizetype most_remembered = 1000;
 
-/// For each row from the second, the shallowest of the levels whose columns change there, compared as the
-/// rows keep them; `levels.size()` where none does. `levels` lists each level's columns. The rows are read
-/// once, all columns of a row together, as they are kept together.
-void mark_column_breaks(const Records& records, const std::vector<std::vector<int>>& levels,
-                        std::vector<size_t>& shallowest) {
+/// Where a column's cells change, compared as the rows keep them.
+void mark_column_breaks(const Records& records, int column, std::vector<bool>& breaks) {
     static const CompactValue none;
-    const auto cell = [&](const Record& record, int column) -> const CompactValue& {
+    const auto cell = [&](Row row) -> const CompactValue& {
+        const Record& record = *records[row - 1];
         return column <= record.column_count() ? record.stored_cell(column) : none;
     };
-    for (Row row = 2; row <= std::ssize(records); ++row) {
-        const Record& above = *records[row - 2];
-        const Record& here = *records[row - 1];
-        const auto changes = [&](const std::vector<int>& columns) {
-            return std::ranges::any_of(
-                columns, [&](int column) { return !cell(here, column).same_as(cell(above, column)); });
-        };
-        for (size_t level = 0; level < std::min(levels.size(), shallowest[row]); ++level) {
-            if (changes(levels[level])) {
-                shallowest[row] = level;
-                break;
-            }
-        }
-    }
+    for (Row row = 2; row <= std::ssize(records); ++row)
+        if (!cell(row).same_as(cell(row - 1)))
+            breaks[row] = true;
 }
 
 /// The view with the cells of some columns read out for a block of its rows; everything else it asks the
@@ -174,13 +161,11 @@ void Formulas::find_group_breaks() {
     group_starts_ = levels;
 
     const RowsView rows(core_);
-    // A row that begins a group begins one at every deeper level too.
-    std::vector<size_t> shallowest(rows.row_count() + 1, groups.size());
-    std::vector<std::vector<int>> columns(groups.size());
+    std::vector<bool> breaks(rows.row_count() + 1);
     for (size_t level = 0; level < groups.size(); ++level) {
         for (const QString& by : groups[level].by) {
             if (const auto column = slot(by.trimmed().toLower()); column && is_column_slot(column->id)) {
-                columns[level].push_back(column->id);
+                mark_column_breaks(core_.rows().primary(), column->id, breaks);
                 continue;
             }
             const Expression key = remembered(by);
@@ -188,15 +173,14 @@ void Formulas::find_group_breaks() {
             for (Row row = 2; row <= rows.row_count(); ++row) {
                 Value here = key.evaluate(rows, row);
                 if (here != above)
-                    shallowest[row] = std::min(shallowest[row], level);
+                    breaks[row] = true;
                 above = std::move(here);
             }
         }
+        for (Row row = 2; row <= rows.row_count(); ++row)
+            if (breaks[row])
+                levels[level].push_back(row);
     }
-    mark_column_breaks(core_.rows().primary(), columns, shallowest);
-    for (Row row = 2; row <= rows.row_count(); ++row)
-        for (size_t level = shallowest[row]; level < groups.size(); ++level)
-            levels[level].push_back(row);
     group_starts_ = std::move(levels);
 }
 

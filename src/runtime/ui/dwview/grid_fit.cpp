@@ -22,14 +22,9 @@ public:
         return found->second;
     }
 
-    /// The rows of a text column that shows what it holds whose text is ASCII, with its length: found for all
-    /// such columns at once, in one pass over the rows.
-    const std::vector<AsciiCell>& within_ascii(int column, RowRange rows);
-
 private:
     const DataStore& store_;
     std::map<std::tuple<int, Row, Row>, std::vector<Row>> known_;
-    std::map<std::pair<Row, Row>, std::map<int, std::vector<AsciiCell>>> ascii_;
 };
 
 namespace {
@@ -188,12 +183,11 @@ bool shown_as_held(const DataStore& store, const dw::Object& object) {
 /// The longest figure of a text column that shows what it holds. A figure is all ASCII, so a text beyond
 /// it, such as a name, is passed over as it is stored; and once a figure is found, the stored length alone
 /// rules most rows out. Only the rows left are read.
-QString longest_held_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows,
-                            GridFit::Firsts& firsts) {
+QString longest_held_figure(const BandGeometry& geometry, const dw::Object& object, RowRange rows) {
     const DataStore& store = geometry.store();
     QString longest;
-    for (const auto& [row, size] : firsts.within_ascii(object.column, rows)) {
-        if (!longest.isEmpty() && size <= longest.size())
+    for (const Row row : store.rows_within_ascii(object.column, rows)) {
+        if (!longest.isEmpty() && store.text_size(row, object.column) <= longest.size())
             continue;
         const Value held = store.GetItem(row, object.column);
         const QString* text = held.get_if<QString>();
@@ -212,7 +206,7 @@ QString longest_figure(const BandGeometry& geometry, const dw::Object& object, R
         return {};
     const DataStore& store = geometry.store();
     if (shown_as_held(store, object))
-        return longest_held_figure(geometry, object, rows, firsts);
+        return longest_held_figure(geometry, object, rows);
     QString longest;
     const auto consider = [&](const QString& text) {
         if (text.size() > longest.size())
@@ -296,28 +290,6 @@ int widest_label(const BandGeometry& geometry, const dw::Object& object) {
 }
 
 } // namespace
-
-const std::vector<AsciiCell>& GridFit::Firsts::within_ascii(int column, RowRange rows) {
-    auto [found, added] = ascii_.try_emplace({rows.first, rows.last});
-    if (added) {
-        std::vector<int> columns;
-        const auto add = [&](int held) {
-            if (std::ranges::find(columns, held) == columns.end())
-                columns.push_back(held);
-        };
-        for (const dw::Object& object : store_.definition().objects)
-            if (object.visible && shown_as_held(store_, object))
-                add(object.column);
-        add(column);
-        std::vector<std::vector<AsciiCell>> cells = store_.cells_within_ascii(columns, rows);
-        for (size_t index = 0; index < columns.size(); ++index)
-            found->second[columns[index]] = std::move(cells[index]);
-    }
-    auto [cells, first_asked] = found->second.try_emplace(column);
-    if (first_asked)
-        cells->second = std::move(store_.cells_within_ascii(std::array{column}, rows).front());
-    return cells->second;
-}
 
 std::vector<Scale::Stretch> GridFit::for_all_rows(const BandGeometry& geometry, int widest_cell) {
     GridFit fit;
