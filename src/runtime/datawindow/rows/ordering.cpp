@@ -247,6 +247,28 @@ std::vector<Value> worked_out(const std::vector<SortKey>& keys, const Records& r
     return values;
 }
 
+/// Compares two records, by their indexes, under one key: by the cells copied out where the key has them,
+/// else as the records keep the column, else by the values worked out.
+struct KeyOrder {
+    const std::vector<SortKey>& keys;
+    const KeyCells& cells;
+    const Records& records;
+    const std::vector<Value>& values;
+
+    std::weak_ordering operator()(size_t left, size_t right, size_t key) const {
+        if (const std::vector<CompactValue>& kept = cells.of_key[key]; !kept.empty())
+            return kept[left].sort_order(kept[right]);
+        const int column = keys[key].column;
+        if (is_kept(keys[key], *records[left]) && is_kept(keys[key], *records[right]))
+            return records[left]->stored_cell(column).sort_order(records[right]->stored_cell(column));
+        const auto value = [&](size_t index) {
+            return is_kept(keys[key], *records[index]) ? records[index]->cell(column)
+                                                       : values[index * keys.size() + key];
+        };
+        return sort_order(value(left), value(right));
+    }
+};
+
 /// Whether no record comes after one that the keys put behind it; `compare(left, right, key)` compares two
 /// records, by their indexes, under one key.
 template <class Compare>
@@ -367,18 +389,7 @@ bool sort_rows(StoreCore& core) {
     const RowsView rows(*reader, records);
     const KeyCells cells = key_cells(keys, records);
     const std::vector<Value> values = worked_out(keys, records, rows, cells.held_by_all);
-    const auto compare = [&](size_t left, size_t right, size_t key) -> std::weak_ordering {
-        if (const std::vector<CompactValue>& kept = cells.of_key[key]; !kept.empty())
-            return kept[left].sort_order(kept[right]);
-        const int column = keys[key].column;
-        if (is_kept(keys[key], *records[left]) && is_kept(keys[key], *records[right]))
-            return records[left]->stored_cell(column).sort_order(records[right]->stored_cell(column));
-        const auto value = [&](size_t index) {
-            return is_kept(keys[key], *records[index]) ? records[index]->cell(column)
-                                                       : values[index * keys.size() + key];
-        };
-        return sort_order(value(left), value(right));
-    };
+    const KeyOrder compare{keys, cells, records, values};
 
     // Rows that already stand in order, as a copy of sorted rows or rows read in that order do, keep their
     // places: one look at each neighbour tells, where ranking them would read every key of every row.
