@@ -45,13 +45,17 @@ TEST(FirstOfEach, KeepsTheFirstRowOfEachValueInOrder) {
             EXPECT_GE(kept, test.rows.first) << test.what;
             return value(kept) == value(row);
         };
-        std::vector<std::uint32_t> group_of;
-        EXPECT_EQ(dw::first_of_each(test.rows, hash, same, &group_of), test.firsts) << test.what;
-        // Each row's group is the first row of its value.
-        ASSERT_EQ(std::ssize(group_of), std::max(0, test.rows.last - test.rows.first + 1)) << test.what;
-        for (Row row = test.rows.first; row <= test.rows.last; ++row)
-            EXPECT_EQ(value(test.firsts.at(group_of[size_t(row - test.rows.first)])), value(row))
-                << test.what << " row " << row;
+        // A table sized ahead, for too few groups or for many more, finds the same.
+        for (const std::size_t expected : {std::size_t{0}, std::size_t{2}, std::size_t{5000}}) {
+            std::vector<std::uint32_t> group_of;
+            EXPECT_EQ(dw::first_of_each(test.rows, hash, same, &group_of, expected), test.firsts)
+                << test.what << " expecting " << expected;
+            // Each row's group is the first row of its value.
+            ASSERT_EQ(std::ssize(group_of), std::max(0, test.rows.last - test.rows.first + 1)) << test.what;
+            for (Row row = test.rows.first; row <= test.rows.last; ++row)
+                EXPECT_EQ(value(test.firsts.at(group_of[size_t(row - test.rows.first)])), value(row))
+                    << test.what << " row " << row;
+        }
     }
 }
 

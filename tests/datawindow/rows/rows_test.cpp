@@ -454,6 +454,39 @@ TEST_F(Rows, KeysThatDifferOnlyFarIntoTheirValuesSortLikeAPlainComparison) {
     }
 }
 
+/// Rows that already stand in the order of the keys, ties and all, under either direction: they keep that
+/// order, ties as they stood. Rows shown in order with a hidden one out of it are still put in order, and the
+/// hidden row comes back in its place.
+TEST_F(Rows, RowsAlreadyInOrderKeepItAndAHiddenRowOutOfOrderStillFindsItsPlace) {
+    for (const QString keys : {"name A, pay D", "name D, pay A"}) {
+        SCOPED_TRACE(keys.toStdString());
+        const bool descending = keys.startsWith("name D");
+        staff.Reset();
+        for (int index = 0; index < 300; ++index) {
+            const Row row = staff.InsertRow(0);
+            const int name = descending ? 99 - index / 3 : index / 3;
+            staff.SetItem(row, "name", QString("n%1").arg(name, 2, 10, QChar('0')));
+            staff.SetItem(row, "pay", (index % 3 < 2) == !descending ? 5 : 0);
+            staff.SetItem(row, "code", QString::number(index));
+        }
+        const QString before = texts(staff, "code");
+        sort_as_plainly_compared(keys);
+        EXPECT_EQ(texts(staff, "code"), before);
+    }
+
+    staff.Reset();
+    for (const auto& [code, name, pay] : {std::tuple("x", "b", 1), {"y", "a", 0}, {"z", "c", 1}}) {
+        const Row row = staff.InsertRow(0);
+        staff.SetItem(row, "code", code);
+        staff.SetItem(row, "name", name);
+        staff.SetItem(row, "pay", pay);
+    }
+    filter("pay > 0");
+    sort("name A");
+    filter("");
+    EXPECT_EQ(texts(staff, "code"), "y x z");
+}
+
 TEST_F(Rows, FindSearchesBothWaysAndEndsAfterTheLastRow) {
     EXPECT_EQ(staff.Find("unit = 'U1'", 2, 99), 3);
     EXPECT_EQ(staff.Find("unit = 'U1'", 4, 1), 3);
@@ -492,6 +525,37 @@ TEST_F(Rows, TheKeyedLookupFindsTheFirstRowOfEachKeyAmongThousands) {
         ASSERT_EQ(staff.find_row("unit", key(number)), 5 + number) << number;
     EXPECT_EQ(staff.find_row("unit", "U1"), 1);
     EXPECT_EQ(staff.find_row("unit", "K700"), 0);
+}
+
+/// Three levels, by a column, by a formula and by two columns: a group begins where a key of its own level or
+/// of a shallower one changes, and nowhere else.
+TEST_F(Rows, AGroupBeginsWhereItsOwnOrAShallowerKeyChanges) {
+    staff.modify([](Definition& definition) {
+        definition.groups = {{.by = {"unit"}}, {.by = {"pay > 500"}}, {.by = {"name", "code"}}};
+    });
+    staff.Reset();
+    const struct {
+        const char* unit;
+        int pay;
+        const char* name;
+        const char* code;
+    } lines[] = {{"U1", 900, "a", "1"}, {"U1", 900, "a", "1"}, {"U1", 900, "a", "2"}, {"U1", 100, "a", "2"},
+                 {"U2", 100, "a", "2"}, {"U2", 100, "b", "2"}, {"U2", 700, "b", "2"}, {"U2", 800, "b", "2"}};
+    for (const auto& [unit, pay, name, code] : lines) {
+        const Row row = staff.InsertRow(0);
+        staff.SetItem(row, "unit", unit);
+        staff.SetItem(row, "pay", pay);
+        staff.SetItem(row, "name", name);
+        staff.SetItem(row, "code", code);
+    }
+    const QString starts[] = {"1 5", "1 4 5 7", "1 3 4 5 6 7"};
+    for (int level = 1; level <= 3; ++level) {
+        QStringList found;
+        for (Row row = 1; row <= staff.RowCount(); ++row)
+            if (staff.group_rows(level, row).first == row)
+                found.push_back(QString::number(row));
+        EXPECT_EQ(found.join(' '), starts[level - 1]) << level;
+    }
 }
 
 TEST_F(Rows, TotalsAndGroupsFollowEveryChange) {

@@ -12,10 +12,12 @@ namespace riri::dw {
 /// Of the rows in `rows`, which are numbered from 1, the first of each group that `same` holds equal, in
 /// their order. `hash(row)` is asked once for each row and must agree for any two that are the same;
 /// `same(kept, row)` compares a row with an earlier one that was kept. Given `group_of`, this also tells
-/// for each row from `rows.first` on the index among the firsts of its group's first.
+/// for each row from `rows.first` on the index among the firsts of its group's first. Where nearly every
+/// row is expected to stand alone, `expected_groups` sizes the table once for them.
 template <class Hash, class Same>
 std::vector<Row> first_of_each(RowRange rows, const Hash& hash, const Same& same,
-                               std::vector<std::uint32_t>* group_of = nullptr) {
+                               std::vector<std::uint32_t>* group_of = nullptr,
+                               std::size_t expected_groups = 0) {
     std::vector<Row> firsts;
     if (group_of)
         group_of->clear();
@@ -31,7 +33,7 @@ std::vector<Row> first_of_each(RowRange rows, const Hash& hash, const Same& same
         /// 0 for a free slot, else 1 more than the index of its row among the firsts.
         std::uint32_t group = 0;
     };
-    std::vector<Slot> slots(16);
+    std::vector<Slot> slots(std::bit_ceil(std::max<std::size_t>(16, 2 * expected_groups + 1)));
     const auto free_slot_for = [&](std::uint32_t part) {
         std::size_t slot = part & (slots.size() - 1);
         while (slots[slot].group != 0)

@@ -132,20 +132,20 @@ void sort_by_words(std::vector<Item>& items, const Words& words_of) {
     }
 }
 
-/// When the column's values are all of one form that has order words, such as ids, codes, numbers and
-/// moments, the rank of each record's value: the words are sorted once, so that the values need not be
-/// compared again. Empty for a column of any other values.
-std::vector<std::uint32_t> ranks_by_words(const Records& records, int column) {
+/// When the cells are all of one form that has order words, such as ids, codes, numbers and moments, the
+/// rank of each cell: the words are sorted once, so that the values need not be compared again. Empty for
+/// cells of any other values.
+std::vector<std::uint32_t> ranks_by_words(std::span<const CompactValue> cells) {
     struct Entry {
         std::uint64_t high;
         std::uint64_t low;
         std::uint32_t index;
     };
     std::vector<Entry> entries;
-    entries.reserve(records.size());
+    entries.reserve(cells.size());
     unsigned char form = 0;
-    for (const RecordPtr& record : records) {
-        const auto words = record->stored_cell(column).order_words();
+    for (const CompactValue& cell : cells) {
+        const auto words = cell.order_words();
         if (!words || (!entries.empty() && words->form != form))
             return {};
         form = words->form;
@@ -153,7 +153,7 @@ std::vector<std::uint32_t> ranks_by_words(const Records& records, int column) {
     }
     const auto words_of = [](const Entry& entry) { return std::array{entry.high, entry.low}; };
     sort_by_words(entries, words_of);
-    std::vector<std::uint32_t> ranks(records.size());
+    std::vector<std::uint32_t> ranks(cells.size());
     std::uint32_t rank = 0;
     for (size_t place = 0; place < entries.size(); ++place) {
         rank += place > 0 && words_of(entries[place - 1]) != words_of(entries[place]) ? 1 : 0;
@@ -162,21 +162,21 @@ std::vector<std::uint32_t> ranks_by_words(const Records& records, int column) {
     return ranks;
 }
 
-/// With at most half as many values in the column as records, the rank of each record's value: the values
-/// are put in order once. Empty for a column whose first eighth of the records nearly all differ, or whose
-/// records mostly differ, which are not worth ordering this way.
-std::vector<std::uint32_t> ranks_by_groups(const Records& records, int column) {
-    const auto cell = [&](Row row) -> const CompactValue& { return records[row - 1]->stored_cell(column); };
+/// With at most half as many values as cells, the rank of each cell: the values are put in order once. Empty
+/// for cells whose first eighth nearly all differ, or which mostly differ, which are not worth ordering this
+/// way.
+std::vector<std::uint32_t> ranks_by_groups(std::span<const CompactValue> cells) {
+    const auto cell = [&](Row row) -> const CompactValue& { return cells[row - 1]; };
     const auto hash = [&](Row row) { return cell(row).hash(); };
     const auto same = [&](Row kept, Row row) { return cell(kept).is_same(cell(row)); };
-    const auto count = static_cast<Row>(records.size());
+    const auto count = static_cast<Row>(cells.size());
     if (const Row sample = std::max<Row>(64, count / 8); sample < count) {
         if (first_of_each({1, sample}, hash, same).size() * 8 > static_cast<size_t>(sample) * 7)
             return {};
     }
     std::vector<std::uint32_t> group_of;
     const std::vector<Row> firsts = first_of_each({1, count}, hash, same, &group_of);
-    if (firsts.size() * 2 > records.size())
+    if (firsts.size() * 2 > cells.size())
         return {};
 
     std::vector<std::uint32_t> groups(firsts.size());
@@ -195,32 +195,94 @@ std::vector<std::uint32_t> ranks_by_groups(const Records& records, int column) {
     return group_of;
 }
 
-/// For a key that is a column which every record holds, the rank of each record's value among them, so that
-/// the records compare ranks instead of comparing values afresh; equal values share a rank. A column of few
-/// values is ranked by its groups; one of many, such as ids or moments, by order words where its values have
-/// them. Empty for any other key.
-std::vector<std::uint32_t> ranks_of(const Records& records, const SortKey& key) {
-    if (key.column == 0 ||
-        !std::ranges::all_of(records, [&](const RecordPtr& record) { return is_kept(key, *record); }))
+/// For the cells of a key that is a column which every record holds, the rank of each record's value among
+/// them, so that the records compare ranks instead of comparing values afresh; equal values share a rank. A
+/// column of few values is ranked by its groups; one of many, such as ids or moments, by order words where
+/// its values have them. Empty for any other key.
+std::vector<std::uint32_t> ranks_of(std::span<const CompactValue> cells) {
+    if (cells.empty())
         return {};
-    std::vector<std::uint32_t> ranks = ranks_by_groups(records, key.column);
-    return ranks.empty() ? ranks_by_words(records, key.column) : ranks;
+    std::vector<std::uint32_t> ranks = ranks_by_groups(cells);
+    return ranks.empty() ? ranks_by_words(cells) : ranks;
+}
+
+/// The cells of the keys, copied out of the records in one pass, each key's in a row of their own: a large
+/// store's records lie apart in memory, and ranking and comparing then read the cells in order instead of
+/// visiting every record again for each key. A key that is not a column which every record holds has none.
+struct KeyCells {
+    std::vector<std::vector<CompactValue>> of_key;
+    /// The columns that every record holds.
+    int held_by_all = std::numeric_limits<int>::max();
+};
+
+KeyCells key_cells(const std::vector<SortKey>& keys, const Records& records) {
+    KeyCells cells;
+    cells.of_key.resize(keys.size());
+    for (size_t key = 0; key < keys.size(); ++key)
+        if (keys[key].column > 0)
+            cells.of_key[key].reserve(records.size());
+    for (const RecordPtr& record : records) {
+        cells.held_by_all = std::min(cells.held_by_all, record->column_count());
+        for (size_t key = 0; key < keys.size(); ++key)
+            if (is_kept(keys[key], *record))
+                cells.of_key[key].push_back(record->stored_cell(keys[key].column));
+    }
+    for (size_t key = 0; key < keys.size(); ++key)
+        if (keys[key].column == 0 || keys[key].column > cells.held_by_all)
+            cells.of_key[key] = {};
+    return cells;
 }
 
 /// Each record's values of the keys that it does not keep, key by key; none when every record keeps them all.
-std::vector<Value> worked_out(const std::vector<SortKey>& keys, const Records& records,
-                              const RowsView& rows) {
+std::vector<Value> worked_out(const std::vector<SortKey>& keys, const Records& records, const RowsView& rows,
+                              int held_by_all) {
     std::vector<Value> values;
-    if (std::ranges::all_of(keys, [&](const SortKey& key) {
-            return std::ranges::all_of(records,
-                                       [&](const RecordPtr& record) { return is_kept(key, *record); });
-        }))
+    if (std::ranges::all_of(keys,
+                            [&](const SortKey& key) { return key.column > 0 && key.column <= held_by_all; }))
         return values;
     values.reserve(records.size() * keys.size());
     for (Row row = 1; row <= rows.row_count(); ++row)
         for (const SortKey& key : keys)
             values.push_back(is_kept(key, *records[row - 1]) ? Value() : key.expression.evaluate(rows, row));
     return values;
+}
+
+/// Compares two records, by their indexes, under one key: by the cells copied out where the key has them,
+/// else as the records keep the column, else by the values worked out.
+struct KeyOrder {
+    const std::vector<SortKey>& keys;
+    const KeyCells& cells;
+    const Records& records;
+    const std::vector<Value>& values;
+
+    std::weak_ordering operator()(size_t left, size_t right, size_t key) const {
+        if (const std::vector<CompactValue>& kept = cells.of_key[key]; !kept.empty())
+            return kept[left].sort_order(kept[right]);
+        const int column = keys[key].column;
+        if (is_kept(keys[key], *records[left]) && is_kept(keys[key], *records[right]))
+            return records[left]->stored_cell(column).sort_order(records[right]->stored_cell(column));
+        const auto value = [&](size_t index) {
+            return is_kept(keys[key], *records[index]) ? records[index]->cell(column)
+                                                       : values[index * keys.size() + key];
+        };
+        return sort_order(value(left), value(right));
+    }
+};
+
+/// Whether no record comes after one that the keys put behind it; `compare(left, right, key)` compares two
+/// records, by their indexes, under one key.
+template <class Compare>
+bool stand_in_order(const std::vector<SortKey>& keys, size_t count, const Compare& compare) {
+    for (size_t index = 1; index < count; ++index) {
+        for (size_t key = 0; key < keys.size(); ++key) {
+            if (const std::weak_ordering order = compare(index - 1, index, key); order != 0) {
+                if (keys[key].descending ? order < 0 : order > 0)
+                    return false;
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 /// A record's place in the sort: the ranks of the leading keys that have them, as one number, and where the
@@ -325,27 +387,27 @@ bool sort_rows(StoreCore& core) {
     // column alone is compared as it is kept; only the others are worked out first.
     Records records = core.rows().all();
     const RowsView rows(*reader, records);
-    const std::vector<Value> values = worked_out(keys, records, rows);
+    const KeyCells cells = key_cells(keys, records);
+    const std::vector<Value> values = worked_out(keys, records, rows, cells.held_by_all);
+    const KeyOrder compare{keys, cells, records, values};
+
+    // Rows that already stand in order, as a copy of sorted rows or rows read in that order do, keep their
+    // places: one look at each neighbour tells, where ranking them would read every key of every row.
+    if (stand_in_order(keys, records.size(), compare)) {
+        core.rows().mark_sorted(columns);
+        return true;
+    }
 
     std::vector<std::vector<std::uint32_t>> ranks;
-    for (const SortKey& key : keys)
-        ranks.push_back(ranks_of(records, key));
+    for (const std::vector<CompactValue>& kept : cells.of_key)
+        ranks.push_back(ranks_of(kept));
     std::vector<Placing> placings(records.size());
     for (size_t index = 0; index < records.size(); ++index)
         placings[index].index = static_cast<std::uint32_t>(index);
     const size_t folded = fold_leading_ranks(keys, ranks, placings);
 
     const auto order_of = [&](size_t left, size_t right, size_t key) -> std::weak_ordering {
-        if (!ranks[key].empty())
-            return ranks[key][left] <=> ranks[key][right];
-        const int column = keys[key].column;
-        if (is_kept(keys[key], *records[left]) && is_kept(keys[key], *records[right]))
-            return records[left]->stored_cell(column).sort_order(records[right]->stored_cell(column));
-        const auto value = [&](size_t index) {
-            return is_kept(keys[key], *records[index]) ? records[index]->cell(column)
-                                                       : values[index * keys.size() + key];
-        };
-        return sort_order(value(left), value(right));
+        return ranks[key].empty() ? compare(left, right, key) : ranks[key][left] <=> ranks[key][right];
     };
     put_in_order(placings, keys, folded, order_of);
 

@@ -18,22 +18,29 @@ Value as_argument(dw::ColumnType type, Value value) {
     return dw::converted(type, std::move(value));
 }
 
-/// Of rows equal in every column, the first.
-void drop_repeats(std::vector<dw::RecordPtr>& records) {
+/// What `drop_repeats` tells rows apart by: the same for rows equal in every column.
+std::size_t hash_of_cells(std::span<const CompactValue> cells) {
+    std::size_t hash = 0;
+    for (const CompactValue& cell : cells)
+        hash = hash * 31 + cell.hash();
+    return hash;
+}
+
+/// Of rows equal in every column, the first. `hashes` holds each row's `hash_of_cells`, worked out as it was
+/// read, while its cells were at hand: a large result's records lie apart in memory, and only rows of one
+/// hash are read again here.
+void drop_repeats(std::vector<dw::RecordPtr>& records, const std::vector<std::size_t>& hashes) {
     const auto record = [&](Row row) -> const dw::Record& { return *records[row - 1]; };
-    const auto hash_of = [&](Row row) {
-        size_t hash = 0;
-        for (int column = 1; column <= record(row).column_count(); ++column)
-            hash = hash * 31 + record(row).stored_cell(column).hash();
-        return hash;
-    };
     const auto equal = [&](Row kept, Row row) {
         for (int column = 1; column <= record(row).column_count(); ++column)
             if (!record(kept).stored_cell(column).same_as(record(row).stored_cell(column)))
                 return false;
         return true;
     };
-    const std::vector<Row> firsts = dw::first_of_each({1, static_cast<Row>(records.size())}, hash_of, equal);
+    // Repeats are the exception, so the table is made large enough for every row at once.
+    const std::vector<Row> firsts = dw::first_of_each(
+        {1, static_cast<Row>(records.size())}, [&](Row row) { return hashes[row - 1]; }, equal, nullptr,
+        records.size());
     if (firsts.size() == records.size())
         return;
     std::vector<dw::RecordPtr> distinct;
@@ -80,12 +87,16 @@ Row StoreCore::retrieve(std::vector<Value> new_arguments) {
                 fetched.push_back(dw::Record::make(row, ItemStatus::NotModified));
             definition_changed(true);
         } else {
-            error = fetch<CompactRow>(
-                [&](CompactRow& row) { fetched.push_back(dw::Record::make(row, ItemStatus::NotModified)); });
+            std::vector<std::size_t> hashes;
+            error = fetch<CompactRow>([&](CompactRow& row) {
+                if (definition.distinct)
+                    hashes.push_back(hash_of_cells(row));
+                fetched.push_back(dw::Record::make(row, ItemStatus::NotModified));
+            });
             if (error)
                 fetched.clear();
-            if (definition.distinct)
-                drop_repeats(fetched);
+            if (definition.distinct && !error)
+                drop_repeats(fetched, hashes);
         }
         take_in(std::move(fetched));
     } else if (definition.style == dw::Style::Composite && rows().count() == 0) {
