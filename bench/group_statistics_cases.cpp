@@ -120,7 +120,7 @@ protected:
                     sheet.enter("em_start", "2025年01月").enter("em_end", "2025年12月").enter("em_1", "4");
                 },
             .check = [expected](const DataStore& report) { EXPECT_EQ(report.RowCount(), expected); },
-            .floor = movements_floor,
+            .floor = movement_list_floor,
             .floor_rows = expected};
     }
 
@@ -190,6 +190,11 @@ protected:
                                        "JOIN cd_emp_lov s ON s.row_id = emp_status_id WHERE s.lov_flg = 'B'";
     const std::string movements_floor = "SELECT * FROM hr_emp_swap WHERE swap_dt >= '2025-01-01' "
                                         "AND swap_dt < '2026-01-01'";
+    /// The list shows each mover's number, name and sex, which only the employee's record holds.
+    const std::string movement_list_floor =
+        "SELECT hr_emp_swap.*, hr_emp.emp_num, hr_emp.name, hr_emp.sex_flg FROM hr_emp_swap "
+        "JOIN hr_emp ON hr_emp.row_id = hr_emp_swap.emp_id "
+        "WHERE swap_dt >= '2025-01-01' AND swap_dt < '2026-01-01'";
 };
 
 TEST_F(GroupStatistics, statistics_20000) {
