@@ -5,6 +5,8 @@
 #include "runtime/datawindow/rows/store_core.h"
 #include "runtime/db/transaction.h"
 
+#include <span>
+
 namespace riri {
 
 namespace {
