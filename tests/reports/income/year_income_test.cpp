@@ -117,6 +117,17 @@ TEST_F(YearIncome, TheLedgerListsOneWithoutAUnitNowUnderTheUnitThatPaidHimLastSo
     EXPECT_EQ(ledger.value(), paid("works", 2011).amount);
 }
 
+TEST_F(YearIncome, JanuarysBonusShowsItsCentsAsEveryOtherMonthsDoes) {
+    db.execute("INSERT INTO hr_org_payroll (row_id, org_unit_id, type_cd, year, month, quarter, closed_flg) "
+               "VALUES ('b1', 'one', 'A2', 2011, 1, 1, 'Y')");
+    pay("b1", "e1", "prize", "1234.56");
+    Screen sheet = open_year("职工工资年汇总台帐", "总厂 > 一车间");
+    const DataStore& employees = *sheet.grid("dw_1").control().nested_report("dw_emp", 1);
+    ASSERT_EQ(employees.GetItem(1, "emp_num").text(), "001");
+    EXPECT_EQ(employees.display_text(1, "m1_a2"), "1234.56");
+    EXPECT_EQ(employees.display_text(1, "m2_a2"), "88.88");
+}
+
 /// The 24 months go on across a second sheet, which begins again with each employee's number and name.
 TEST_F(YearIncome, ThePrintedLedgerNamesTheEmployeesAgainOnEverySheetAcross) {
     Screen sheet = open_year("职工工资年汇总台帐", "总厂 > 一车间");
