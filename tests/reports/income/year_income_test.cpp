@@ -1,5 +1,6 @@
 #include "reports/income/income_firm.h"
 
+#include "base/payroll/payroll_figures.h"
 #include "driver/grid.h"
 #include "driver/printout.h"
 
@@ -15,6 +16,26 @@ protected:
         if (!unit.isEmpty())
             sheet.click_item("tv_1", unit);
         return sheet.select_page("tab_1", page).click("pb_1");
+    }
+
+    /// A line of the employee in a saved run, with one amount, and the sums kept anew.
+    void pay(const QString& run, const QString& emp_id, const QString& item, const QString& amount) {
+        const SqlArguments amount_of{
+            {"id", run + emp_id}, {"run", run}, {"emp", emp_id}, {"item", item}, {"amount", amount}};
+        db.execute("INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES (:id, :run, :emp)",
+                   amount_of);
+        db.execute(R"(
+            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
+            VALUES (:id, :run, :emp, :item, :amount))",
+                   amount_of);
+        ASSERT_TRUE(refresh_all_payroll_months(db.connection()));
+    }
+
+    static QStringList numbers(const DataStore& employees) {
+        QStringList texts;
+        for (Row row = 1; row <= employees.RowCount(); ++row)
+            texts << employees.GetItem(row, "emp_num").text();
+        return texts;
     }
 };
 
@@ -68,6 +89,43 @@ TEST_F(YearIncome, TheLedgerListsTheSubtreesEmployeesWithTheirWagesAndBonusOfEac
 
     sheet.click_item("tv_1", "组织机构").click("pb_1");
     EXPECT_EQ(report.row_count(), 0);
+}
+
+/// 赵四 has left 一车间, and 周六, whom 二车间 paid in February and 新车间 in March, waits for his
+/// receiving unit; 王三 went to 二车间 after 一车间 had paid him.
+TEST_F(YearIncome, TheLedgerListsOneWithoutAUnitNowUnderTheUnitThatPaidHimLastSoThatItSumsToTheUnitsPayroll) {
+    pay("f3", "e6", "wage", "500.00");
+    db.execute("UPDATE hr_emp SET org_unit_id = NULL WHERE row_id IN ('e4', 'e6')");
+    db.execute("UPDATE hr_emp SET org_unit_id = 'two' WHERE row_id = 'e3'");
+    Screen sheet = open_year("职工工资年汇总台帐", "");
+    const Grid report = sheet.grid("dw_1");
+    for (const auto& [unit, listed] : std::vector<std::pair<QString, QStringList>>{
+             {"总厂 > 一车间", {"001", "002", "004"}},
+             {"总厂 > 二车间", {"003"}},
+             {"总厂 > 新车间", {"006", "007", "008"}},
+             {"总厂", {"001", "002", "003", "004", "006", "007", "008"}}}) {
+        sheet.click_item("tv_1", unit).click("pb_1");
+        EXPECT_EQ(numbers(*report.control().nested_report("dw_emp", 1)), listed) << unit.toStdString();
+    }
+
+    const DataStore& employees = *report.control().nested_report("dw_emp", 1);
+    Decimal::Result ledger = 0;
+    for (Row row = 1; row <= employees.RowCount(); ++row)
+        ledger = ledger + employees.GetItem(row, "sum_value").decimal();
+    sheet.select_page("tab_1", "部门工资收入汇总表").click("pb_1");
+    EXPECT_EQ(ledger.value(), sheet.grid("dw_2").control().GetItem(1, "payroll").decimal());
+    EXPECT_EQ(ledger.value(), paid("works", 2011).amount);
+}
+
+TEST_F(YearIncome, JanuarysBonusShowsItsCentsAsEveryOtherMonthsDoes) {
+    db.execute("INSERT INTO hr_org_payroll (row_id, org_unit_id, type_cd, year, month, quarter, closed_flg) "
+               "VALUES ('b1', 'one', 'A2', 2011, 1, 1, 'Y')");
+    pay("b1", "e1", "prize", "1234.56");
+    Screen sheet = open_year("职工工资年汇总台帐", "总厂 > 一车间");
+    const DataStore& employees = *sheet.grid("dw_1").control().nested_report("dw_emp", 1);
+    ASSERT_EQ(employees.GetItem(1, "emp_num").text(), "001");
+    EXPECT_EQ(employees.display_text(1, "m1_a2"), "1234.56");
+    EXPECT_EQ(employees.display_text(1, "m2_a2"), "88.88");
 }
 
 /// The 24 months go on across a second sheet, which begins again with each employee's number and name.
