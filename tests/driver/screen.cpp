@@ -32,6 +32,32 @@ QWidget& outer_widget(const Window& window) {
     return *widget;
 }
 
+/// Where the style draws that part of a sheet's title bar, in the sub-window.
+QRect title_bar_part(const QMdiSubWindow& sub_window, QStyle::SubControl part) {
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&sub_window);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = sub_window.windowFlags();
+    bar.titleBarState = sub_window.windowState();
+    const QStyle& style = *sub_window.style();
+    // The sub-window paints its bar within a border of 4 pixels unless the style asks for none.
+    const int border = style.styleHint(QStyle::SH_TitleBar_NoBorder, &bar, &sub_window) ? 0 : 4;
+    bar.rect =
+        QRect(border, border, sub_window.width() - 2 * border, sub_window.contentsMargins().top() - border);
+    return style.subControlRect(QStyle::CC_TitleBar, &bar, part, &sub_window);
+}
+
+/// Moves the pointer onto that part of the title bar in one step, as from a toolbar or menu, and clicks it
+/// there. Gives up if something else lies over it.
+void click_title_bar(QMdiSubWindow& sub_window, QStyle::SubControl part, const QString& name) {
+    const QPoint point = title_bar_part(sub_window, part).center();
+    QWidget& frame = *sub_window.window();
+    if (frame.childAt(sub_window.mapTo(&frame, point)) != &sub_window)
+        give_up(name + "'s title bar is covered");
+    hands::move_mouse(sub_window, point);
+    hands::click(sub_window, point);
+}
+
 } // namespace
 
 void give_up(const QString& reason) {
@@ -79,7 +105,24 @@ Screen& Screen::type_keys(const QString& text) {
 
 Screen& Screen::close() {
     hands::reach(window());
-    hands::perform([outer = &outer_widget(window())] { outer->close(); });
+    QWidget& outer = outer_widget(window());
+    auto* sub_window = qobject_cast<QMdiSubWindow*>(&outer);
+    // A maximised sheet has lent its boxes to the menu bar, and any other window's are the system's.
+    if (sub_window && !sub_window->isMaximized() && !sub_window->isMinimized() &&
+        sub_window->windowFlags().testFlag(Qt::WindowCloseButtonHint)) {
+        click_title_bar(*sub_window, QStyle::SC_TitleBarCloseButton, name_);
+        return *this;
+    }
+    hands::perform([outer = &outer] { outer->close(); });
+    return *this;
+}
+
+Screen& Screen::click_title() {
+    hands::reach(window());
+    auto* sub_window = qobject_cast<QMdiSubWindow*>(&outer_widget(window()));
+    if (!sub_window || sub_window->isMaximized() || sub_window->isMinimized())
+        give_up(name_ + " shows no title bar of its own in the frame");
+    click_title_bar(*sub_window, QStyle::SC_TitleBarLabel, name_);
     return *this;
 }
 
@@ -102,20 +145,7 @@ Screen& Screen::open_control_menu() {
         hands::click(*icon, icon->rect().center());
         return *this;
     }
-    QStyleOptionTitleBar bar;
-    bar.initFrom(sub_window);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = sub_window->windowFlags();
-    bar.titleBarState = sub_window->windowState();
-    const int height = sub_window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub_window);
-    bar.rect = QRect(0, 0, sub_window->width(), height);
-    const QPoint icon =
-        sub_window->style()
-            ->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarSysMenu, sub_window)
-            .center();
-    // Qt finds the part of the title bar under the pointer as it moves.
-    hands::move_mouse(*sub_window, icon);
-    hands::click(*sub_window, icon);
+    click_title_bar(*sub_window, QStyle::SC_TitleBarSysMenu, name_);
     return *this;
 }
 

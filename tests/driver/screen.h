@@ -28,8 +28,10 @@ public:
     Screen& press(Key key, KeyFlags flags = {});
     /// Types there, adding to what it holds.
     Screen& type_keys(const QString& text);
-    /// Uses the close box of the title bar.
+    /// Uses the close box of the title bar: a sheet's with a click, the pointer coming from elsewhere.
     Screen& close();
+    /// Clicks the text of a sheet's title bar, as a clerk does to bring it forward.
+    Screen& click_title();
     /// Uses the minimise box of the title bar; gives up if there is none.
     Screen& minimize();
     /// Clicks the icon of a sheet's title bar, or of the menu bar while the sheet is maximised, which opens

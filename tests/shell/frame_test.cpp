@@ -6,6 +6,8 @@
 #include "menu/module_menu.h"
 
 #include <QFile>
+#include <QImage>
+#include <QWidget>
 
 namespace riri {
 namespace {
@@ -222,16 +224,16 @@ TEST_F(MainFrame, TheStatusBarStandsInSunkenPanelsAndShowsNothingOfWhatLiesBelow
     // Places of texts are x, y, width and height; of lines x1, y1, x2, y2 and the colour.
     const std::pair<QString, QString> places[] = {
         {"st_unitname", "96 12 631 48"},
-        {"user", "837 12 430 48"},
-        {"day", "1298 12 408 48"},
-        {"weekname", "1706 12 164 48"},
+        {"user", "837 12 416 48"},
+        {"day", "1285 12 412 48"},
+        {"weekname", "1697 12 172 48"},
         {"st_process", "1897 12 329 48"},
         {"st_mess", QString("2359 12 %1 48").arg(width - 2513)},
-        {"l_6", "9 0 937 0 " + gray},
-        {"l_3", "1504 0 2085 0 " + gray},
+        {"l_6", "9 0 960 0 " + gray},
+        {"l_3", "1504 0 2098 0 " + gray},
         {"line_1", QString("2469 0 %1 0 ").arg(width) + gray},
         {"l_1", "9 0 9 68 " + gray},
-        {"l_13", "1289 0 1289 72 " + gray},
+        {"l_13", "1266 0 1266 72 " + gray},
         {"l_17", "2254 0 2254 68 " + gray},
         {"l_5", "14 68 942 68 " + white},
         {"l_11", "613 68 1134 68 " + white},
@@ -266,6 +268,87 @@ TEST_F(MainFrame, TheStatusBarStandsInSunkenPanelsAndShowsNothingOfWhatLiesBelow
 
     clerk.run([&] { control.stretch_to(10); });
     EXPECT_EQ(control.Describe("line_1.x2"), QString::number(width));
+}
+
+/// The columns of a picture's row that have that colour, from left to right.
+QList<int> columns_of(const QImage& picture, int row, QRgb colour) {
+    QList<int> columns;
+    for (int x = 0; x < picture.width(); ++x)
+        if (picture.pixel(x, row) == colour)
+            columns << x;
+    return columns;
+}
+
+/// The columns of a row that break the line of that colour between its first and its last pixel.
+QList<int> breaks_in(const QImage& picture, int row, QRgb colour) {
+    const QList<int> line = columns_of(picture, row, colour);
+    QList<int> breaks;
+    for (int x = line.isEmpty() ? 0 : line.front(); !line.isEmpty() && x < line.back(); ++x)
+        if (picture.pixel(x, row) != colour)
+            breaks << x;
+    return breaks;
+}
+
+/// How many pixels of the panel's own ground lie between its rules and what is drawn in it.
+struct Margins {
+    int left = -1;
+    int right = -1;
+};
+
+Margins margins_in(const QImage& picture, int left_rule, int right_rule, int top, int bottom) {
+    const QRgb ground = picture.pixel(left_rule + 1, (top + bottom) / 2);
+    std::optional<int> first, last;
+    for (int x = left_rule + 1; x < right_rule; ++x)
+        for (int y = top + 1; y < bottom; ++y)
+            if (picture.pixel(x, y) != ground) {
+                first = first.value_or(x);
+                last = x;
+                break;
+            }
+    return first ? Margins{*first - left_rule - 1, right_rule - *last - 1} : Margins{};
+}
+
+// The panels' grey rule along the top and their white one along the bottom run whole, and the date stands as
+// far off its panel's rules as the pictures of the first two panels stand off theirs.
+TEST_F(MainFrame, TheStatusBarsRulesRunWholeAndTheDateStandsOffItsRulesAsThePicturesDo) {
+    const auto bar = clerk.frame().form("dw_frame_status_bar");
+    auto& control = dynamic_cast<StatusBar&>(bar.control());
+    clerk.run([&] {
+        control.show_user({.is_user_id = "admin", .is_user_name = "管理员", .is_unit_name = "青禾集团"},
+                          QDate(2026, 12, 31));
+    });
+    const QImage picture = control.widget()->grab().toImage();
+    const int middle = picture.height() / 2;
+    const QRgb ground = picture.pixel(0, middle);
+    const QRgb white = qRgb(255, 255, 255);
+    int first_rule = 0;
+    while (picture.pixel(first_rule, middle) == ground)
+        ++first_rule;
+    const QRgb grey = picture.pixel(first_rule, middle);
+    int top = 0;
+    while (picture.pixel(first_rule + 1, top) != grey)
+        ++top;
+    int bottom = picture.height() - 1;
+    while (picture.pixel(first_rule + 2, bottom) != white)
+        --bottom;
+    // Just below the top rule, nothing but the panels' sides is drawn.
+    const QList<int> left_rules = columns_of(picture, top + 1, grey);
+    const QList<int> right_rules = columns_of(picture, top + 1, white);
+    EXPECT_THAT(breaks_in(picture, top, grey), testing::IsEmpty()) << "the top rule, in row " << top;
+    EXPECT_THAT(breaks_in(picture, bottom, white), testing::IsEmpty())
+        << "the bottom rule, in row " << bottom;
+
+    ASSERT_GE(left_rules.size(), 3);
+    ASSERT_GE(right_rules.size(), 3);
+    Margins panels[3];
+    for (int panel = 0; panel < 3; ++panel)
+        panels[panel] = margins_in(picture, left_rules[panel], right_rules[panel], top, bottom);
+    const auto [unit, user, date] = panels;
+    EXPECT_NEAR(date.left, unit.left, 1) << "the date and the unit's picture";
+    EXPECT_NEAR(date.left, user.left, 1) << "the date and the user's picture";
+    EXPECT_GE(date.right, std::min(unit.left, user.left) - 1) << "the weekday and the panel's right rule";
+    EXPECT_THAT(drawn_texts(*control.widget()).join('|').toStdString(),
+                AllOf(HasSubstr("2026年12月31日|星期四"), Not(HasSubstr("…"))));
 }
 
 TEST_F(MainFrame, EachGroupOfTheBarDropsDownAtTheFirstPressOfItsAccessKey) {

@@ -363,6 +363,42 @@ TEST_F(InTheFrame, CascadingLeavesTheStartOfEveryTitleInView) {
     frame.screenshot(on_this_screen("seventy_cascaded_sheets"));
 }
 
+// Qt's sub-window goes on taking the pointer for one that moves the window when it comes to a box of the
+// title bar from the title, or from where the title was before the cascade.
+TEST_F(InTheFrame, CascadingLeavesEverySheetClosingAtTheFirstClickOfItsCloseBox) {
+    const QMdiArea& work_space = *main.widget()->findChild<QMdiArea*>();
+    const auto in_front = [&] {
+        const QList<QMdiSubWindow*> stack = work_space.subWindowList(QMdiArea::StackingOrder);
+        return stack.isEmpty() ? QString() : stack.last()->windowTitle();
+    };
+    int opened = 0;
+    for (int count = 1; count <= 63; ++count) {
+        SCOPED_TRACE(QString("%1 sheets, %2 pixels across")
+                         .arg(count)
+                         .arg(QGuiApplication::primaryScreen()->size().width())
+                         .toStdString());
+        for (const bool title_clicked : {false, true}) {
+            while (std::ssize(main.sheets()) < count)
+                clerk.run([number = ++opened] { open_numbered_sheets(number, number); });
+            Screen front = clerk.active_sheet();
+            if (title_clicked)
+                front.click_title();
+            clerk.choose("窗口", "层叠窗口");
+            front.close();
+            EXPECT_FALSE(front.is_open()) << (title_clicked ? "after a click on its title" : "untouched");
+        }
+        if (count < 3)
+            continue;
+        // The oldest comes forward from the window list, and closes at once too.
+        const QString oldest = main.sheets().front()->Title();
+        Screen chosen = clerk.open("窗口", oldest);
+        EXPECT_EQ(chosen.title(), oldest);
+        EXPECT_EQ(in_front(), oldest);
+        chosen.close();
+        EXPECT_FALSE(chosen.is_open()) << oldest.toStdString();
+    }
+}
+
 struct w_third_sheet : w_sheet {
     w_third_sheet() { SetTitle("第三"); }
 };

@@ -3,6 +3,7 @@
 #include "runtime/ui/internal/desktop.h"
 
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
@@ -27,9 +28,11 @@ Qt::WindowFlags decoration_flags(const Casing::Style& style) {
     return flags;
 }
 
-/// Qt hides a sub-window for a moment to change its state, which would send the focus to the next control.
+/// A sheet's place in the work space, mended where Qt's own would lose the focus or a click.
 class SubWindow : public QMdiSubWindow {
 protected:
+    /// Qt hides a sub-window for a moment to change its state, which would send the focus to the next
+    /// control.
     void changeEvent(QEvent* event) override {
         const QPointer<QWidget> focused = QApplication::focusWidget();
         if (event->type() != QEvent::WindowStateChange || !isAncestorOf(focused))
@@ -38,6 +41,20 @@ protected:
         QMdiSubWindow::changeEvent(event);
         if (focused && focused->isVisible())
             focused->setFocus();
+    }
+
+    /// Qt notes the box under the pointer only on a move that does not end a move of the window, which the
+    /// title starts as soon as the pointer is on it. Coming to a box from the title, or from where the title
+    /// lay before a cascade, the first click would press nothing; it is taken for a pointer at rest there.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton) {
+            for (int moves = 0; moves < 2; ++moves) {
+                QMouseEvent rest(QEvent::MouseMove, event->position(), event->scenePosition(),
+                                 event->globalPosition(), Qt::NoButton, Qt::NoButton, event->modifiers());
+                QMdiSubWindow::mouseMoveEvent(&rest);
+            }
+        }
+        QMdiSubWindow::mousePressEvent(event);
     }
 };
 
