@@ -111,10 +111,11 @@ TEST_F(PrintedPages, AWideGridGoesOnOverFurtherSheetsWithEveryAmountWhole) {
 }
 
 /// In a composite or in a report's rows, a table wider than the paper begins each further sheet with its
-/// cells before the first amount and their headings, as a grid of its own does; the title stays on the first.
+/// cells before the first amount and their headings, as a grid of its own does. The title, and the line that
+/// names the unit, stand over every sheet where they stand over the first.
 TEST_F(PrintedPages, ANestedTableRepeatsItsFirstCellsOnEverySheetAcross) {
-    for (const QString object :
-         {"d_test_year_pay_composite", "d_test_year_pay_frame", "d_test_year_pay_grid_frame"}) {
+    for (const QString object : {"d_test_year_pay_composite", "d_test_year_pay_frame",
+                                 "d_test_year_pay_grid_frame", "d_test_year_pay_ledger"}) {
         report.SetDataObject(object);
         report.Retrieve();
         DataStore& pay = *report.GetChild("rep");
@@ -134,7 +135,13 @@ TEST_F(PrintedPages, ANestedTableRepeatsItsFirstCellsOnEverySheetAcross) {
             for (Row row = 1; row <= 3; ++row)
                 EXPECT_EQ(lines.filter(QString("E%1 职工%1 ").arg(row)).size(), 1)
                     << object.toStdString() << page;
-            EXPECT_EQ(lines.filter("年度工资表").size(), page == 1 ? 1 : 0) << object.toStdString() << page;
+            EXPECT_EQ(lines.filter("年度工资表").size(), 1) << object.toStdString() << page;
+            for (const QString heading : {"年度工资表", "单位名称:", "一车间"}) {
+                const QRectF first = paper.box_of(1, heading), here = paper.box_of(page, heading);
+                EXPECT_EQ(here.isNull(), first.isNull()) << object.toStdString() << page;
+                EXPECT_NEAR(here.left(), first.left(), 0.5) << object.toStdString() << page;
+                EXPECT_NEAR(here.top(), first.top(), 0.5) << object.toStdString() << page;
+            }
         }
         EXPECT_TRUE(paper.lines(paper.page_count()).filter(amount(1, 1).to_string()).isEmpty());
     }
