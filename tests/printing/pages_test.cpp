@@ -325,6 +325,60 @@ TEST_F(PrintedPages, APartOfAPageThatIsShownIsDrawnAsTheWholePageDrawsIt) {
     EXPECT_EQ(part.copy(below), blank);
 }
 
+/// Between the ink of a page's first box and the box's left and right sides, in pixels: the box is the first
+/// run of dark lines, with the columns that are dark all the way down between them.
+std::pair<int, int> room_in_first_box(const QImage& page) {
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+    std::vector<int> rules;
+    for (int y = 0; y < page.height() && rules.size() < 2; ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width() && run < page.width() / 20; ++x)
+            run = dark(x, y) ? run + 1 : 0;
+        if (run >= page.width() / 20 && (rules.empty() || y > rules.back() + 4))
+            rules.push_back(y);
+    }
+    if (rules.size() < 2)
+        return {-1, -1};
+    const int top = rules[0] + 4, bottom = rules[1] - 1;
+    std::vector<int> sides, ink;
+    for (int x = 0; x < page.width(); ++x) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            count += dark(x, y);
+        if (count == bottom - top)
+            sides.push_back(x);
+        else if (count > 0 && !sides.empty())
+            ink.push_back(x);
+    }
+    if (sides.size() < 2 || ink.empty())
+        return {-1, -1};
+    return {ink.front() - sides.front() - 1, sides.back() - ink.back() - 1};
+}
+
+/// A figure that its box could hold only without the padding inside the box keeps it, and is set smaller.
+TEST_F(PrintedPages, AFigureTooLongForItsBoxKeepsClearOfTheBoxSides) {
+    report.SetDataObject("d_test_form_figure");
+    report.SetItem(report.InsertRow(), "wage", 12345678.90_dec);
+    constexpr int shrink = 2;
+    // Padding of 4 pixels at 96 to the inch, drawn at 384 and halved: 8 pixels.
+    constexpr int least_room = 4;
+    for (int width = 300; width <= 480; width += 6) {
+        report.modify([width](Definition& form) { form.object(u"wage")->width = width; });
+        const printing::Pages pages(report);
+        QImage image(pages.paper() / shrink, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(1.0 / shrink, 1.0 / shrink);
+        pages.paint(painter, 1, false);
+        painter.end();
+        const auto [left, right] = room_in_first_box(image);
+        EXPECT_GE(left, least_room) << width;
+        EXPECT_GE(right, least_room) << width;
+    }
+    const Printout paper = print();
+    EXPECT_THAT(paper.lines(1), testing::Contains("工资: 12345678.90"));
+}
+
 TEST(PageRange, NamesThePagesThatExist) {
     const std::pair<const char*, std::vector<int>> cases[] = {
         {"", {1, 2, 3, 4, 5}}, {"4, 1,3-4,", {1, 3, 4}},
