@@ -273,6 +273,11 @@ Clerk& Clerk::expect_file_dialog(const QString& path, const QString& type) {
     return *this;
 }
 
+Clerk& Clerk::expect_offered_file(const QString& name, const QString& folder, const QString& type) {
+    state_->stage.expected_dialogs.push_back({true, folder, type, {}, name});
+    return *this;
+}
+
 Clerk& Clerk::expect_system_dialog() {
     return expect_file_dialog({});
 }

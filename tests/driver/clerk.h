@@ -79,6 +79,9 @@ public:
     const std::vector<Box>& boxes() const;
     /// The next file dialog is given this path, and the file type whose label holds `type`.
     Clerk& expect_file_dialog(const QString& path, const QString& type = {});
+    /// The next file dialog offers this name once the file type whose label holds `type` is chosen, and the
+    /// clerk takes it, in `folder`.
+    Clerk& expect_offered_file(const QString& name, const QString& folder, const QString& type = {});
     /// The next of Qt's other dialogs, such as the printer's, is confirmed.
     Clerk& expect_system_dialog();
     /// The next file dialog or other dialog of Qt's is cancelled.

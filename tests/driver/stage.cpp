@@ -68,7 +68,13 @@ bool enter_file(QFileDialog& dialog, const Stage::ExpectedDialog& expected) {
         Q_EMIT dialog.filterSelected(types.first());
     }
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(expected.path).absoluteFilePath());
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (!expected.offered.isEmpty()) {
+        EXPECT_EQ(name->text(), expected.offered) << "the name that the file dialog offers";
+        name->setText(QDir(expected.path).absoluteFilePath(name->text()));
+    } else {
+        name->setText(QFileInfo(expected.path).absoluteFilePath());
+    }
     return dialog.acceptMode() == QFileDialog::AcceptSave || QFile::exists(dialog.selectedFiles().value(0));
 }
 

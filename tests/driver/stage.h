@@ -28,6 +28,8 @@ public:
         QString type;
         /// Entries to pick from the drop-down lists of a dialog that is no file dialog.
         QStringList choices;
+        /// The name that a file dialog offers, which is taken in the folder `path`.
+        QString offered;
     };
 
     Stage();

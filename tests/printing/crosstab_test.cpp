@@ -101,16 +101,15 @@ TEST_F(CrosstabReports, AWideCrosstabGoesOnAcrossSheetsThatEachBeginWithItsRowKe
     }
 }
 
-/// The title stands once, over the first sheet; the sign-off at the foot of every sheet, at one height.
+/// The title stands over every sheet, and the sign-off at the foot of every sheet, at one height.
 TEST_F(CrosstabReports, EverySheetAcrossEndsInThePagesFooter) {
     fill(1, 4, kinds(12), 2);
     retrieve("d_test_heads_signed");
     const Printout paper = print();
     paper.save_pictures("heads_signed_across", 2);
     ASSERT_EQ(paper.page_count(), 2);
-    EXPECT_EQ(paper.lines(1).filter("人员分布表").size(), 1);
-    EXPECT_TRUE(paper.lines(2).filter("人员分布表").isEmpty());
     for (int page = 1; page <= 2; ++page) {
+        EXPECT_EQ(paper.lines(page).filter("人员分布表").size(), 1) << page;
         EXPECT_EQ(paper.lines(page).filter("审批").size(), 1) << page;
         EXPECT_TRUE(paper.lines(page).last().contains("打印日期")) << page;
     }

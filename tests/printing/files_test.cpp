@@ -74,7 +74,7 @@ TEST_F(Files, TheDisplayedTextHasLabelsAndEveryDecimalInTheOrderShown) {
     const auto exported = [&](Answer headings) {
         clerk.expect_box(testing::HasSubstr("导出标题"), headings).expect_file_dialog(folder.filePath("out"));
         clerk.run([&] { report.uf_export_display_totext(); });
-        return contents("out.TXT");
+        return contents("out.txt");
     };
     // A heading broken over two lines on screen stays one field of the heading line.
     report.modify([](Definition& grid) {
@@ -85,13 +85,49 @@ TEST_F(Files, TheDisplayedTextHasLabelsAndEveryDecimalInTheOrderShown) {
               gbk::encode(
                   u"单位\t姓名\t原工资\t新工资\t\r\n一厂\t王𠮷\t1000.25\t50.00\t\r\n\t李红\t-0.05\t\t\r\n"));
 
-    QFile::remove(folder.filePath("out.TXT"));
+    QFile::remove(folder.filePath("out.txt"));
     report.DeleteRow(2);
     EXPECT_EQ(exported(No), "\xd2\xbb\xb3\xa7\t\xcd\xf5\x95\x34\xb2\x35\t1000.25\t50.00\t\r\n");
 
-    QFile::remove(folder.filePath("out.TXT"));
+    QFile::remove(folder.filePath("out.txt"));
     report.Reset();
     EXPECT_EQ(exported(Yes), "");
+}
+
+/// The dialog offers the name of what is exported with the extension of the type chosen, in small letters,
+/// and a name typed without an extension gets that one.
+TEST_F(Files, TheFileDialogOffersTheExportsNameWithTheExtensionOfItsType) {
+    clerk.expect_box(testing::HasSubstr("导出标题"), No)
+        .expect_offered_file("职工名单_一厂.txt", folder.path());
+    clerk.run([&] { report.uf_export_display_totext("职工名单_一厂"); });
+    EXPECT_NE(contents("职工名单_一厂.txt"), "none");
+
+    for (const auto& [type, offered] : {std::pair("PSR", "职工名单.psr"),
+                                        {"dBASE", "职工名单.dbf"},
+                                        {"Excel", "职工名单.xls"},
+                                        {"TEXT", "职工名单.txt"}}) {
+        clerk.expect_offered_file(offered, folder.path(), type).expect_box("导出数据成功！");
+        clerk.run([&] { EXPECT_EQ(gf_cm_save_data(report, "职工名单"), 1); });
+        EXPECT_NE(contents(offered), "none") << type;
+    }
+    EXPECT_EQ(read_with_python("import xlrd\nprint(xlrd.open_workbook(sys.argv[1]).sheets()[0].nrows)",
+                               "职工名单.xls"),
+              QStringList{"3"});
+
+    clerk.expect_file_dialog(folder.filePath("typed")).run([] { gf_cm_saveas_textfile("x", "职工名单"); });
+    EXPECT_EQ(contents("typed.txt"), "x");
+}
+
+TEST(ExportFileName, NamesWhatWasChosenOnceAndOnlyWithWhatAFileNameCanHold) {
+    const std::pair<QStringList, QString> cases[] = {
+        {{"员 工 花 名 册", "  一车间"}, "员工花名册_一车间"},
+        {{"总厂各单位2011年2月工资收入汇总表", "总厂"}, "总厂各单位2011年2月工资收入汇总表"},
+        {{"职工分布情况统计", "", "2026年12月"}, "职工分布情况统计_2026年12月"},
+        {{"人员/岗位: 统计?", "一厂"}, "人员-岗位-统计_一厂"},
+        {{}, ""},
+    };
+    for (const auto& [parts, name] : cases)
+        EXPECT_EQ(export_file_name(parts), name) << parts.join('|').toStdString();
 }
 
 TEST_F(Files, OtherProgramsReadTheTableAndTheWorkbook) {
@@ -160,7 +196,7 @@ TEST_F(Files, ASnapshotOpensBackWithItsListsAndUnsavedChangesButNoSql) {
 
     for (const QString present : {"d_test_names", "d_test_people"}) {
         DataStore opened(present);
-        clerk.expect_file_dialog(folder.filePath("people.PSR")).expect_box("导入数据成功，请保存！");
+        clerk.expect_file_dialog(folder.filePath("people.psr")).expect_box("导入数据成功，请保存！");
         clerk.run([&] { EXPECT_EQ(gf_cm_open_psr(opened), 1); });
         ASSERT_EQ(opened.RowCount(), 2);
         for (const Row row : {1, 2})

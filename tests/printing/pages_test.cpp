@@ -111,10 +111,11 @@ TEST_F(PrintedPages, AWideGridGoesOnOverFurtherSheetsWithEveryAmountWhole) {
 }
 
 /// In a composite or in a report's rows, a table wider than the paper begins each further sheet with its
-/// cells before the first amount and their headings, as a grid of its own does; the title stays on the first.
+/// cells before the first amount and their headings, as a grid of its own does. The title, and the line that
+/// names the unit, stand over every sheet where they stand over the first.
 TEST_F(PrintedPages, ANestedTableRepeatsItsFirstCellsOnEverySheetAcross) {
-    for (const QString object :
-         {"d_test_year_pay_composite", "d_test_year_pay_frame", "d_test_year_pay_grid_frame"}) {
+    for (const QString object : {"d_test_year_pay_composite", "d_test_year_pay_frame",
+                                 "d_test_year_pay_grid_frame", "d_test_year_pay_ledger"}) {
         report.SetDataObject(object);
         report.Retrieve();
         DataStore& pay = *report.GetChild("rep");
@@ -134,7 +135,13 @@ TEST_F(PrintedPages, ANestedTableRepeatsItsFirstCellsOnEverySheetAcross) {
             for (Row row = 1; row <= 3; ++row)
                 EXPECT_EQ(lines.filter(QString("E%1 职工%1 ").arg(row)).size(), 1)
                     << object.toStdString() << page;
-            EXPECT_EQ(lines.filter("年度工资表").size(), page == 1 ? 1 : 0) << object.toStdString() << page;
+            EXPECT_EQ(lines.filter("年度工资表").size(), 1) << object.toStdString() << page;
+            for (const QString heading : {"年度工资表", "单位名称:", "一车间"}) {
+                const QRectF first = paper.box_of(1, heading), here = paper.box_of(page, heading);
+                EXPECT_EQ(here.isNull(), first.isNull()) << object.toStdString() << page;
+                EXPECT_NEAR(here.left(), first.left(), 0.5) << object.toStdString() << page;
+                EXPECT_NEAR(here.top(), first.top(), 0.5) << object.toStdString() << page;
+            }
         }
         EXPECT_TRUE(paper.lines(paper.page_count()).filter(amount(1, 1).to_string()).isEmpty());
     }
@@ -316,6 +323,60 @@ TEST_F(PrintedPages, APartOfAPageThatIsShownIsDrawnAsTheWholePageDrawsIt) {
     blank.fill(Qt::white);
     EXPECT_NE(whole.copy(below), blank);
     EXPECT_EQ(part.copy(below), blank);
+}
+
+/// Between the ink of a page's first box and the box's left and right sides, in pixels: the box is the first
+/// run of dark lines, with the columns that are dark all the way down between them.
+std::pair<int, int> room_in_first_box(const QImage& page) {
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+    std::vector<int> rules;
+    for (int y = 0; y < page.height() && rules.size() < 2; ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width() && run < page.width() / 20; ++x)
+            run = dark(x, y) ? run + 1 : 0;
+        if (run >= page.width() / 20 && (rules.empty() || y > rules.back() + 4))
+            rules.push_back(y);
+    }
+    if (rules.size() < 2)
+        return {-1, -1};
+    const int top = rules[0] + 4, bottom = rules[1] - 1;
+    std::vector<int> sides, ink;
+    for (int x = 0; x < page.width(); ++x) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            count += dark(x, y);
+        if (count == bottom - top)
+            sides.push_back(x);
+        else if (count > 0 && !sides.empty())
+            ink.push_back(x);
+    }
+    if (sides.size() < 2 || ink.empty())
+        return {-1, -1};
+    return {ink.front() - sides.front() - 1, sides.back() - ink.back() - 1};
+}
+
+/// A figure that its box could hold only without the padding inside the box keeps it, and is set smaller.
+TEST_F(PrintedPages, AFigureTooLongForItsBoxKeepsClearOfTheBoxSides) {
+    report.SetDataObject("d_test_form_figure");
+    report.SetItem(report.InsertRow(), "wage", 12345678.90_dec);
+    constexpr int shrink = 2;
+    // Padding of 4 pixels at 96 to the inch, drawn at 384 and halved: 8 pixels.
+    constexpr int least_room = 4;
+    for (int width = 300; width <= 480; width += 6) {
+        report.modify([width](Definition& form) { form.object(u"wage")->width = width; });
+        const printing::Pages pages(report);
+        QImage image(pages.paper() / shrink, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(1.0 / shrink, 1.0 / shrink);
+        pages.paint(painter, 1, false);
+        painter.end();
+        const auto [left, right] = room_in_first_box(image);
+        EXPECT_GE(left, least_room) << width;
+        EXPECT_GE(right, least_room) << width;
+    }
+    const Printout paper = print();
+    EXPECT_THAT(paper.lines(1), testing::Contains("工资: 12345678.90"));
 }
 
 TEST(PageRange, NamesThePagesThatExist) {

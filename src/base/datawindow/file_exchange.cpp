@@ -6,6 +6,7 @@
 #include "runtime/value/gbk.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace riri {
 namespace {
@@ -55,7 +56,7 @@ bool may_write(const QFileInfo& file) {
 
 } // namespace
 
-int gf_cm_save_data(const DataStore& data) {
+int gf_cm_save_data(const DataStore& data, const QString& name) {
     if (!check_has_data(data))
         return no_data;
     QStringList filters;
@@ -64,6 +65,7 @@ int gf_cm_save_data(const DataStore& data) {
     const auto path = GetFileSaveName({.title = "导出",
                                        .extension = snapshot.extension,
                                        .filter = filters.join(','),
+                                       .suggestion = name,
                                        .confirm_overwrite = false});
     if (!path || !may_write(QFileInfo(*path)))
         return cancelled;
@@ -87,10 +89,26 @@ int gf_cm_open_psr(DataStore& data) {
     return opened ? done : failed;
 }
 
-void gf_cm_saveas_textfile(const QString& text) {
-    const auto path = GetFileSaveName({"选择导出文件", "TXT", "Text Files (*.TXT),*.TXT"});
+void gf_cm_saveas_textfile(const QString& text, const QString& name) {
+    const auto path = GetFileSaveName({"选择导出文件", "TXT", "Text Files (*.TXT),*.TXT", name});
     if (path && !write_file(*path, gbk::encode(text)))
         report_failed_export();
+}
+
+QString export_file_name(const QStringList& parts) {
+    // Blanks that space out a title's characters are left out with the others.
+    static const QRegularExpression blanks(R"(\s+)");
+    static const QRegularExpression unfit(R"([\\/:*?"<>|\x00-\x1f]+)");
+    QStringList kept;
+    for (QString part : parts) {
+        part = part.remove(blanks).replace(unfit, "-");
+        while (part.startsWith('-') || part.endsWith('-'))
+            part = part.startsWith('-') ? part.sliced(1) : part.chopped(1);
+        const auto holds = [&](const QString& earlier) { return earlier.contains(part); };
+        if (!part.isEmpty() && std::ranges::none_of(kept, holds))
+            kept << part;
+    }
+    return kept.join('_');
 }
 
 } // namespace riri

@@ -112,8 +112,9 @@ public:
     void uf_select_col();
     /// Opens `w_cm_dwcol_font`; one that is open already gets the event "wf_get_fontattrib" instead.
     void uf_setcolfont(const QString& object);
-    /// Writes the rows, as they are shown, to a text file that the clerk names.
-    void uf_export_display_totext();
+    /// Writes the rows, as they are shown, to a text file that the clerk names. The name offered is `name`,
+    /// or else the title of the window.
+    void uf_export_display_totext(const QString& name = {});
 
     // Finding
 

@@ -4,6 +4,7 @@
 #include "runtime/datawindow/definition.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/dialogs.h"
+#include "runtime/ui/window.h"
 
 namespace riri {
 namespace {
@@ -55,11 +56,13 @@ QString displayed_text(const DataStore& data, bool with_headings) {
 
 } // namespace
 
-void u_cm_dw::uf_export_display_totext() {
+void u_cm_dw::uf_export_display_totext(const QString& name) {
     const Answer with_headings = MessageBox("导出提示", "需要导出标题请选择< 是 >, 不导出标题选择< 否 > !",
                                             Icon::Information, Buttons::YesNo);
     show_hourglass();
-    gf_cm_saveas_textfile(displayed_text(*this, with_headings == Answer::Yes));
+    const Window* sheet = window();
+    gf_cm_saveas_textfile(displayed_text(*this, with_headings == Answer::Yes),
+                          !name.isEmpty() || !sheet ? name : export_file_name({sheet->Title()}));
 }
 
 } // namespace riri

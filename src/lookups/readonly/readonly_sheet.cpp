@@ -1,5 +1,7 @@
 #include "lookups/readonly/readonly_sheet.h"
 
+#include "base/datawindow/file_exchange.h"
+
 namespace riri {
 namespace {
 
@@ -56,7 +58,13 @@ void readonly_sheet::place_conditions(Control& box, DataWindow& report, const Co
 }
 
 void readonly_sheet::ue_export() {
-    shown().uf_export_display_totext();
+    shown().uf_export_display_totext(export_name());
+}
+
+QString readonly_sheet::export_name() {
+    const dw::Object* title = shown().definition().object(u"t_title");
+    const bool titled = title && title->kind == dw::Object::Kind::Text && !title->text.trimmed().isEmpty();
+    return export_file_name({titled ? title->text : Title(), is_unit_name});
 }
 
 pb_cm_pos& readonly_sheet::options_button() const {

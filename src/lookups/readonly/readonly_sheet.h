@@ -78,6 +78,9 @@ protected:
     virtual u_cm_dw& shown() { return dw_mgrid; }
     /// Writes the displayed text of `shown()` to a file that the clerk names.
     virtual void ue_export();
+    /// The name offered for that file: the title of the report, which tells what was chosen, or else the
+    /// sheet's, with the unit chosen.
+    QString export_name();
 
     /// For a sheet that has them.
     pb_cm_pos& options_button() const;

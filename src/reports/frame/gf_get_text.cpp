@@ -6,7 +6,7 @@
 
 namespace riri {
 
-void gf_get_text(const DataWindow& dw_report, bool ab_issum) {
+void gf_get_text(const DataWindow& dw_report, bool ab_issum, const QString& name) {
     show_hourglass();
     QString text;
     // Only what the last run fetched: a report that was reset, or never run, is empty.
@@ -21,7 +21,7 @@ void gf_get_text(const DataWindow& dw_report, bool ab_issum) {
             text += "\r\n";
         }
     }
-    gf_cm_saveas_textfile(text);
+    gf_cm_saveas_textfile(text, name);
 }
 
 } // namespace riri

@@ -1,10 +1,13 @@
 #include "reports/frame/statistics_sheet.h"
 
+#include "base/datawindow/file_exchange.h"
 #include "base/datawindow/printing.h"
 #include "base/messages/messages.h"
 #include "framework/datawindow/u_cm_dw.h"
 #include "reports/frame/gf_get_text.h"
 #include "runtime/value/dates.h"
+
+#include <QRegularExpression>
 
 namespace riri {
 
@@ -51,8 +54,14 @@ void statistics_sheet::arrange_controls(int field_lines) {
 }
 
 void statistics_sheet::ue_export() {
-    if (frame_.export_rows != Export::None)
-        gf_get_text(dw_report, frame_.export_rows == Export::WithTotals);
+    if (frame_.export_rows == Export::None)
+        return;
+    // The unit and the date that the last run wrote into the header, without their captions.
+    QStringList parts{Title()};
+    for (const char16_t* name : {u"st_unit", u"st_date"})
+        if (const dw::Object* text = dw_report.definition().object(name))
+            parts << text->text.section(QRegularExpression(R"([:：]\s*)"), -1);
+    gf_get_text(dw_report, frame_.export_rows == Export::WithTotals, export_file_name(parts));
 }
 
 void statistics_sheet::ue_unit_changed() {

@@ -6,7 +6,9 @@
 #include "runtime/ui/look/theme.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -101,13 +103,27 @@ std::optional<QString> ask_for_file(const FileRequest& request, QFileDialog::Acc
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
     dialog.setNameFilters(name_filters(request.filter));
-    dialog.setDefaultSuffix(request.extension);
+    // Names are written as this system's own files are, in small letters, whatever case the filter shows.
+    const QString extension = request.extension.toLower();
+    dialog.setDefaultSuffix(extension);
     if (!request.suggestion.isEmpty())
-        dialog.selectFile(request.suggestion);
+        dialog.selectFile(QFileInfo(request.suggestion).suffix().isEmpty() && !extension.isEmpty()
+                              ? request.suggestion + '.' + extension
+                              : request.suggestion);
     QObject::connect(&dialog, &QFileDialog::filterSelected, [&](const QString& filter) {
         static const QRegularExpression first_extension(R"(\(\*\.(\w+))");
         const auto match = first_extension.match(filter);
-        dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : request.extension);
+        const QString before = dialog.defaultSuffix();
+        const QString now = match.hasMatch() ? match.captured(1).toLower() : extension;
+        dialog.setDefaultSuffix(now);
+        // The name in the box, offered or typed, follows the type chosen; Qt's own dialog may have given it
+        // the extension as the filter writes it already.
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        if (!name || now.isEmpty())
+            return;
+        for (const QString& old : {before, now})
+            if (!old.isEmpty() && name->text().endsWith('.' + old, Qt::CaseInsensitive))
+                return name->setText(name->text().chopped(old.size()) + now);
     });
     if (run_dialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -82,6 +82,15 @@ TEST_F(StatisticsFrame, AnotherUnitKeepsTheReportOfTheLastRunUntilTheNext) {
     EXPECT_EQ(exported(sheet), "A\t总厂\t2\t3\t5\t\r\n");
 }
 
+TEST_F(StatisticsFrame, TheExportOffersTheSheetsNameWithTheUnitAndMonthOfTheLastRun) {
+    Screen sheet = clerk.open("查询统计", "职工分布情况统计").click_item("tv_1", "总厂").click("pb_query");
+    sheet.click_item("tv_1", "外厂");
+    const QString name = "各类人员分布情况统计_总厂_" + QDate::currentDate().toString("yyyy年MM月") + ".txt";
+    clerk.expect_offered_file(name, folder.path());
+    sheet.click("pb_1");
+    EXPECT_TRUE(QFile::exists(folder.filePath(name)));
+}
+
 TEST_F(StatisticsFrame, AnEmptyReportExportsAnEmptyFile) {
     Screen sheet = clerk.open("查询统计", "职工分布情况统计");
     EXPECT_EQ(exported(sheet), "");

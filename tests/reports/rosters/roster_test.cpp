@@ -135,5 +135,14 @@ TEST_F(Roster, TheExportHoldsTheRowsThatTheSearchLeavesAsShown) {
     EXPECT_EQ(exported_text(clerk, sheet, db.folder() + "/roster.txt", No), fields.join('\t') + "\t\r\n");
 }
 
+TEST_F(Roster, TheExportOffersTheRostersNameWithTheUnitChosen) {
+    Screen sheet = open_roster().click_item("tv_1", "总厂");
+    query(sheet, 3);
+    clerk.expect_box(testing::HasSubstr("需要导出标题"), No)
+        .expect_offered_file("员工花名册_总厂.txt", db.folder());
+    sheet.click("pb_1");
+    EXPECT_TRUE(QFile::exists(db.folder() + "/员工花名册_总厂.txt"));
+}
+
 } // namespace
 } // namespace riri

@@ -94,13 +94,19 @@ void BandPainter::paint(const Strip& strip, int left, int right, const Activity&
 void BandPainter::print(const Strip& strip, const Cutout& cutout) {
     const QRect& part = cutout.part;
     const Activity nothing;
-    paint_band_colour(strip, part.left(), std::min(part.right(), geometry_.right_edge()));
+    // The heading is drawn over a sheet whose own part has already coloured its bands.
+    if (!cutout.only_heading)
+        paint_band_colour(strip, part.left(), std::min(part.right(), geometry_.right_edge()));
     geometry_.for_each(strip, part.left(), part.right(), [&](const dw::Object& object, const QRect& rect) {
         if (cutout.only_cells && !repeats(object, rect, cutout))
             return;
         const Item item{object, rect, strip.row, nothing, false};
+        if (cutout.heading_end > 0 && is_page_heading(item, strip, cutout.heading_end) != cutout.only_heading)
+            return;
         Cutout within = cutout;
         within.outside_rows = cutout.outside_rows || !strip.is_detail();
+        within.heading_end = 0;
+        within.only_heading = false;
         if (object.kind == Kind::Report)
             paint_report(item, part.top(), part.bottom() + 1, true,
                          [&](BandPainter& nested, const Strip& inner) { nested.print(inner, within); });
@@ -124,6 +130,27 @@ bool BandPainter::repeats(const dw::Object& object, const QRect& rect, const Cut
     const bool in_headings = object.band.kind == dw::Band::Kind::Header &&
                              std::min(rect.top(), rect.bottom()) >= geometry_.headings_top();
     return geometry_.is_grid() && in_headings && within;
+}
+
+/// What stands over the page in the header of the report itself and begins before `first_sheet_end`: a
+/// title, or the line that names the unit. A heading of columns lies over half its width or more of one of
+/// them, or spans a run of them, and stays with its columns.
+bool BandPainter::is_page_heading(const Item& item, const Strip& strip, int first_sheet_end) const {
+    const QRect& rect = item.rect;
+    const int left = std::min(rect.left(), rect.right());
+    const int right = std::max(rect.left(), rect.right());
+    if (geometry_.depth() > 0 || strip.band.kind != dw::Band::Kind::Header || left >= first_sheet_end ||
+        geometry_.is_ruled(item.object) || heads_columns(item))
+        return false;
+    for (const dw::Object& cell : geometry_.store().definition().objects) {
+        if (!cell.visible || cell.band.kind != dw::Band::Kind::Detail || cell.kind == Kind::Report ||
+            cell.kind == Kind::Line || cell.kind == Kind::Rectangle)
+            continue;
+        const QRect place = scale_.rect(cell);
+        if (2 * (std::min(right, place.right()) - std::max(left, place.left()) + 1) >= right - left + 1)
+            return false;
+    }
+    return true;
 }
 
 /// A title across several sheets stands on each. What reaches over the paper's edge is narrowed, or moved in;
@@ -366,18 +393,18 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
         flags |= Qt::TextSingleLine | Qt::TextDontClip;
         shown.replace(QChar('\n'), QChar(' '));
         if (advance_of(font, shown) > room.width()) {
-            // A caption or a figure gives up its padding and some size, rather than a character. In a grid
-            // or a tabular report the fit widens a figure's cell instead, so that it keeps the size of the
-            // figures around it; only a form or a free layout, which nothing widens, sets one smaller.
-            const bool whole = figure || (object.kind == Kind::Text && !geometry_.is_ruled(object) &&
-                                          !geometry_.is_cut_off(object));
-            if (whole)
+            // A caption gives up its padding and some size, rather than a character. A figure gives up only
+            // some size: it keeps the padding off the rules that every figure has, which tells one cell's
+            // figure from the next. In a grid or a tabular report the fit widens a figure's cell, so that
+            // it keeps the size of the figures around it; only a cell that the fit has not measured, such
+            // as one the clerk has narrowed, or one in a form or a free layout, sets its figure smaller.
+            const bool caption =
+                object.kind == Kind::Text && !geometry_.is_ruled(object) && !geometry_.is_cut_off(object);
+            const bool whole = figure || caption;
+            if (caption)
                 room = item.rect.adjusted(1, 0, -1, 0);
-            const bool widened =
-                geometry_.is_grid() || geometry_.store().definition().style == dw::Style::Tabular;
             // Paper has no tooltip, so there every text tries a smaller size.
-            if (figure && widened ? advance_of(font, shown) > room.width()
-                                  : !((whole || !on_screen()) && shrink_to_fit(shown, room.width(), font)))
+            if (!((whole || !on_screen()) && shrink_to_fit(shown, room.width(), font)))
                 shown = whole ? "###" : metrics.elidedText(shown, Qt::ElideRight, room.width());
         }
     }

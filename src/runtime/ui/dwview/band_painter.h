@@ -37,6 +37,12 @@ struct Cutout {
     bool only_cells = false;
     /// The strip lies in a report outside the rows of another, such as a heading report in a page header.
     bool outside_rows = false;
+    /// On a further sheet across, where the first sheet ends. What stands over the page in the report's
+    /// header and begins on the first sheet, such as the title and the line that names the unit, is then
+    /// drawn apart, where it stands on the first sheet, and not with the part.
+    int heading_end = 0;
+    /// That heading alone.
+    bool only_heading = false;
 };
 
 /// Draws the objects of a band with any painter. On the screen, columns look like fields and lines are
@@ -77,6 +83,7 @@ private:
     void paint_report(const Item& item, int top, int bottom, bool starts_page,
                       const std::function<void(BandPainter&, const Strip&)>& draw);
     bool repeats(const dw::Object& object, const QRect& rect, const Cutout& cutout) const;
+    bool is_page_heading(const Item& item, const Strip& strip, int first_sheet_end) const;
     std::optional<QRect> place_on_paper(const Item& item, const Cutout& cutout) const;
     bool heads_columns(const Item& item) const;
     QRect place_in_view(const dw::Object& object, const QRect& rect, Row row) const;

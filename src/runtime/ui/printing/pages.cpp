@@ -308,7 +308,13 @@ void Pages::paint(QPainter& painter, int page, bool with_buttons, const QRect& s
     const dw::Span sheet = sheets_[(page - 1) % sheets_.size()];
     const int indent = sheet.start > 0 ? repeated_ : 0;
     const int room = area_.width() - indent;
-    paint_bands(painter, page, {{sheet.start, 0, sheet.length(), 0}, sheet.start + room, room, with_buttons},
+    const int heading_end = sheet.start > 0 ? sheets_.front().end : 0;
+    paint_bands(painter, page,
+                {.part = {sheet.start, 0, sheet.length(), 0},
+                 .paper_end = sheet.start + room,
+                 .paper_width = room,
+                 .with_buttons = with_buttons,
+                 .heading_end = heading_end},
                 indent, shown);
     if (indent > 0)
         paint_bands(painter, page,
@@ -316,6 +322,16 @@ void Pages::paint(QPainter& painter, int page, bool with_buttons, const QRect& s
                      .paper_end = area_.width(),
                      .paper_width = area_.width(),
                      .only_cells = true},
+                    0, shown);
+    // As a page's header, the report's title and the line that names its unit stand over every sheet across.
+    if (heading_end > 0)
+        paint_bands(painter, page,
+                    {.part = {0, 0, sheets_.front().length(), 0},
+                     .paper_end = area_.width(),
+                     .paper_width = area_.width(),
+                     .with_buttons = with_buttons,
+                     .heading_end = heading_end,
+                     .only_heading = true},
                     0, shown);
 }
 
@@ -339,6 +355,10 @@ void Pages::paint_bands(QPainter& painter, int page, Cutout cutout, int indent, 
     painter.save();
     painter.translate(area_.topLeft() - QPoint(cutout.part.left() - indent, 0));
     const Row first = std::min(where.rows.first, store_.RowCount());
+    if (cutout.only_heading) {
+        paint_whole(BandKind::Header, first, 0, header_height_);
+        return painter.restore();
+    }
     paint_whole(BandKind::Background, first, 0, area_.height());
     paint_whole(BandKind::Header, first, 0, header_height_);
     for (const dw::Slice& slice : bodies_[(page - 1) / sheets_.size()].slices) {
