@@ -32,7 +32,8 @@ constexpr auto set_aside_query = R"(
       AND NOT EXISTS (SELECT FROM pg_constraint k WHERE k.conindid = made.oid AND k.conrelid = own.oid)
     ORDER BY step)";
 
-/// For the check of the amounts, which joins them to all the lines, as for the recount after it.
+/// For the check of the stored amounts, which joins them to all the lines: 4 s against 5.6 s for the 4.7
+/// million of 20,000 employees. It stays for the rest of the guard, for the recount after a load.
 constexpr int working_memory = 256;
 
 } // namespace
@@ -64,13 +65,14 @@ bool LoadingChecks::restore(Transaction& database) {
     // The planner knows nothing yet of the rows, which the checks of the lines and amounts and the recount
     // read.
     return database.execute_script(std::exchange(restoring_, QString())) && database.execute("ANALYZE") &&
-           database.allow_working_memory(working_memory) && check_stored_runs(database);
+           check_stored_runs(database);
 }
 
 bool check_stored_runs(Transaction& database) {
     return database.dbms() != Dbms::PostgreSQL ||
-           database.execute_script(
-               "SELECT hr_emp_payroll_check_stored(); SELECT hr_emp_payroll_item_check_stored()");
+           (database.allow_working_memory(working_memory) &&
+            database.execute_script(
+                "SELECT hr_emp_payroll_check_stored(); SELECT hr_emp_payroll_item_check_stored()"));
 }
 
 } // namespace riri
