@@ -16,13 +16,39 @@
 CREATE FUNCTION run_checks_see_the_latest() RETURNS boolean LANGUAGE sql STABLE AS $$
     SELECT current_setting('transaction_isolation') NOT IN ('repeatable read', 'serializable') $$;
 
--- Refuses a removal whose check cannot see what others have stored since its transaction began.
+-- Refuses what a check cannot tell at the isolation level of its transaction.
 CREATE FUNCTION run_checks_refuse_unseen(removed_from text, removed text) RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
     RAISE foreign_key_violation USING TABLE = removed_from,
         MESSAGE = format('%s may be named by rows stored since this transaction began, which at %s it cannot see.',
                          removed, current_setting('transaction_isolation')),
         HINT = 'Remove it at read committed.';
+END $$;
+
+-- Where its checks cannot see what others have stored meanwhile, refuses to remove a row that lines or amounts
+-- may name, unless another of the same key takes its place; they have told already of the rows that they can
+-- see. The trigger's arguments are the columns of the key by which the rows are named, and a row with an empty
+-- one names nothing. Its triggers are named after those of the checks, so that they come after them.
+CREATE FUNCTION run_checks_removed_unseen() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    gone TEXT;
+BEGIN
+    IF run_checks_see_the_latest() THEN
+        RETURN NULL;
+    END IF;
+    EXECUTE (
+        SELECT format('SELECT concat_ws(''/'', %s) FROM %s gone WHERE %s AND NOT EXISTS '
+                      '(SELECT FROM %I.%I still WHERE %s) LIMIT 1',
+                      string_agg(format('gone.%I', key), ', '),
+                      CASE TG_LEVEL WHEN 'ROW' THEN '(SELECT ($1).*)' ELSE 'removed' END,
+                      string_agg(format('gone.%I IS NOT NULL', key), ' AND '), TG_TABLE_SCHEMA, TG_TABLE_NAME,
+                      string_agg(format('still.%1$I = gone.%1$I', key), ' AND '))
+        FROM unnest(TG_ARGV) key)
+        INTO gone USING OLD;
+    IF gone IS NOT NULL THEN
+        PERFORM run_checks_refuse_unseen(TG_TABLE_NAME, format('The row %s of %s', gone, TG_TABLE_NAME));
+    END IF;
+    RETURN NULL;
 END $$;
 
 -- A run lists each employee once, and its lines name a few types and stations, so each employee and code is
@@ -129,18 +155,6 @@ BEGIN
             MESSAGE = format('The line %s of run %s still names employee %s.', named.row_id,
                              named.org_payroll_id, named.emp_id);
     END IF;
-    IF NOT run_checks_see_the_latest() THEN
-        IF TG_LEVEL = 'ROW' THEN
-            SELECT OLD.row_id INTO named WHERE NOT EXISTS (SELECT FROM hr_emp still WHERE still.row_id = OLD.row_id);
-        ELSE
-            SELECT employee.row_id INTO named FROM removed employee
-            WHERE NOT EXISTS (SELECT FROM hr_emp still WHERE still.row_id = employee.row_id)
-            LIMIT 1;
-        END IF;
-        IF FOUND THEN
-            PERFORM run_checks_refuse_unseen('hr_emp', format('Employee %s', named.row_id));
-        END IF;
-    END IF;
     RETURN NULL;
 END $$;
 
@@ -148,6 +162,10 @@ CREATE TRIGGER hr_emp_deleted AFTER DELETE ON hr_emp
     REFERENCING OLD TABLE AS removed FOR EACH STATEMENT EXECUTE FUNCTION hr_emp_check_removed();
 CREATE TRIGGER hr_emp_changed AFTER UPDATE OF row_id ON hr_emp FOR EACH ROW
     WHEN (NEW.row_id IS DISTINCT FROM OLD.row_id) EXECUTE FUNCTION hr_emp_check_removed();
+CREATE TRIGGER hr_emp_deleted_unseen AFTER DELETE ON hr_emp
+    REFERENCING OLD TABLE AS removed FOR EACH STATEMENT EXECUTE FUNCTION run_checks_removed_unseen('row_id');
+CREATE TRIGGER hr_emp_changed_unseen AFTER UPDATE OF row_id ON hr_emp FOR EACH ROW
+    WHEN (NEW.row_id IS DISTINCT FROM OLD.row_id) EXECUTE FUNCTION run_checks_removed_unseen('row_id');
 
 -- A type or station that lines name stays. No index leads from a code to the lines, so the lines are read once for
 -- each statement, matched to all the codes that it removes, where a key would read them for each code. Most codes
@@ -177,19 +195,6 @@ BEGIN
             MESSAGE = format('The line %s of run %s still names code %s.', named.row_id, named.org_payroll_id,
                              named.code_id);
     END IF;
-    IF NOT run_checks_see_the_latest() THEN
-        IF TG_LEVEL = 'ROW' THEN
-            SELECT OLD.row_id INTO named
-            WHERE NOT EXISTS (SELECT FROM cd_emp_lov still WHERE still.row_id = OLD.row_id);
-        ELSE
-            SELECT code.row_id INTO named FROM removed code
-            WHERE NOT EXISTS (SELECT FROM cd_emp_lov still WHERE still.row_id = code.row_id)
-            LIMIT 1;
-        END IF;
-        IF FOUND THEN
-            PERFORM run_checks_refuse_unseen('cd_emp_lov', format('Code %s', named.row_id));
-        END IF;
-    END IF;
     RETURN NULL;
 END $$;
 
@@ -197,6 +202,10 @@ CREATE TRIGGER cd_emp_lov_deleted AFTER DELETE ON cd_emp_lov
     REFERENCING OLD TABLE AS removed FOR EACH STATEMENT EXECUTE FUNCTION cd_emp_lov_check_removed();
 CREATE TRIGGER cd_emp_lov_changed AFTER UPDATE OF row_id ON cd_emp_lov FOR EACH ROW
     WHEN (NEW.row_id IS DISTINCT FROM OLD.row_id) EXECUTE FUNCTION cd_emp_lov_check_removed();
+CREATE TRIGGER cd_emp_lov_deleted_unseen AFTER DELETE ON cd_emp_lov
+    REFERENCING OLD TABLE AS removed FOR EACH STATEMENT EXECUTE FUNCTION run_checks_removed_unseen('row_id');
+CREATE TRIGGER cd_emp_lov_changed_unseen AFTER UPDATE OF row_id ON cd_emp_lov FOR EACH ROW
+    WHEN (NEW.row_id IS DISTINCT FROM OLD.row_id) EXECUTE FUNCTION run_checks_removed_unseen('row_id');
 
 -- Nor are the employees or the codes emptied at one stroke while lines name them: the check comes after all the
 -- tables of the statement are emptied, so that the lines may go with them.
@@ -334,23 +343,6 @@ BEGIN
         RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
             MESSAGE = format('Run %s still has amounts of employee %s.', named.org_payroll_id, named.emp_id);
     END IF;
-    IF NOT run_checks_see_the_latest() THEN
-        IF TG_LEVEL = 'ROW' THEN
-            SELECT OLD.row_id INTO named
-            WHERE OLD.org_payroll_id IS NOT NULL AND OLD.emp_id IS NOT NULL
-              AND NOT EXISTS (SELECT FROM hr_emp_payroll still
-                              WHERE still.org_payroll_id = OLD.org_payroll_id AND still.emp_id = OLD.emp_id);
-        ELSE
-            SELECT line.row_id INTO named FROM removed line
-            WHERE line.org_payroll_id IS NOT NULL AND line.emp_id IS NOT NULL
-              AND NOT EXISTS (SELECT FROM hr_emp_payroll still
-                              WHERE still.org_payroll_id = line.org_payroll_id AND still.emp_id = line.emp_id)
-            LIMIT 1;
-        END IF;
-        IF FOUND THEN
-            PERFORM run_checks_refuse_unseen('hr_emp_payroll', format('The line %s', named.row_id));
-        END IF;
-    END IF;
     RETURN NULL;
 END $$;
 
@@ -359,6 +351,11 @@ CREATE TRIGGER hr_emp_payroll_deleted AFTER DELETE ON hr_emp_payroll
 CREATE TRIGGER hr_emp_payroll_changed AFTER UPDATE OF org_payroll_id, emp_id ON hr_emp_payroll FOR EACH ROW
     WHEN (NEW.org_payroll_id IS DISTINCT FROM OLD.org_payroll_id OR NEW.emp_id IS DISTINCT FROM OLD.emp_id)
     EXECUTE FUNCTION hr_emp_payroll_check_removed();
+CREATE TRIGGER hr_emp_payroll_deleted_unseen AFTER DELETE ON hr_emp_payroll REFERENCING OLD TABLE AS removed
+    FOR EACH STATEMENT EXECUTE FUNCTION run_checks_removed_unseen('org_payroll_id', 'emp_id');
+CREATE TRIGGER hr_emp_payroll_changed_unseen AFTER UPDATE OF org_payroll_id, emp_id ON hr_emp_payroll FOR EACH ROW
+    WHEN (NEW.org_payroll_id IS DISTINCT FROM OLD.org_payroll_id OR NEW.emp_id IS DISTINCT FROM OLD.emp_id)
+    EXECUTE FUNCTION run_checks_removed_unseen('org_payroll_id', 'emp_id');
 
 -- An item that amounts name stays. No index leads from an item to its amounts, so this reads them all, once for
 -- each statement, as a key would for each item. Items are few, and a change of an item's id, which no screen
@@ -382,19 +379,6 @@ BEGIN
         RAISE foreign_key_violation USING TABLE = 'cd_payroll_item',
             MESSAGE = format('Amounts of runs still name item %s.', named.row_id);
     END IF;
-    IF NOT run_checks_see_the_latest() THEN
-        IF TG_LEVEL = 'ROW' THEN
-            SELECT OLD.row_id INTO named
-            WHERE NOT EXISTS (SELECT FROM cd_payroll_item still WHERE still.row_id = OLD.row_id);
-        ELSE
-            SELECT item.row_id INTO named FROM removed item
-            WHERE NOT EXISTS (SELECT FROM cd_payroll_item still WHERE still.row_id = item.row_id)
-            LIMIT 1;
-        END IF;
-        IF FOUND THEN
-            PERFORM run_checks_refuse_unseen('cd_payroll_item', format('Item %s', named.row_id));
-        END IF;
-    END IF;
     RETURN NULL;
 END $$;
 
@@ -402,6 +386,10 @@ CREATE TRIGGER cd_payroll_item_deleted AFTER DELETE ON cd_payroll_item
     REFERENCING OLD TABLE AS removed FOR EACH STATEMENT EXECUTE FUNCTION cd_payroll_item_check_removed();
 CREATE TRIGGER cd_payroll_item_changed AFTER UPDATE OF row_id ON cd_payroll_item FOR EACH ROW
     WHEN (NEW.row_id IS DISTINCT FROM OLD.row_id) EXECUTE FUNCTION cd_payroll_item_check_removed();
+CREATE TRIGGER cd_payroll_item_deleted_unseen AFTER DELETE ON cd_payroll_item
+    REFERENCING OLD TABLE AS removed FOR EACH STATEMENT EXECUTE FUNCTION run_checks_removed_unseen('row_id');
+CREATE TRIGGER cd_payroll_item_changed_unseen AFTER UPDATE OF row_id ON cd_payroll_item FOR EACH ROW
+    WHEN (NEW.row_id IS DISTINCT FROM OLD.row_id) EXECUTE FUNCTION run_checks_removed_unseen('row_id');
 
 -- Nor are the lines or the items emptied at one stroke while amounts stay: the check comes after all the tables of
 -- the statement are emptied, so that the amounts may go with them.
