@@ -21,11 +21,8 @@ private:
 };
 
 /// Refuses, as the checks of each statement would, a run's line that names an employee, type or station that
-/// does not exist.
-[[nodiscard]] bool check_stored_lines(Transaction& database);
-
-/// Refuses, as the checks of each statement would, an amount that names an employee whom its run does not
-/// list or an item that does not exist.
-[[nodiscard]] bool check_stored_amounts(Transaction& database);
+/// does not exist, and then an amount that names an employee whom its run does not list or an item that does
+/// not exist. Those checks see only new rows; this sees all that are stored. Joins the open guard.
+[[nodiscard]] bool check_stored_runs(Transaction& database);
 
 } // namespace riri

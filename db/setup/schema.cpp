@@ -8,10 +8,10 @@ namespace {
 
 /// Each refers only to those before it.
 constexpr const char* areas[] = {
-    "version",        "system",  "codes",          "rights",     "employees",   "employee_indexes",
-    "employee_names", "history", "payroll",        "lines",      "line_checks", "amounts",
-    "amount_checks",  "income",  "income_indexes", "assessment", "attendance",  "training",
-    "recruitment",    "ledger",  "views"};
+    "version",          "system",         "codes",       "rights",         "employees",
+    "employee_indexes", "employee_names", "history",     "payroll",        "lines",
+    "amounts",          "run_checks",     "income",      "income_indexes", "assessment",
+    "attendance",       "training",       "recruitment", "ledger",         "views"};
 
 QString path_of(const QString& area, const char* database = "") {
     return QString(":/schema/%1%2.sql").arg(area, database);

@@ -15,10 +15,10 @@ bool make_employee_indexes(Transaction& database) {
 }
 
 /// The amounts of a run name its employees through its lines, and their items. SQLite declares foreign keys
-/// only with a table, so its amounts move into one made anew; PostgreSQL's give way to checks of a
-/// statement's rows, which see only new rows, so the stored ones are checked here. An amount outside its run,
-/// or a second line of an employee in a run, fails the upgrade with what the database says of it. The items
-/// were foreign keys before. A database that has the checks already is left as it is.
+/// only with a table, so its amounts move into one made anew; PostgreSQL's give way to the checks of a
+/// statement's rows, which `make_run_checks` makes. A second line of an employee in a run fails the upgrade
+/// with what the database says of it. The items were foreign keys before. A database that has the checks
+/// already is left as it is.
 bool refer_amounts_to_run_lines(Transaction& database) {
     const Dbms dbms = *database.dbms();
     const Lookup checks =
@@ -40,9 +40,8 @@ bool refer_amounts_to_run_lines(Transaction& database) {
                    "INSERT INTO hr_emp_payroll_item SELECT * FROM hr_emp_payroll_item_before;"
                    "DROP TABLE hr_emp_payroll_item_before");
     return database.execute_script(
-               "ALTER TABLE hr_emp_payroll_item DROP CONSTRAINT hr_emp_payroll_item_emp_id_fkey,"
-               "DROP CONSTRAINT hr_emp_payroll_item_payroll_item_id_fkey") &&
-           database.execute_script(schema_script(dbms, "amount_checks")) && check_stored_amounts(database);
+        "ALTER TABLE hr_emp_payroll_item DROP CONSTRAINT hr_emp_payroll_item_emp_id_fkey,"
+        "DROP CONSTRAINT hr_emp_payroll_item_payroll_item_id_fkey");
 }
 
 /// SQLite sums a run's income from the index of its amounts alone once it holds their items and values. An
@@ -60,10 +59,9 @@ bool cover_amounts_by_run(Transaction& database) {
         "ON hr_emp_payroll_item (org_payroll_id, emp_id, payroll_item_id, item_value)");
 }
 
-/// On PostgreSQL a run's lines name their employee, type and station through checks of a statement's rows
-/// instead of foreign keys. Those checks see only new rows, so the stored ones are checked here, and a line
-/// that names what does not exist fails the upgrade with what the database says of it. A database that has
-/// the checks already is left as it is.
+/// On PostgreSQL a run's lines name their employee, type and station through the checks of a statement's rows
+/// that `make_run_checks` makes, instead of foreign keys. A database that has the checks already is left as
+/// it is.
 bool check_lines_by_statement(Transaction& database) {
     const Dbms dbms = *database.dbms();
     if (dbms != Dbms::PostgreSQL)
@@ -74,8 +72,7 @@ bool check_lines_by_statement(Transaction& database) {
         return checks.found();
     return database.execute_script("ALTER TABLE hr_emp_payroll DROP CONSTRAINT hr_emp_payroll_emp_id_fkey,"
                                    "DROP CONSTRAINT hr_emp_payroll_attrib_01_fkey,"
-                                   "DROP CONSTRAINT hr_emp_payroll_attrib_02_fkey") &&
-           database.execute_script(schema_script(dbms, "line_checks")) && check_stored_lines(database);
+                                   "DROP CONSTRAINT hr_emp_payroll_attrib_02_fkey");
 }
 
 /// A new run reads its employees' standards from their index alone, and the unit's employees in the order of
@@ -87,18 +84,20 @@ bool cover_standards_by_employee(Transaction& database) {
            make_employee_indexes(database);
 }
 
-/// PostgreSQL's checks of a statement's lines and amounts look each employee and line up by its key. They are
-/// made anew, with the triggers that call them.
-bool check_by_keys(Transaction& database) {
+/// PostgreSQL's checks of the lines and amounts of runs, made anew with the triggers that call them, whatever
+/// an older version of them there is. They see only new rows, and an older version let a clerk who worked at
+/// repeatable read or serializable remove what rows named, so the stored rows are checked here: a line or
+/// amount that names what does not exist fails the upgrade with what the database says of it.
+bool make_run_checks(Transaction& database) {
     const Dbms dbms = *database.dbms();
     return dbms != Dbms::PostgreSQL ||
            (database.execute_script(
-                "DROP FUNCTION hr_emp_payroll_check_added, hr_emp_payroll_check_renamed, hr_emp_check_removed, "
-                "cd_emp_lov_check_removed, hr_emp_payroll_check_emptied, hr_emp_payroll_item_check_added, "
-                "hr_emp_payroll_item_check_changed, hr_emp_payroll_check_removed, cd_payroll_item_check_removed, "
-                "hr_emp_payroll_item_check_emptied CASCADE") &&
-            database.execute_script(schema_script(dbms, "line_checks")) &&
-            database.execute_script(schema_script(dbms, "amount_checks")));
+                "DROP FUNCTION IF EXISTS hr_emp_payroll_check_added, hr_emp_payroll_check_renamed, "
+                "hr_emp_check_removed, cd_emp_lov_check_removed, hr_emp_payroll_check_emptied, "
+                "hr_emp_payroll_item_check_added, hr_emp_payroll_item_check_changed, hr_emp_payroll_check_removed, "
+                "cd_payroll_item_check_removed, hr_emp_payroll_item_check_emptied, run_checks_see_the_latest, "
+                "run_checks_refuse_unseen, run_checks_removed_unseen, hr_emp_payroll_check_stored, hr_emp_payroll_item_check_stored CASCADE") &&
+            database.execute_script(schema_script(dbms, "run_checks")) && check_stored_runs(database));
 }
 
 /// Each takes a database from the version before its number to its number.
@@ -128,7 +127,9 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
     [](Transaction& database) {
         return database.execute_script(schema_script(*database.dbms(), "employee_names"));
     },
-    check_by_keys,
+    // PostgreSQL's checks looked each employee and line up by its key: the next step makes them so.
+    [](Transaction&) { return true; },
+    make_run_checks,
 };
 
 /// 0 for a database made before versions were recorded, which gets the table.

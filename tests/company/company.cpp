@@ -20,4 +20,13 @@ DatabaseTemplate sample_company(const SampleOptions& options) {
     return set_up_with("sample", variant, {.sample = options});
 }
 
+std::int64_t run_rows_naming_nothing(TestDatabase& db) {
+    return db.count("hr_emp_payroll_item amount WHERE NOT EXISTS (SELECT 1 FROM hr_emp_payroll line "
+                    "WHERE line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id)") +
+           db.count("hr_emp_payroll_item amount WHERE NOT EXISTS (SELECT 1 FROM cd_payroll_item item "
+                    "WHERE item.row_id = amount.payroll_item_id)") +
+           db.count(
+               "hr_emp_payroll line WHERE NOT EXISTS (SELECT 1 FROM hr_emp WHERE hr_emp.row_id = line.emp_id)");
+}
+
 } // namespace riri

@@ -18,4 +18,7 @@ inline const SampleOptions test_sample{.today = QDate(2025, 3, 14), .employees =
 
 DatabaseTemplate sample_company(const SampleOptions& options = test_sample);
 
+/// How many amounts name a line or an item, and lines an employee, that does not exist.
+std::int64_t run_rows_naming_nothing(TestDatabase& db);
+
 } // namespace riri

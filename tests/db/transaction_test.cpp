@@ -196,6 +196,30 @@ TEST_F(Transactions, WorkingMemoryIsRaisedForTheOpenGuardAlone) {
     EXPECT_EQ(db.count("pay"), 1);
 }
 
+/// The database's checks of a save are written for read committed, which each connection keeps whatever the
+/// database, the role in it or the connection's options would give a session.
+TEST_F(Transactions, EveryStatementAndTransactionWorksAtReadCommitted) {
+    if (on_sqlite())
+        GTEST_SKIP() << "SQLite has one level";
+    const QString database = db.settings().database;
+    db.execute(QString("ALTER DATABASE \"%1\" SET default_transaction_isolation = 'serializable';"
+                       "ALTER ROLE CURRENT_USER IN DATABASE \"%1\" SET default_transaction_isolation = "
+                       "'repeatable read'")
+                   .arg(database));
+    ConnectionSettings asking = db.settings();
+    asking.parameters = "options='-c default_transaction_isolation=serializable'";
+    for (const ConnectionSettings& settings : {db.settings(), asking}) {
+        Transaction clerk;
+        ASSERT_TRUE(clerk.connect(settings)) << clerk.SQLErrText.toStdString();
+        const auto level = [&clerk] {
+            return clerk.select_value("SELECT current_setting('transaction_isolation')").text();
+        };
+        EXPECT_EQ(level(), "read committed");
+        TransactionGuard work(clerk);
+        EXPECT_EQ(level(), "read committed");
+    }
+}
+
 /// PostgreSQL lets the recount's sums share their reading among workers for its own transaction only.
 TEST_F(Transactions, ParallelSumsAreAllowedForTheOpenGuardAlone) {
     const auto cost = [this] {

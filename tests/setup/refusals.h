@@ -43,4 +43,18 @@ private:
     }
 };
 
+/// Run "r" lists 李 alone and pays him a wage; 王 is in no run, and no amount names the item "tax".
+class OneRun : public Refusals {
+protected:
+    OneRun() {
+        db.execute(R"(
+            INSERT INTO hr_emp (row_id, emp_num) VALUES ('li', '1'), ('wang', '2');
+            INSERT INTO cd_payroll_item (row_id, item_cd) VALUES ('wage', 'P1'), ('tax', 'P2');
+            INSERT INTO hr_org_payroll (row_id) VALUES ('r');
+            INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('1', 'r', 'li');
+            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id, item_value)
+            VALUES ('1', 'r', 'li', 'wage', 1000.25))");
+    }
+};
+
 } // namespace riri

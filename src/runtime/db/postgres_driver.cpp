@@ -13,8 +13,13 @@ namespace {
 using namespace postgres;
 using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
 
-// Compiling a statement to machine code takes longer than any of ours runs.
+// Compiling a statement to machine code takes longer than any of ours runs. The database's checks of what the
+// rows of a run name are written for read committed, where each statement sees what other clerks have
+// committed, and refuse at a higher level what they cannot see. So whatever level the server, the database,
+// the role or dbparm would give a session, each statement outside a transaction works at read committed, and
+// each transaction says so when it begins.
 constexpr auto connection_setup = R"(
+    SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED;
     SET DateStyle = 'ISO, YMD';
     SET bytea_output = hex;
     SET standard_conforming_strings = on;
@@ -328,7 +333,7 @@ public:
         column_types_.clear();
         return link_->run(sql.toUtf8());
     }
-    Status begin() override { return link_->run("BEGIN"); }
+    Status begin() override { return link_->run("BEGIN ISOLATION LEVEL READ COMMITTED"); }
 
     // The server answers the COMMIT of an aborted transaction with success, and only its tag says otherwise.
     Status commit() override {

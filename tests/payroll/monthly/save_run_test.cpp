@@ -1,5 +1,7 @@
 #include "payroll/monthly/small_firm.h"
 
+#include <future>
+
 namespace riri {
 namespace {
 
@@ -223,6 +225,94 @@ TEST_F(SavingARun, AClerkWithoutTheAuditRightCanNeverPassIt) {
     EXPECT_FALSE(sheet.is_enabled("pb_audit"));
     EXPECT_FALSE(sheet.is_enabled("pb_delete"));
 }
+
+/// What another connection of the program removes while a run is saved, in each order.
+struct Removal {
+    const char* what;
+    const char* sql;
+};
+const Removal removals[] = {
+    {"employee", "DELETE FROM hr_emp WHERE row_id = 'wang'"},
+    {"item", "DELETE FROM cd_payroll_cfg_item WHERE payroll_item_id = 'P0170';"
+             "DELETE FROM cd_payroll_item WHERE row_id = 'P0170'"},
+    // With the amounts of his that it knows of.
+    {"line", "DELETE FROM hr_emp_payroll_item WHERE emp_id = 'wang' AND payroll_item_id <> 'P0105';"
+             "DELETE FROM hr_emp_payroll WHERE emp_id = 'wang'"},
+};
+
+/// On a database whose sessions would work at a higher level of isolation than the checks of a save are
+/// written for; whether the removal comes first.
+class SavingWhileAnotherRemoves : public SmallFirm,
+                                  public testing::WithParamInterface<std::tuple<const char*, Removal, bool>> {
+protected:
+    SavingWhileAnotherRemoves() {
+        if (TestDatabase::dbms() == Dbms::PostgreSQL)
+            db.execute(QString("ALTER DATABASE \"%1\" SET default_transaction_isolation = '%2'")
+                           .arg(db.settings().database, std::get<0>(GetParam())));
+    }
+};
+
+TEST_P(SavingWhileAnotherRemoves, WhoeverComesSecondIsRefusedAndNothingNamesWhatIsGone) {
+    if (TestDatabase::dbms() != Dbms::PostgreSQL)
+        GTEST_SKIP() << "SQLite lets one writer in at a time";
+    const auto& [level, removal, removed_first] = GetParam();
+    Screen sheet = open_march();
+    if (removal.what == std::string_view("line")) {
+        // 王五's line stays without his performance pay, which the save then adds.
+        save(sheet.click("pb_add").click("pb_calc"));
+        db.execute("DELETE FROM hr_emp_payroll_item WHERE emp_id = 'wang' AND payroll_item_id = 'P0105'");
+        sheet.click("pb_modify").grid("dw_edit").type(1, "p0170", "1");
+        restore(sheet);
+        sheet.click("pb_modify").grid("dw_edit").type(3, "p0105", "5.55");
+    } else {
+        sheet.click("pb_add");
+    }
+    const QStringList before = all_rows();
+
+    Transaction other, watcher;
+    db.connect(other);
+    db.connect(watcher);
+    TransactionGuard removing(other);
+    if (removed_first) {
+        ASSERT_TRUE(other.execute_script(removal.sql));
+        std::atomic<bool> saved = false;
+        auto committed = std::async(std::launch::async, [&] {
+            while (!saved && watcher.select_value("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                                  "current_database() AND wait_event_type = 'Lock'")
+                                     .integer() == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return removing.commit();
+        });
+        save(sheet,
+             testing::AnyOf(HasSubstr("该记录正在被其它数据使用"), HasSubstr("其它用户正在使用这些数据")));
+        saved = true;
+        EXPECT_TRUE(committed.get());
+        EXPECT_EQ(db.count("hr_emp_payroll_item WHERE item_value = 5.55"), 0);
+        clerk.expect_box(HasSubstr("关闭前是否保存"), No);
+    } else {
+        // Its snapshot, at a higher level, would be taken here.
+        ASSERT_FALSE(other.select_value("SELECT count(*) FROM hr_emp_payroll_item").is_null());
+        save(sheet);
+        EXPECT_FALSE(other.execute_script(removal.sql));
+        EXPECT_EQ(other.error, SqlError::ForeignKey);
+        EXPECT_NE(all_rows(), before);
+    }
+    EXPECT_EQ(run_rows_naming_nothing(db), 0);
+    sheet.close();
+}
+
+std::string race_name(const testing::TestParamInfo<SavingWhileAnotherRemoves::ParamType>& info) {
+    const auto& [level, removal, removed_first] = info.param;
+    return QString("%1_%2_%3")
+        .arg(level, removal.what, removed_first ? "removed_first" : "saved_first")
+        .replace(' ', '_')
+        .toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachLevel, SavingWhileAnotherRemoves,
+                         testing::Combine(testing::Values("repeatable read", "serializable"),
+                                          testing::ValuesIn(removals), testing::Bool()),
+                         race_name);
 
 } // namespace
 } // namespace riri
