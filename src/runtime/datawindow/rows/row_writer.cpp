@@ -7,8 +7,9 @@ namespace riri::dw {
 
 namespace {
 
-/// Few enough exchanges not to matter, without a second copy of a large run in memory.
-constexpr size_t statements_per_batch = 20'000;
+/// Few enough exchanges not to matter, without a second copy of a large run in memory. Where rows go in bulk,
+/// each batch has a savepoint of its own, and a run of 2,000,000 amounts is to take few.
+constexpr size_t statements_per_batch = 100'000;
 
 QString bind(SqlRow& values, Value value) {
     values.push_back(std::move(value));
