@@ -1,7 +1,7 @@
 #pragma once
 
+#include "runtime/db/postgres_copy_data.h"
 #include "runtime/db/postgres_link.h"
-#include "runtime/db/postgres_values.h"
 
 #include <map>
 
