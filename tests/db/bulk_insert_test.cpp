@@ -214,5 +214,111 @@ TEST_F(BulkInserts, ARowThatATriggerRefusesIsNamedThoughTheCheckLooksAtAllRowsAt
     EXPECT_EQ(db.count("pay"), 0);
 }
 
+// The rows before those that the check refuses go again as well, from the one savepoint of the batch, and so
+// does everything that the batch did before them.
+TEST_F(BulkInserts, ACheckOfTheWholeSetThatRefusesAfterAnEarlierRunOfRowsNamesItsRowAndStoresNothing) {
+    if (on_sqlite())
+        GTEST_SKIP() << "SQLite checks each row as it goes in";
+    db.execute(R"(
+        CREATE FUNCTION pay_checked() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            IF EXISTS (SELECT 1 FROM new_pay WHERE amount > 10000) THEN
+                RAISE EXCEPTION 'amount beyond the limit' USING ERRCODE = 'check_violation';
+            END IF;
+            IF (SELECT count(*) FROM new_pay) > 2000 THEN
+                RAISE EXCEPTION 'too many at once' USING ERRCODE = 'check_violation';
+            END IF;
+            RETURN NULL;
+        END $$;
+        CREATE TRIGGER pay_checked AFTER INSERT ON pay REFERENCING NEW TABLE AS new_pay
+        FOR EACH STATEMENT EXECUTE FUNCTION pay_checked();
+        INSERT INTO unit VALUES ('U1');
+        INSERT INTO pay (id, name) VALUES ('a', 'old'), ('b', 'old'))");
+    const auto units = std::make_shared<const SqlInsertion>("unit", QStringList{"id"});
+    const auto pays = std::make_shared<const SqlInsertion>("pay", QStringList{"id", "unit_id", "amount"});
+    const auto batch_of = [&](int refused, const Decimal& amount) {
+        SqlBatch batch;
+        batch.add("DELETE FROM pay WHERE id = :id", {"a"});
+        batch.add("UPDATE pay SET name = :name WHERE id = :id", {"new", "b"});
+        for (int row = 0; row < many; ++row)
+            batch.insert(units, {"N" + QString::number(row)});
+        for (int row = 0; row < many; ++row)
+            batch.insert(pays, {QString::number(row), "N" + QString::number(row),
+                                row == refused ? Value(10000.01_dec) : Value(amount)});
+        return batch;
+    };
+    struct Case {
+        const char* what;
+        SqlBatch batch;
+        std::optional<std::size_t> named;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a row beyond the limit", batch_of(1700, 100), 2 + many + 1700, "amount beyond the limit"},
+        // Each row passes alone, and so none is to blame.
+        {"too many rows together", batch_of(-1, 100), std::nullopt, "too many at once"},
+    };
+    for (const auto& [what, batch, named, reason] : cases) {
+        const BatchResult result = clerk.execute(batch);
+        EXPECT_FALSE(result) << what;
+        EXPECT_EQ(result.failed_entry, named) << what;
+        EXPECT_THAT(clerk.SQLErrText.toStdString(), testing::HasSubstr(reason)) << what;
+        EXPECT_EQ(db.lines("SELECT id, name FROM pay ORDER BY id"), QStringList({"a|old", "b|old"})) << what;
+        EXPECT_EQ(db.count("unit"), 1) << what;
+    }
+    db.execute("DROP TRIGGER pay_checked ON pay");
+    EXPECT_TRUE(clerk.execute(batch_of(-1, 100))) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.count("pay"), many + 1);
+}
+
+// The server drops the connection before rows go in bulk or while they do, or on SQLite the transaction ends
+// while they go in: nothing is stored, and the rows can be sent again.
+TEST_F(BulkInserts, RowsInBulkOnAConnectionLostBeforeOrWhileTheyGoStoreNothing) {
+    db.execute(on_sqlite() ? R"(
+        CREATE TABLE dropped (at INTEGER);
+        CREATE TRIGGER pay_dropping BEFORE INSERT ON pay WHEN EXISTS (SELECT 1 FROM dropped WHERE at = NEW.amount)
+        BEGIN SELECT RAISE(ROLLBACK, 'the transaction ends'); END)"
+                           : R"(
+        CREATE TABLE dropped (at INTEGER);
+        CREATE FUNCTION pay_dropping() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            IF EXISTS (SELECT 1 FROM dropped WHERE at = NEW.amount) THEN
+                PERFORM pg_terminate_backend(pg_backend_pid());
+            END IF;
+            RETURN NEW;
+        END $$;
+        CREATE TRIGGER pay_dropping BEFORE INSERT ON pay FOR EACH ROW EXECUTE FUNCTION pay_dropping())");
+    const auto insertion = std::make_shared<const SqlInsertion>("pay", QStringList{"id", "name", "amount"});
+    // Many pieces of what is sent, so that the server goes while the rows are still on their way.
+    constexpr int rows = 40'000;
+    SqlBatch batch;
+    for (int row = 0; row < rows; ++row)
+        batch.insert(insertion, {QString::number(row), QString(30, u'长'), row});
+    std::vector<std::pair<const char*, std::optional<int>>> cases = {
+        {"at the first row", 0}, {"among the rows", rows / 2}, {"at the last row", rows - 1}};
+    if (!on_sqlite())
+        cases.emplace_back("before the rows", std::nullopt);
+    for (const auto& [what, row] : cases) {
+        if (row)
+            db.execute("INSERT INTO dropped VALUES (:at)", {{"at", *row}});
+        {
+            TransactionGuard work(clerk);
+            if (!row)
+                db.rows("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
+                        "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+            EXPECT_FALSE(clerk.execute(batch)) << what;
+            EXPECT_EQ(clerk.error, on_sqlite() ? SqlError::Other : SqlError::ConnectionLost)
+                << what << ": " << clerk.SQLErrText.toStdString();
+            EXPECT_FALSE(work.commit()) << what;
+        }
+        EXPECT_EQ(db.count("pay"), 0) << what;
+        db.execute("DELETE FROM dropped");
+        if (!on_sqlite())
+            db.connect(clerk);
+    }
+    EXPECT_TRUE(clerk.execute(batch)) << clerk.SQLErrText.toStdString();
+    EXPECT_EQ(db.count("pay"), rows);
+}
+
 } // namespace
 } // namespace riri

@@ -15,8 +15,7 @@ struct RowPlace {
 };
 
 /// Writes the key and the audit columns of one save, which all its rows share. A large run has hundreds of
-/// thousands of new rows, so the columns of many rows are written at once, in one pass over them, with the
-/// values as the rows keep them.
+/// thousands of new rows, so the columns of many rows are written at once, in one pass over them.
 class Stamp {
 public:
     explicit Stamp(DataStore& data) : data_(data) {}
@@ -28,12 +27,9 @@ public:
 
     /// The rows take the ids in their order.
     void mark_created(std::span<const RowPlace> places, const IdBlock& ids) {
-        std::vector<CompactValue> given;
         for_each_run(places, [&](std::span<const Row> rows, Buffer buffer, std::size_t first) {
-            given.resize(rows.size());
-            ids.cells(qsizetype(first), given);
             set(rows, buffer,
-                {{id_, given},
+                {{.column = id_, .ids = &ids, .first_id = qsizetype(first)},
                  {created_, {&today_, 1}},
                  {created_by_, {&user_, 1}},
                  {updated_, {&today_, 1}},
@@ -45,7 +41,7 @@ public:
     /// Counts from the stored version, so that a save that is sent again still raises it by one. A row
     /// that has none gets one, or it would never show that another clerk has changed it.
     void mark_changed(std::span<const RowPlace> places) {
-        std::vector<CompactValue> versions;
+        std::vector<Value> versions;
         for_each_run(places, [&](std::span<const Row> rows, Buffer buffer, std::size_t) {
             versions.clear();
             for (const Row row : rows) {
@@ -57,15 +53,15 @@ public:
     }
 
     void erase(RowPlace place) {
-        const CompactValue nothing;
+        const Value nothing;
         for (const int column : {id_, created_, created_by_, updated_, updated_by_, version_})
             data_.set_items({&place.row, 1}, column, {&nothing, 1}, place.buffer);
     }
 
 private:
     /// A column that the rows lack is passed over.
-    void set(std::span<const Row> rows, Buffer buffer, std::vector<DataStore::ColumnCells> columns) {
-        std::erase_if(columns, [](const DataStore::ColumnCells& cells) { return cells.column == 0; });
+    void set(std::span<const Row> rows, Buffer buffer, std::vector<DataStore::ColumnValues> columns) {
+        std::erase_if(columns, [](const DataStore::ColumnValues& values) { return values.column == 0; });
         std::ignore = data_.set_items(rows, columns, buffer);
     }
 
@@ -94,9 +90,9 @@ private:
     const int updated_ = data_.column_number("last_upd");
     const int updated_by_ = data_.column_number("last_upd_by");
     const int version_ = data_.column_number("modification_num");
-    const CompactValue today_{Value(gu_app_manager->uf_get_sysdate())};
-    const CompactValue user_{Value(gu_app_manager->is_user_id)};
-    const CompactValue first_version_{Value(0)};
+    const Value today_{gu_app_manager->uf_get_sysdate()};
+    const Value user_{gu_app_manager->is_user_id};
+    const Value first_version_{0};
 };
 
 QString explain(const DbError& error, const Transaction& transaction) {

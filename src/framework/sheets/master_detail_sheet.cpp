@@ -74,14 +74,13 @@ Value master_detail_sheet::master_key() const {
 }
 
 void master_detail_sheet::link_to_master(DataStore& details) const {
-    const CompactValue key(master_key());
+    const Value key = master_key();
     const int link = details.column_number(is_field);
     if (link == 0)
         return;
     for (const Buffer buffer : {Buffer::Primary, Buffer::Filter}) {
-        const std::vector<Row> unlinked = details.rows_where(
-            link, [&](const CompactValue& cell) { return !cell.same_as(key); },
-            {1, details.row_count(buffer)}, buffer);
+        const std::vector<Row> unlinked =
+            details.rows_not_holding(link, key, {1, details.row_count(buffer)}, buffer);
         details.set_items(unlinked, link, {&key, 1}, buffer);
     }
 }

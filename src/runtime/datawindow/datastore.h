@@ -14,6 +14,7 @@
 namespace riri {
 
 struct Definition;
+class IdBlock;
 class Transaction;
 class StoreCore;
 namespace dw {
@@ -198,10 +199,10 @@ public:
     /// The cell as the rows keep it, to be copied into another store without making its value; null for a
     /// row that does not exist.
     CompactValue kept_item(Row row, int column, Buffer buffer = Buffer::Primary) const;
-    /// Of these rows, in their order, those whose cell of the column passes `test`, which sees it as the rows
-    /// keep it: a pass over many rows without making a value of each.
-    std::vector<Row> rows_where(int column, const std::function<bool(const CompactValue&)>& test,
-                                RowRange rows, Buffer buffer = Buffer::Primary) const;
+    /// Of these rows, in their order, those whose cell of the column holds a value other than `value`: a pass
+    /// over many rows without making a value of each.
+    std::vector<Row> rows_not_holding(int column, const Value& value, RowRange rows,
+                                      Buffer buffer = Buffer::Primary) const;
     /// As it was retrieved or last saved; null in an inserted row.
     Value original_item(Row row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
     // `GetItem`, converted to one kind. Null stays null.
@@ -219,18 +220,19 @@ public:
     /// is set if a row does not exist, the column is wrong, a value is refused or the counts differ.
     int set_items(std::span<const Row> rows, const ColumnRef& column, std::span<const Value> values,
                   Buffer buffer = Buffer::Primary);
-    /// The same with the values as the rows keep them, which most columns take as they are.
-    int set_items(std::span<const Row> rows, const ColumnRef& column, std::span<const CompactValue> cells,
-                  Buffer buffer = Buffer::Primary);
-    /// The cells of one column for `set_items` of several: one for each row, or one for all.
-    struct ColumnCells {
+    /// The values of one column for `set_items` of several: one for each row, or one for all; or, for a
+    /// column of record ids, those of `ids` from the one at `first_id` on, one for each row, which are made
+    /// without a text of each.
+    struct ColumnValues {
         int column = 0;
-        std::span<const CompactValue> cells;
+        std::span<const Value> values = {};
+        const IdBlock* ids = nullptr;
+        qsizetype first_id = 0;
     };
     /// `set_items` of each of `columns` in turn, in one pass over the rows: a large store's rows are each
     /// reached once rather than once a column. A column that `set_items` would refuse is left as it is, and
     /// the answer is then -1; nothing at all is set if a row does not exist.
-    int set_items(std::span<const Row> rows, std::span<const ColumnCells> columns,
+    int set_items(std::span<const Row> rows, std::span<const ColumnValues> columns,
                   Buffer buffer = Buffer::Primary);
 
     /// Column 0 is the whole row.

@@ -27,16 +27,6 @@ QByteArray moment_text(const DateTime& moment) {
 
 } // namespace
 
-std::size_t insertion_run(std::span<const BatchStep> steps) {
-    if (steps.empty() || !steps.front().insertion)
-        return 0;
-    const SqlInsertion& into = *steps.front().insertion;
-    const auto other = std::ranges::find_if(steps, [&into](const BatchStep& step) {
-        return step.insertion != &into && (!step.insertion || !(*step.insertion == into));
-    });
-    return std::size_t(other - steps.begin());
-}
-
 const SqlRow& values_of(const BatchStep& step, SqlRow& made) {
     if (!step.cells)
         return *step.values;
@@ -44,17 +34,6 @@ const SqlRow& values_of(const BatchStep& step, SqlRow& made) {
     for (const int cell : step.insertion->cells())
         made.push_back(step.cells[cell].value());
     return made;
-}
-
-std::size_t single_steps(std::span<const BatchStep> steps) {
-    std::size_t count = 0;
-    while (count < steps.size()) {
-        const std::size_t run = insertion_run(steps.subspan(count));
-        if (run >= fewest_rows_in_bulk)
-            break;
-        count += std::max<std::size_t>(run, 1);
-    }
-    return count;
 }
 
 Status Statement::run_compact(const SqlRow& values, const CompactRowReader& reader) {
@@ -112,16 +91,3 @@ QByteArray ParsedSql::numbered(char marker, std::span<const qsizetype> numbers) 
 }
 
 } // namespace riri::db
-
-namespace riri {
-
-SqlInsertion::SqlInsertion(QString table, QStringList columns, std::vector<int> cells)
-    : table_(std::move(table)), columns_(std::move(columns)), cells_(std::move(cells)) {
-    QStringList placeholders;
-    for (qsizetype column = 1; column <= columns_.size(); ++column)
-        placeholders << ":v" + QString::number(column);
-    sql_ =
-        "INSERT INTO " + table_ + " (" + columns_.join(", ") + ") VALUES (" + placeholders.join(", ") + ")";
-}
-
-} // namespace riri

@@ -94,13 +94,31 @@ struct BatchStep {
 /// The step's values, made in `made` from its cells if it has them.
 const SqlRow& values_of(const BatchStep& step, SqlRow& made);
 
-/// Fewer neighbouring rows of one insertion go as single statements.
-constexpr std::size_t fewest_rows_in_bulk = 2;
+/// How a send of rows in bulk ended, beside its status.
+struct RowsSent {
+    /// The rows before this one are stored, and stay so where a refusal takes back only its statement.
+    std::size_t stored = 0;
+    /// The row that the database named as the one it refused.
+    std::optional<std::size_t> refused;
+    /// The bulk form does not carry the rows as the database would convert them: they go as single
+    /// statements.
+    bool as_statements = false;
+};
 
-/// How many of the first steps insert rows into the first step's table and columns: none if it inserts none.
-std::size_t insertion_run(std::span<const BatchStep> steps);
-/// How many of the first steps go one by one, before the first run of rows that goes in bulk.
-std::size_t single_steps(std::span<const BatchStep> steps);
+/// What a refused statement does to the open transaction.
+enum class Refusal {
+    /// Only the statement is taken back.
+    TakesBackTheStatement,
+    /// Every further statement is refused, until the transaction goes back to a savepoint taken before.
+    SpoilsTheTransaction,
+};
+
+enum class SavepointStep { Take, GoBack, Release };
+
+class Driver;
+/// Sends the steps in order, the neighbouring rows of an insertion in bulk, and stops at the first failure.
+/// Fills `affected` and `failed_entry`, for the rows that go in bulk too, so that the refused row is named.
+Status run_batch(Driver& driver, std::span<const BatchStep> steps, BatchResult& result);
 
 class Driver {
 public:
@@ -111,9 +129,17 @@ public:
     virtual bool is_open() const = 0;
 
     virtual std::shared_ptr<Statement> statement(const QString& sql) = 0;
-    /// Stops at the first failure. Fills `affected` and `failed_entry`, for the rows of a step that goes in
-    /// bulk too, so that the refused row is named.
-    virtual Status run_batch(std::span<const BatchStep> steps, BatchResult& result) = 0;
+    /// Runs each step as a statement of its own, until the first failure: appends what each touched to
+    /// `result.affected`, and sets `failed_entry` to the place there of the one that was refused.
+    virtual Status send_each(std::span<const BatchStep> steps, BatchResult& result) = 0;
+    /// Sends rows of one insertion as the database loads many rows fastest, as few statements.
+    virtual Status send_rows(std::span<const BatchStep> rows, RowsSent& sent) = 0;
+    /// Whether the table still has the columns that rows were last sent in bulk for: values meant for other
+    /// types are refused too, and then by no fault of theirs.
+    virtual bool columns_unchanged(const SqlInsertion& into) = 0;
+    virtual Refusal refusal() const = 0;
+    /// The one savepoint of a batch, to which its rows sent in bulk can be taken back.
+    virtual Status savepoint(SavepointStep step) = 0;
     virtual Status run_script(const QString& sql) = 0;
 
     virtual Status begin() = 0;

@@ -3,8 +3,6 @@
 #include "runtime/db/column_texts.h"
 #include "runtime/db/driver.h"
 
-#include <QStringEncoder>
-
 #include <libpq-fe.h>
 
 /// How values go to PostgreSQL and come back.
@@ -14,6 +12,13 @@ namespace riri::db::postgres {
 using Types = std::vector<Oid>;
 /// That of null.
 constexpr Oid any_type = ~Oid();
+
+/// The server's numbers for its types.
+namespace type {
+constexpr Oid open = 0, boolean = 16, bytea = 17, int8 = 20, int2 = 21, int4 = 23, text = 25, float4 = 700,
+              float8 = 701, bpchar = 1042, varchar = 1043, date = 1082, time = 1083, timestamp = 1114,
+              timestamptz = 1184, numeric = 1700;
+}
 
 Types types_of(const SqlRow& values);
 /// Whether a statement that was prepared for one set of types takes values of another.
@@ -50,34 +55,6 @@ private:
 };
 
 std::vector<SqlColumn> columns_of(const PGresult* result);
-
-/// Rows in the binary form in which COPY takes them: the server reads each value as it is held, without
-/// parsing a text made of it.
-class CopyData {
-public:
-    /// Begins with the header.
-    CopyData();
-
-    /// Whether a column of this type can be given its values so.
-    static bool takes(Oid column);
-    /// False, with nothing of the row written, where a value is of a kind that the server would convert, so
-    /// that the rows must go as statements to come out the same.
-    bool add(const SqlRow& values, const Types& columns);
-    /// Adds the trailer.
-    void end();
-
-    /// What is still to be sent.
-    QByteArray& bytes() { return bytes_; }
-
-private:
-    bool add_value(const Value& value, Oid column);
-    void add_text(QStringView text);
-    /// False for a number that would take more digits than any column has.
-    bool add_number(const Decimal& number);
-
-    QByteArray bytes_;
-    QStringEncoder utf8_{QStringEncoder::Utf8};
-};
 
 /// Gives a reader the rows of a statement's results, which may come one at a time: as values, or as a
 /// large store keeps them, whose texts are made straight from the bytes that arrive.

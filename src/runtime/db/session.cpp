@@ -182,7 +182,7 @@ Status Transaction::Session::run_batch(const SqlBatch& batch, BatchResult& resul
             steps.push_back({std::move(prepared), entry.cells ? nullptr : &entry.values,
                              entry.insertion.get(), entry.cells});
         }
-        const Status status = driver_->run_batch(steps, result);
+        const Status status = db::run_batch(*driver_, steps, result);
         return logged(status, batch.entries()[result.failed_entry.value_or(0)].sql);
     });
 }

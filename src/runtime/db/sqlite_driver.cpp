@@ -1,5 +1,6 @@
 #include "runtime/db/driver.h"
 #include "runtime/db/sqlite_values.h"
+#include "runtime/db/statement_texts.h"
 
 #include <QFileInfo>
 
@@ -184,19 +185,47 @@ public:
         return std::make_shared<SqliteStatement>(connection_, sql);
     }
 
-    Status run_batch(std::span<const BatchStep> steps, BatchResult& result) override {
-        while (result.affected.size() < steps.size()) {
-            const auto rest = steps.subspan(result.affected.size());
-            if (const std::size_t rows = insertion_run(rest); rows >= fewest_rows_in_bulk) {
-                if (Status status = insert_rows(rest.first(rows), result); !status)
-                    return status;
-                continue;
-            }
-            if (Status status = run_singly(rest.first(single_steps(rest)), result); !status)
+    Status send_each(std::span<const BatchStep> steps, BatchResult& result) override {
+        for (std::size_t done = 0; done < steps.size();) {
+            auto& statement = static_cast<SqliteStatement&>(*steps[done].statement);
+            const std::size_t before = result.affected.size();
+            if (Status status = statement.run_leading(steps.subspan(done), result.affected); !status) {
+                result.failed_entry = result.affected.size();
                 return status;
+            }
+            done += result.affected.size() - before;
         }
         return {};
     }
+
+    /// In statements of many rows each. SQLite does not say which row of a statement it refused, but takes
+    /// back the whole statement and keeps the transaction.
+    Status send_rows(std::span<const BatchStep> rows, RowsSent& sent) override {
+        const SqlInsertion& into = *rows.front().insertion;
+        const auto columns = std::max<std::size_t>(into.columns().size(), 1);
+        const auto variables =
+            std::size_t(sqlite3_limit(connection_.get(), SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+        const std::size_t most = std::clamp<std::size_t>(variables / columns, 1, rows_per_insert);
+        for (std::size_t start = 0; start < rows.size(); start += most) {
+            const auto part = rows.subspan(start, std::min(most, rows.size() - start));
+            sqlite3_stmt* insert = nullptr;
+            Status status = compiled_insert(into, part.size(), insert);
+            if (status)
+                status = insert_part(insert, part);
+            if (!status) {
+                sent.stored = start;
+                // A failure such as a full disk ends the whole transaction.
+                if (sqlite3_get_autocommit(connection_.get()))
+                    sent.refused = start;
+                return status;
+            }
+        }
+        return {};
+    }
+
+    bool columns_unchanged(const SqlInsertion& /*into*/) override { return true; }
+    Refusal refusal() const override { return Refusal::TakesBackTheStatement; }
+    Status savepoint(SavepointStep step) override { return run_script(savepoint_text(step)); }
 
     Status run_script(const QString& sql) override {
         const int code = sqlite3_exec(connection_.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
@@ -227,48 +256,6 @@ public:
     CounterKeeping counter_keeping() const override { return CounterKeeping::StoredAgainAfterRollback; }
 
 private:
-    static Status run_singly(std::span<const BatchStep> steps, BatchResult& result) {
-        for (std::size_t done = 0; done < steps.size();) {
-            auto& statement = static_cast<SqliteStatement&>(*steps[done].statement);
-            const std::size_t before = result.affected.size();
-            if (Status status = statement.run_leading(steps.subspan(done), result.affected); !status) {
-                result.failed_entry = result.affected.size();
-                return status;
-            }
-            done += result.affected.size() - before;
-        }
-        return {};
-    }
-
-    /// In statements of many rows each. SQLite does not say which row of a statement it refused, but takes
-    /// back the whole statement and keeps the transaction, so its rows then go one by one to find out.
-    Status insert_rows(std::span<const BatchStep> rows, BatchResult& result) {
-        const SqlInsertion& into = *rows.front().insertion;
-        const auto columns = std::max<std::size_t>(into.columns().size(), 1);
-        const auto variables =
-            std::size_t(sqlite3_limit(connection_.get(), SQLITE_LIMIT_VARIABLE_NUMBER, -1));
-        const std::size_t most = std::clamp<std::size_t>(variables / columns, 1, rows_per_insert);
-        while (!rows.empty()) {
-            const auto part = rows.first(std::min(most, rows.size()));
-            rows = rows.subspan(part.size());
-            sqlite3_stmt* insert = nullptr;
-            Status status = compiled_insert(into, part.size(), insert);
-            if (status)
-                status = insert_part(insert, part);
-            if (status) {
-                result.affected.insert(result.affected.end(), part.size(), 1);
-                continue;
-            }
-            if (sqlite3_get_autocommit(connection_.get())) {
-                result.failed_entry = result.affected.size();
-                return status;
-            }
-            const Status single = run_singly(part, result);
-            return single ? status : single;
-        }
-        return {};
-    }
-
     Status insert_part(sqlite3_stmt* insert, std::span<const BatchStep> part) {
         int position = 0;
         Status status;
@@ -306,10 +293,7 @@ private:
             insert = known->second.get();
             return {};
         }
-        QStringList marks(into.columns().size(), "?");
-        const QString row = '(' + marks.join(", ") + ')';
-        const QString sql = "INSERT INTO " + into.table() + " (" + into.columns().join(", ") + ") VALUES " +
-                            QStringList(qsizetype(rows), row).join(", ");
+        const QString sql = insert_text(into.table(), into.columns(), qsizetype(rows), Marks::Positional);
         sqlite3_stmt* made = nullptr;
         if (sqlite3_prepare_v3(connection_.get(), sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT,
                                &made, nullptr) != SQLITE_OK) {

@@ -1,5 +1,6 @@
 #include "watched_store.h"
 
+#include "runtime/db/transaction.h"
 #include "runtime/value/gbk.h"
 
 #include <array>
@@ -187,11 +188,10 @@ TEST_F(Rows, ItemsSetInManyRowsAtOnceEndAsEachSetAloneWould) {
         alone.SetItem(primary[index], "code", code);
     }
     alone.SetItem(1, "name", code, Buffer::Filter);
-    const std::vector<CompactValue> kept_pays(std::begin(pays), std::end(pays));
-    const CompactValue kept_code(code);
-    ASSERT_EQ(kept.set_items(primary, "pay", kept_pays), 1);
-    ASSERT_EQ(kept.set_items(primary, "code", {&kept_code, 1}), 1);
-    ASSERT_EQ(kept.set_items(filtered, "name", {&kept_code, 1}, Buffer::Filter), 1);
+    const DataStore::ColumnValues together[] = {{kept.column_number("pay"), pays},
+                                                {kept.column_number("code"), {&code, 1}}};
+    ASSERT_EQ(kept.set_items(primary, together), 1);
+    ASSERT_EQ(kept.set_items(filtered, "name", {&code, 1}, Buffer::Filter), 1);
 
     for (const Buffer buffer : {Buffer::Primary, Buffer::Filter}) {
         expect_same_rows(alone, staff, buffer);
@@ -201,6 +201,20 @@ TEST_F(Rows, ItemsSetInManyRowsAtOnceEndAsEachSetAloneWould) {
     EXPECT_EQ(staff.find_row("code", "b"), 0);
     EXPECT_EQ(staff.find_row("code", "z"), 1);
     EXPECT_EQ(kept.find_row("code", "z"), 1);
+
+    // Ids, which are made without their texts, end as their texts would; a block with too few is refused.
+    const IdBlock ids(41, 8);
+    const DataStore::ColumnValues named[] = {
+        {.column = kept.column_number("name"), .ids = &ids, .first_id = 3}};
+    ASSERT_EQ(kept.set_items(primary, named), 1);
+    for (std::size_t index = 0; index < std::size(primary); ++index)
+        alone.SetItem(primary[index], "name", ids[3 + qsizetype(index)]);
+    expect_same_rows(alone, kept);
+    EXPECT_EQ(kept.find_row("name", "000000000000044"), 1);
+    const DataStore::ColumnValues too_few[] = {
+        {.column = kept.column_number("name"), .ids = &ids, .first_id = 5}};
+    EXPECT_EQ(kept.set_items(primary, too_few), -1);
+    expect_same_rows(alone, kept);
 }
 
 TEST_F(Rows, ItemsSetAtOnceAreAllRefusedForOneWrongRowValueOrCount) {
@@ -220,16 +234,15 @@ TEST_F(Rows, ItemsSetAtOnceAreAllRefusedForOneWrongRowValueOrCount) {
 TEST_F(Rows, ColumnsSetTogetherEndAsEachSetAloneWouldAndARefusedOneStaysAsItWas) {
     DataStore alone{"D_Staff"};
     const Row rows[] = {1, 2, 4};
-    // Amounts kept with fewer places than the column's, one too large to gain them in place, and a text.
-    const std::vector<CompactValue> pays = {CompactValue(2.5_dec), CompactValue(-0.5_dec),
-                                            CompactValue(1844674407370955161.5_dec)};
-    const CompactValue code("z"), hired(Value(QDate(2026, 12, 1))), text("x");
-    const DataStore::ColumnCells columns[] = {{4, pays}, {1, {&code, 1}}, {5, {&text, 1}}, {5, {&hired, 1}}};
+    // Amounts with fewer places than the column's, one too large to gain them in place, and a text.
+    const Value pays[] = {2.5_dec, -0.5_dec, 1844674407370955161.5_dec};
+    const Value code("z"), hired(QDate(2026, 12, 1)), text("x");
+    const DataStore::ColumnValues columns[] = {{4, pays}, {1, {&code, 1}}, {5, {&text, 1}}, {5, {&hired, 1}}};
     EXPECT_EQ(staff.set_items(rows, columns), -1);
     for (std::size_t index = 0; index < std::size(rows); ++index) {
-        alone.SetItem(rows[index], "pay", pays[index].value());
-        alone.SetItem(rows[index], "code", code.value());
-        alone.SetItem(rows[index], "hired", hired.value());
+        alone.SetItem(rows[index], "pay", pays[index]);
+        alone.SetItem(rows[index], "code", code);
+        alone.SetItem(rows[index], "hired", hired);
     }
     expect_same_rows(alone, staff);
     EXPECT_EQ(texts(staff, "pay"), "2.50 -0.50 2000.00 1844674407370955161.50");

@@ -56,7 +56,7 @@ TEST_F(Wages, ARefusedRowIsNamedAndNothingIsStored) {
 
 TEST_F(Wages, ALargeSaveGoesInBatchesAndARowRefusedInALaterOneStoresNothing) {
     wages.SetItem(1, "name", "x");
-    for (int number = 100; number < 30'100; ++number)
+    for (int number = 100; number < 100'100; ++number)
         add(QString::number(number), "n" + QString::number(number));
     const Row duplicate = add("2", "e");
     EXPECT_EQ(wages.Update(), -1);
@@ -65,11 +65,34 @@ TEST_F(Wages, ALargeSaveGoesInBatchesAndARowRefusedInALaterOneStoresNothing) {
     EXPECT_EQ(stored(), "1|a 2|b 3|c");
     EXPECT_EQ(db.count("wage"), 4);
 
-    wages.SetItem(duplicate, "row_id", "99999");
+    wages.SetItem(duplicate, "row_id", "999999");
     EXPECT_EQ(wages.Update(), 1);
-    EXPECT_EQ(db.count("wage"), 30'005);
+    EXPECT_EQ(db.count("wage"), 100'005);
     EXPECT_EQ(db.value("SELECT name FROM wage WHERE row_id = '1'"), "x");
     EXPECT_EQ(wages.ModifiedCount(), 0);
+}
+
+// Each savepoint in which rows are written is a part of the transaction. Past 64 parts the server no longer
+// keeps them in memory, and every reader meanwhile looks up each row that the transaction wrote in its log of
+// parts: the save of 50,000 employees × 40 items, 2,000,000 amounts, must stay within them. A row's xmin
+// tells the part that wrote it.
+TEST_F(Wages, ALargeSaveWritesItsRowsInFewPartsOfItsTransaction) {
+    if (TestDatabase::dbms() == Dbms::SQLite)
+        GTEST_SKIP() << "SQLite's transaction has no parts that readers look up";
+    constexpr int rows = 200'000, most_parts = rows * 64 / 2'000'000;
+    const int columns[] = {1, 3, 4};
+    ASSERT_GT(wages.append_rows(rows, columns,
+                                [](Row row, std::size_t column) -> std::optional<Value> {
+                                    return column == 0   ? Value(QString::number(100 + row))
+                                           : column == 1 ? Value("n" + QString::number(row))
+                                                         : Value(Decimal(row));
+                                }),
+              0);
+    ASSERT_EQ(wages.Update(), 1) << wages.last_error.sqlerrtext.toStdString();
+    EXPECT_EQ(db.count("wage"), rows + 4);
+    EXPECT_LE(db.value("SELECT count(DISTINCT xmin::text) FROM wage WHERE row_id NOT IN ('1', '2', '3', '4')")
+                  .integer(),
+              most_parts);
 }
 
 TEST_F(Wages, ARowRefusedAmongManyNewOnesIsNamedInItsBufferAndNothingIsStored) {

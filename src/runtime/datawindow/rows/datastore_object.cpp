@@ -4,8 +4,8 @@
 #include "runtime/datawindow/definition_text.h"
 #include "runtime/datawindow/properties.h"
 #include "runtime/datawindow/rows/cell_values.h"
+#include "runtime/datawindow/rows/change_writer.h"
 #include "runtime/datawindow/rows/ordering.h"
-#include "runtime/datawindow/rows/row_writer.h"
 #include "runtime/datawindow/rows/store_core.h"
 
 #include <QDebug>
@@ -178,7 +178,7 @@ int DataStore::Update(bool accept_text, bool reset_flags) {
     if (!core->has_object || (accept_text && !core->accept_entries()) ||
         core->store().raise_updatestart() == refuse_update)
         return -1;
-    if (auto error = dw::RowWriter(*core).write()) {
+    if (auto error = dw::ChangeWriter(*core).write()) {
         core->report_error(*std::move(error));
         return -1;
     }

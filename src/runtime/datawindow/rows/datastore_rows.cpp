@@ -3,6 +3,7 @@
 #include "runtime/datawindow/rows/cell_values.h"
 #include "runtime/datawindow/rows/first_of_each.h"
 #include "runtime/datawindow/rows/store_core.h"
+#include "runtime/db/transaction.h"
 
 #include <stdexcept>
 
@@ -292,14 +293,15 @@ CompactValue DataStore::kept_item(Row row, int column, Buffer buffer) const {
     return record ? record->stored_cell(column) : CompactValue();
 }
 
-std::vector<Row> DataStore::rows_where(int column, const std::function<bool(const CompactValue&)>& test,
-                                       RowRange rows, Buffer buffer) const {
+std::vector<Row> DataStore::rows_not_holding(int column, const Value& value, RowRange rows,
+                                             Buffer buffer) const {
     if (column < 1 || column > std::ssize(definition().columns))
         fail_on_unknown(*this, column);
+    const CompactValue held(value);
     const dw::Records& records = core_->rows().in(buffer);
     std::vector<Row> passed;
     for (Row row = std::max<Row>(rows.first, 1); row <= std::min<Row>(rows.last, std::ssize(records)); ++row)
-        if (test(records[row - 1]->stored_cell(column)))
+        if (!records[row - 1]->stored_cell(column).same_as(held))
             passed.push_back(row);
     return passed;
 }
@@ -347,23 +349,16 @@ int DataStore::SetItem(Row row, const ColumnRef& column, Value value, Buffer buf
 
 int DataStore::set_items(std::span<const Row> rows, const ColumnRef& column, std::span<const Value> values,
                          Buffer buffer) {
-    std::vector<CompactValue> cells;
-    cells.reserve(values.size());
-    for (const Value& value : values)
-        cells.emplace_back(value);
-    return set_items(rows, column, cells, buffer);
-}
-
-int DataStore::set_items(std::span<const Row> rows, const ColumnRef& column,
-                         std::span<const CompactValue> cells, Buffer buffer) {
-    const ColumnCells only{column_number(column), cells};
+    const ColumnValues only{column_number(column), values};
     return set_items(rows, {&only, 1}, buffer);
 }
 
-int DataStore::set_items(std::span<const Row> rows, std::span<const ColumnCells> columns, Buffer buffer) {
-    const auto is_fit = [&](const ColumnCells& given) {
+int DataStore::set_items(std::span<const Row> rows, std::span<const ColumnValues> columns, Buffer buffer) {
+    const auto is_fit = [&](const ColumnValues& given) {
+        const std::size_t count = given.ids ? rows.size() : given.values.size();
         return given.column >= 1 && given.column <= std::ssize(definition().columns) &&
-               (given.cells.size() == 1 || given.cells.size() == rows.size());
+               (count == 1 || count == rows.size()) &&
+               (!given.ids || given.first_id + std::ssize(rows) <= given.ids->size());
     };
     bool all_set = std::ranges::all_of(columns, is_fit);
     if (rows.empty())
@@ -379,20 +374,29 @@ int DataStore::set_items(std::span<const Row> rows, std::span<const ColumnCells>
     std::vector<std::vector<CompactValue>> held;
     held.reserve(columns.size());
     std::vector<dw::ColumnCells> taken;
-    for (const ColumnCells& given : columns) {
+    for (const ColumnValues& given : columns) {
         if (!is_fit(given))
             continue;
         const dw::ColumnType type = definition().columns[given.column - 1].type;
-        std::vector<CompactValue>& cells = held.emplace_back();
-        cells.reserve(given.cells.size());
-        for (const CompactValue& cell : given.cells) {
+        std::vector<CompactValue> cells;
+        if (given.ids) {
+            cells.resize(rows.size());
+            given.ids->cells(given.first_id, cells);
+        } else {
+            cells.reserve(given.values.size());
+            for (const Value& value : given.values)
+                cells.emplace_back(value);
+        }
+        std::vector<CompactValue>& fitted_cells = held.emplace_back();
+        fitted_cells.reserve(cells.size());
+        for (const CompactValue& cell : cells) {
             auto fitted = dw::fitted(type, cell);
             if (!fitted)
                 break;
-            cells.push_back(*std::move(fitted));
+            fitted_cells.push_back(*std::move(fitted));
         }
-        if (cells.size() == given.cells.size())
-            taken.push_back({given.column, cells});
+        if (fitted_cells.size() == cells.size())
+            taken.push_back({given.column, fitted_cells});
         else
             all_set = false;
     }

@@ -9,9 +9,9 @@ namespace riri::dw {
 
 /// Writes a store's unsaved changes to its update table, in one transaction. It changes no row and raises
 /// no event.
-class RowWriter {
+class ChangeWriter {
 public:
-    explicit RowWriter(StoreCore& core);
+    explicit ChangeWriter(StoreCore& core);
 
     /// By the time it answers an error, the work has been rolled back.
     [[nodiscard]] std::optional<DbError> write();
@@ -19,7 +19,7 @@ public:
 private:
     struct Change {
         const Record* record;
-        void (RowWriter::*add_statement)(const Record&);
+        void (ChangeWriter::*add_statement)(const Record&);
     };
 
     /// Which of the kinds of change the rows hold, in the order of sending.

@@ -1,4 +1,4 @@
-#include "runtime/datawindow/rows/row_writer.h"
+#include "runtime/datawindow/rows/change_writer.h"
 
 #include "runtime/datawindow/rows/store_core.h"
 #include "runtime/db/transaction.h"
@@ -7,8 +7,9 @@ namespace riri::dw {
 
 namespace {
 
-/// Few enough exchanges not to matter, without a second copy of a large run in memory.
-constexpr size_t statements_per_batch = 20'000;
+/// Few enough exchanges not to matter, without a second copy of a large run in memory. Where rows go in bulk,
+/// each batch has a savepoint of its own, and a run of 2,000,000 amounts is to take few.
+constexpr size_t statements_per_batch = 100'000;
 
 QString bind(SqlRow& values, Value value) {
     values.push_back(std::move(value));
@@ -17,7 +18,7 @@ QString bind(SqlRow& values, Value value) {
 
 } // namespace
 
-RowWriter::RowWriter(StoreCore& core)
+ChangeWriter::ChangeWriter(StoreCore& core)
     : core_(core), table_(core.definition.update_table),
       version_column_(core.column_number(core.definition.version_column)) {
     QStringList inserted;
@@ -37,7 +38,7 @@ RowWriter::RowWriter(StoreCore& core)
     insertion_ = std::make_shared<const SqlInsertion>(table_, inserted, std::move(cells));
 }
 
-std::optional<DbError> RowWriter::write() {
+std::optional<DbError> ChangeWriter::write() {
     const Kinds kinds = kinds_of_change();
     if (!kinds.deletes && !kinds.updates && !kinds.inserts)
         return std::nullopt;
@@ -74,7 +75,7 @@ std::optional<DbError> RowWriter::write() {
     return std::nullopt;
 }
 
-RowWriter::Kinds RowWriter::kinds_of_change() const {
+ChangeWriter::Kinds ChangeWriter::kinds_of_change() const {
     Kinds kinds{.deletes = std::ranges::any_of(core_.rows().in(Buffer::Delete), &Record::is_stored)};
     for (const Buffer buffer : {Buffer::Primary, Buffer::Filter})
         for (const RecordPtr& record : core_.rows().in(buffer)) {
@@ -86,24 +87,24 @@ RowWriter::Kinds RowWriter::kinds_of_change() const {
     return kinds;
 }
 
-void RowWriter::for_each_change(Kinds kinds, const std::function<void(const Change&)>& take) const {
+void ChangeWriter::for_each_change(Kinds kinds, const std::function<void(const Change&)>& take) const {
     if (kinds.deletes)
         for (const RecordPtr& record : core_.rows().in(Buffer::Delete))
             if (record->is_stored())
-                take({record.get(), &RowWriter::add_delete});
+                take({record.get(), &ChangeWriter::add_delete});
     if (kinds.updates)
         core_.rows().for_each_undeleted([&](const Record& record) {
             if (record.status() == ItemStatus::DataModified)
-                take({&record, &RowWriter::add_update});
+                take({&record, &ChangeWriter::add_update});
         });
     if (kinds.inserts)
         core_.rows().for_each_undeleted([&](const Record& record) {
             if (record.status() == ItemStatus::NewModified)
-                take({&record, &RowWriter::add_insert});
+                take({&record, &ChangeWriter::add_insert});
         });
 }
 
-std::optional<DbError> RowWriter::send(std::span<const Change> changes) {
+std::optional<DbError> ChangeWriter::send(std::span<const Change> changes) {
     batch_ = {};
     batch_.reserve(changes.size());
     senders_.clear();
@@ -129,19 +130,19 @@ std::optional<DbError> RowWriter::send(std::span<const Change> changes) {
                  *senders_[*result.failed_entry]);
 }
 
-DbError RowWriter::blame(DbError error, const Record& record) const {
+DbError ChangeWriter::blame(DbError error, const Record& record) const {
     error.buffer = *record.buffer();
     error.row = core_.rows().row_of(record);
     return error;
 }
 
-void RowWriter::add_delete(const Record& record) {
+void ChangeWriter::add_delete(const Record& record) {
     SqlRow values;
     const QString sql = "DELETE FROM " + table_ + where_original(record, keys_, values);
     add(record, sql, std::move(values));
 }
 
-void RowWriter::add_update(const Record& record) {
+void ChangeWriter::add_update(const Record& record) {
     SqlRow values;
     QStringList assignments;
     for (const int column : updatable_)
@@ -158,13 +159,13 @@ void RowWriter::add_update(const Record& record) {
 }
 
 // The batch runs before any row can change.
-void RowWriter::add_insert(const Record& record) {
+void ChangeWriter::add_insert(const Record& record) {
     batch_.insert(insertion_, record.stored_cells());
     senders_.push_back(&record);
 }
 
-QString RowWriter::where_original(const Record& record, const std::vector<int>& columns,
-                                  SqlRow& values) const {
+QString ChangeWriter::where_original(const Record& record, const std::vector<int>& columns,
+                                     SqlRow& values) const {
     QStringList conditions;
     for (const int column : columns) {
         const Value original = record.original(column);
@@ -174,7 +175,7 @@ QString RowWriter::where_original(const Record& record, const std::vector<int>& 
     return " WHERE " + conditions.join(" AND ");
 }
 
-void RowWriter::add(const Record& record, const QString& sql, SqlRow values) {
+void ChangeWriter::add(const Record& record, const QString& sql, SqlRow values) {
     // Neighbours mostly have the same statement; one copy of its text is enough.
     const bool repeats = !senders_.empty() && batch_.entries().back().sql == sql;
     batch_.add(repeats ? batch_.entries().back().sql : sql, std::move(values));
