@@ -311,7 +311,9 @@ QString years_changed(const PayrollMonth& month, Transaction& transaction) {
 }
 
 /// Those of the month's employees who have no year yet get one of the month alone: had they other rows of
-/// the year, they would have it.
+/// the year, they would have it. The year's key finds those who have one, each as his row goes in: a search
+/// of the year's rows for each of the month's employees is planned by counts, which in a new year or a new
+/// database say that there are none, and then reads the table that it fills once for each of them.
 QString years_begun_by(const PayrollMonth& month) {
     QString values;
     for (int other = 1; other <= 12; ++other)
@@ -319,19 +321,27 @@ QString years_begun_by(const PayrollMonth& month) {
                                        : QString("0, 0, ");
     return QString("INSERT INTO hr_emp_payroll_year (emp_id, year, %1sum_value) "
                    "SELECT paid.emp_id, :year, %2coalesce(paid.sum_value, 0) FROM hr_emp_payroll_month paid "
-                   "WHERE %3 AND NOT EXISTS (SELECT 1 FROM hr_emp_payroll_year year "
-                   "WHERE year.emp_id = paid.emp_id AND year.year = :year)")
+                   "WHERE %3 ON CONFLICT (emp_id, year) DO NOTHING")
         .arg(month_columns(), values, QString(of_month).arg("paid"));
 }
 
-/// The years of those whose rows of the month are gone and who have no other row of the year. Each employee's
-/// rows of the year are looked up by his key: joined to all of the year's rows instead, on a count of them
-/// that is out of date, the lookup reads every one of them.
+/// Of the employees whose rows of the month were there before, those that still have a row of the year go,
+/// each found by his key, which leaves those whose years have ended.
+const QString years_still_paid =
+    "DELETE FROM " + rows_before + " WHERE (SELECT 1 FROM hr_emp_payroll_month paid " +
+    "WHERE paid.emp_id = " + rows_before + ".emp_id AND paid.year = :year LIMIT 1) IS NOT NULL";
+
+/// The years of those left above. They are mostly none, and joined to all of the year's rows before they were
+/// found, on a count of the year's rows that is out of date, each of the year's rows would read them all.
 const QString years_ended = "DELETE FROM hr_emp_payroll_year WHERE year = :year AND emp_id IN "
-                            "(SELECT was.emp_id FROM " +
-                            rows_before +
-                            " was WHERE (SELECT 1 FROM hr_emp_payroll_month paid "
-                            "WHERE paid.emp_id = was.emp_id AND paid.year = :year LIMIT 1) IS NULL)";
+                            "(SELECT ended.emp_id FROM " +
+                            rows_before + " ended)";
+
+/// PostgreSQL plans a statement by what it last counted of each table, and has counted none of the rows that
+/// were just filled in bulk: these tables are counted anew once filled. SQLite plans by the indexes alone.
+bool count_filled(const QString& tables, Transaction& transaction) {
+    return transaction.dbms() != Dbms::PostgreSQL || transaction.execute("ANALYZE " + tables);
+}
 
 SqlArguments arguments_of(const PayrollMonth& paid) {
     return {{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
@@ -362,8 +372,10 @@ bool refresh_month(const PayrollMonth& paid, const CountedItems& items, Transact
                    "SELECT emp_id, a1_value, a2_value, sum_value FROM hr_emp_payroll_month WHERE " +
                    QString(of_month).arg("hr_emp_payroll_month"),
                runs->arguments) &&
-           work_out_month() && transaction.execute(years_changed(paid, transaction), runs->arguments) &&
+           count_filled(rows_before, transaction) && work_out_month() &&
+           transaction.execute(years_changed(paid, transaction), runs->arguments) &&
            transaction.execute(years_begun_by(paid), runs->arguments) &&
+           transaction.execute(years_still_paid, runs->arguments) &&
            transaction.execute(years_ended, runs->arguments) &&
            transaction.execute("DROP TABLE " + rows_before);
 }
@@ -452,6 +464,7 @@ bool refresh_all_payroll_months(Transaction& transaction) {
            transaction.execute(all_paid_employees) &&
            transaction.execute("DROP TABLE hr_payroll_amount_parts") &&
            transaction.execute(month_stat.arg("1 = 1")) && transaction.execute(paid_years("1 = 1")) &&
+           count_filled("hr_emp_payroll_month, hr_payroll_month_stat, hr_emp_payroll_year", transaction) &&
            work.commit();
 }
 
