@@ -52,11 +52,30 @@ private:
     std::map<const char*, QByteArray> shared_server_;
 };
 
+/// Before each write of a save like the last one, up to its commit: those that store the run's summed income
+/// too.
+QStringList writes_of_save(Client& client) {
+    QStringList moments;
+    for (int write = 1, writes = client.ask({"writes"}).toInt(); write < writes; ++write)
+        moments << QString::number(write);
+    return moments;
+}
+
 void stop_the_server() {
     OwnServer server;
     Office db;
-    for (const QString& moment : {protocol::within_batch, protocol::before_commit})
+    QStringList moments{protocol::within_batch, protocol::before_commit};
+    {
+        Client client(db);
+        ASSERT_EQ(client.open_march(machine_shop).create_run().ask({"save"}), saved);
+        moments << writes_of_save(client);
+    }
+    const QList<QStringList> first = db.runs();
+
+    for (const QString& moment : moments)
         for (const QString manner : {"fast", "immediate"}) {
+            if (manner == "immediate" && moment.toInt() > 0)
+                continue;
             SCOPED_TRACE((manner + ", " + moment).toStdString());
             Client client(db);
             client.open_march(machine_shop).create_run().pause("save", moment);
@@ -67,11 +86,11 @@ void stop_the_server() {
             server.pg_ctl("start");
             EXPECT_THAT(client.ask({"save"}).toStdString(), HasSubstr("到数据库服务器的连接中断"));
             db.connect(db.connection());
-            EXPECT_THAT(db.runs(), testing::IsEmpty());
+            EXPECT_EQ(db.runs(), first);
         }
 
     EXPECT_EQ(Client(db).open_march(machine_shop).create_run().ask({"save"}), saved);
-    EXPECT_EQ(db.runs().size(), 1);
+    EXPECT_EQ(db.runs(), first + first);
 }
 
 void fill_the_disk() {
@@ -89,11 +108,25 @@ void fill_the_disk() {
         EXPECT_THAT(client.ask({"save"}).toStdString(), HasSubstr("请检查磁盘空间"));
         EXPECT_EQ(db.runs(), first);
     }
-
     client.limit_files({});
+    ASSERT_EQ(client.ask({"save"}), saved);
+    const QStringList moments = writes_of_save(client);
+
+    // The disk fills just before that write.
+    client.create_run();
+    for (const QString& moment : moments) {
+        SCOPED_TRACE(moment.toStdString());
+        client.pause("save", moment);
+        client.limit_files(0);
+        client.go_on();
+        EXPECT_THAT(client.answer().toStdString(), HasSubstr("请检查磁盘空间"));
+        client.limit_files({});
+        EXPECT_EQ(db.runs(), first + first);
+    }
+
     EXPECT_EQ(client.ask({"save"}), saved);
     EXPECT_EQ(client.create_run().ask({"save"}), saved);
-    EXPECT_EQ(db.runs(), first + first + first);
+    EXPECT_EQ(db.runs(), first + first + first + first);
     EXPECT_EQ(db.value("PRAGMA integrity_check"), "ok");
 }
 
