@@ -52,23 +52,28 @@ private:
     std::map<const char*, QByteArray> shared_server_;
 };
 
+/// The moments are shared among as many tests, which the machine's cores can take at once.
+constexpr int slices = 4;
+
 /// Before each write of a save like the last one, up to its commit: those that store the run's summed income
-/// too.
-QStringList writes_of_save(Client& client) {
+/// too. Of these, every `slices`th, from the slice's number on.
+QStringList writes_of_save(Client& client, int slice) {
     QStringList moments;
-    for (int write = 1, writes = client.ask({"writes"}).toInt(); write < writes; ++write)
+    for (int write = 1 + slice, writes = client.ask({"writes"}).toInt(); write < writes; write += slices)
         moments << QString::number(write);
     return moments;
 }
 
-void stop_the_server() {
+void stop_the_server(int slice) {
     OwnServer server;
     Office db;
-    QStringList moments{protocol::within_batch, protocol::before_commit};
+    QStringList moments;
+    if (slice == 0)
+        moments << protocol::within_batch << protocol::before_commit;
     {
         Client client(db);
         ASSERT_EQ(client.open_march(machine_shop).create_run().ask({"save"}), saved);
-        moments << writes_of_save(client);
+        moments << writes_of_save(client, slice);
     }
     const QList<QStringList> first = db.runs();
 
@@ -93,7 +98,7 @@ void stop_the_server() {
     EXPECT_EQ(db.runs(), first + first);
 }
 
-void fill_the_disk() {
+void fill_the_disk(int slice) {
     Office db;
     Client client(db);
     ASSERT_EQ(client.open_march(machine_shop).create_run().ask({"save"}), saved);
@@ -110,7 +115,7 @@ void fill_the_disk() {
     }
     client.limit_files({});
     ASSERT_EQ(client.ask({"save"}), saved);
-    const QStringList moments = writes_of_save(client);
+    const QStringList moments = writes_of_save(client, slice);
 
     // The disk fills just before that write.
     client.create_run();
@@ -130,9 +135,14 @@ void fill_the_disk() {
     EXPECT_EQ(db.value("PRAGMA integrity_check"), "ok");
 }
 
-TEST(AFailingDatabase, IsReportedAndHoldsNoPartOfTheRun) {
-    on_sqlite() ? fill_the_disk() : stop_the_server();
+/// The parameter is the slice of the moments.
+class AFailingDatabase : public testing::TestWithParam<int> {};
+
+TEST_P(AFailingDatabase, IsReportedAndHoldsNoPartOfTheRun) {
+    on_sqlite() ? fill_the_disk(GetParam()) : stop_the_server(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Slice, AFailingDatabase, testing::Range(0, slices));
 
 } // namespace
 } // namespace riri
