@@ -454,6 +454,8 @@ bool refresh_all_payroll_months(Transaction& transaction) {
            transaction.execute("DELETE FROM hr_emp_payroll_month") &&
            transaction.execute(amount_parts(*items), items->arguments) &&
            transaction.execute("ANALYZE hr_payroll_amount_parts") &&
+           // The runs and their lines may have been loaded by other means since they were last counted.
+           count_filled("hr_org_payroll, hr_emp_payroll", transaction) &&
            transaction.execute(all_paid_employees) &&
            transaction.execute("DROP TABLE hr_payroll_amount_parts") &&
            transaction.execute(month_stat.arg("1 = 1")) && transaction.execute(paid_years("1 = 1")) &&
