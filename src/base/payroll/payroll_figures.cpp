@@ -325,8 +325,9 @@ const QString years_still_paid =
     "DELETE FROM " + rows_before + " WHERE (SELECT 1 FROM hr_emp_payroll_month paid " +
     "WHERE paid.emp_id = " + rows_before + ".emp_id AND paid.year = :year LIMIT 1) IS NOT NULL";
 
-/// The years of those left above. They are mostly none, and joined to all of the year's rows before they were
-/// found, on a count of the year's rows that is out of date, each of the year's rows would read them all.
+/// The years of those left above, who are mostly none. They are found before the year's rows are looked at:
+/// sought among all of those, which a count that is out of date takes for few, the rows before were read once
+/// for each of the year's rows.
 const QString years_ended = "DELETE FROM hr_emp_payroll_year WHERE year = :year AND emp_id IN "
                             "(SELECT ended.emp_id FROM " +
                             rows_before + " ended)";
