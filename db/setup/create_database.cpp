@@ -41,13 +41,7 @@ SetupResult create_database(Transaction& database, const SetupOptions& options) 
 
 bool recount_figures(Transaction& database) {
     TransactionGuard work(database);
-    // PostgreSQL plans a save's sums by what it last counted of these tables, which were empty or out of
-    // date.
-    return refresh_all_payroll_months(database) && refresh_all_attendance_months(database) &&
-           (database.dbms() != Dbms::PostgreSQL ||
-            database.execute("ANALYZE hr_emp_payroll_month, hr_payroll_month_stat, hr_emp_payroll_year, "
-                             "aa_day_assess_month, aa_day_assess_stat_month")) &&
-           work.commit();
+    return refresh_all_payroll_months(database) && refresh_all_attendance_months(database) && work.commit();
 }
 
 } // namespace riri

@@ -58,7 +58,11 @@ bool refresh_all_attendance_months(Transaction& transaction) {
         next = transaction.look_up(
             "SELECT min(mark_dt) FROM aa_day_assess WHERE mark_dt >= add_months(:month, 1)", month);
     }
-    return !next.failed() && work.commit();
+    // PostgreSQL plans the saves' statements by what it last counted of the sums, and has counted none of
+    // these.
+    return !next.failed() &&
+           (transaction.dbms() != Dbms::PostgreSQL || transaction.execute("ANALYZE aa_day_assess_month")) &&
+           work.commit();
 }
 
 } // namespace riri

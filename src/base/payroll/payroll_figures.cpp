@@ -251,7 +251,7 @@ QString paid_years(const QString& condition) {
 /// The month's rows as they stood before it was worked out anew.
 const QString rows_before = "hr_payroll_month_before";
 
-/// An UPDATE's setting of each column to the sum of its terms, of which each column has as many. SQLite adds
+/// An update's setting of each column to the sum of its terms, of which each column has as many. SQLite adds
 /// and subtracts in floating point, and only its sum() is exact: it sums them as the rows of one subquery.
 QString set_to_sums(const std::vector<std::pair<QString, QStringList>>& sums, Transaction& transaction) {
     QStringList columns, terms;
@@ -279,59 +279,64 @@ QString set_to_sums(const std::vector<std::pair<QString, QStringList>>& sums, Tr
 
 /// The employees' years changed by the difference between the month's rows before and now. A year's columns
 /// are sums of its employee's rows, so they change by just those rows, and the sums of the other months are
-/// not read again; a year that does not change is not written. The rows now are matched to those before by a
-/// full join, which finds each of them by the key of the rows before, whatever a stale count of either says.
+/// not read again; a year that does not change is not written. Those of the month's employees who have no
+/// year yet get one of the month alone: had they other rows of the year, they would have it.
+///
+/// The differences are worked out from the month's rows alone, and each year is found by its key as its
+/// difference goes in. A join to the year's rows instead is planned by what was last counted of them, which
+/// in a new year or a new company is that there are none: it then reads all of them for each employee, or the
+/// statement reads the rows that it has added itself once for each of them.
 QString years_changed(const PayrollMonth& month, Transaction& transaction) {
+    const bool of_a_month = month.month >= 1 && month.month <= 12;
     std::vector<std::pair<QString, QStringList>> columns;
-    const auto changed = [&](const QString& column, const char* part) {
-        columns.emplace_back(column, QStringList{"year." + column, QString("change.now_%1").arg(part),
-                                                 QString("-change.was_%1").arg(part)});
+    const auto changed = [&](const QString& column) {
+        columns.emplace_back(column, QStringList{"year." + column, "excluded." + column});
     };
-    changed("sum_value", "sum");
-    if (month.month >= 1 && month.month <= 12) {
-        changed(QString("m%1_a1").arg(month.month), "a1");
-        changed(QString("m%1_a2").arg(month.month), "a2");
+    changed("sum_value");
+    if (of_a_month) {
+        changed(QString("m%1_a1").arg(month.month));
+        changed(QString("m%1_a2").arg(month.month));
     }
-    QStringList parts, differences;
-    for (const char* column : {"a1", "a2", "sum"}) {
-        parts << QString("coalesce(now.%1_value, 0) AS now_%1, coalesce(was.%1_value, 0) AS was_%1")
-                     .arg(column);
-        differences << QString("coalesce(now.%1_value, 0) <> coalesce(was.%1_value, 0)").arg(column);
-    }
-    return QString(R"(
-    UPDATE hr_emp_payroll_year AS year SET %1
-    FROM (SELECT coalesce(now.emp_id, was.emp_id) AS emp_id, %2
-          FROM (SELECT paid.emp_id, paid.a1_value, paid.a2_value, paid.sum_value
-                FROM hr_emp_payroll_month paid WHERE %3) now
-          FULL JOIN %4 was ON was.emp_id = now.emp_id
-          WHERE %5) change
-    WHERE year.emp_id = change.emp_id AND year.year = :year)")
-        .arg(set_to_sums(columns, transaction), parts.join(", "), QString(of_month).arg("paid"), rows_before,
-             differences.join(" OR "));
-}
-
-/// Those of the month's employees who have no year yet get one of the month alone: had they other rows of
-/// the year, they would have it.
-QString years_begun_by(const PayrollMonth& month) {
-    QString values;
+    QString months;
     for (int other = 1; other <= 12; ++other)
-        values += other == month.month ? QString("coalesce(paid.a1_value, 0), coalesce(paid.a2_value, 0), ")
-                                       : QString("0, 0, ");
-    return QString("INSERT INTO hr_emp_payroll_year (emp_id, year, %1sum_value) "
-                   "SELECT paid.emp_id, :year, %2coalesce(paid.sum_value, 0) FROM hr_emp_payroll_month paid "
-                   "WHERE %3 AND NOT EXISTS (SELECT 1 FROM hr_emp_payroll_year year "
-                   "WHERE year.emp_id = paid.emp_id AND year.year = :year)")
-        .arg(month_columns(), values, QString(of_month).arg("paid"));
+        months += other == month.month ? QString("change.a1, change.a2, ") : QString("0, 0, ");
+    return QString(R"(
+    INSERT INTO hr_emp_payroll_year AS year (emp_id, year, %1sum_value)
+    SELECT change.emp_id, :year, %2change.total
+    FROM (SELECT part.emp_id, sum(part.a1) AS a1, sum(part.a2) AS a2, sum(part.total) AS total,
+                 max(part.was_there) AS was_there
+          FROM (SELECT paid.emp_id, coalesce(paid.a1_value, 0) AS a1, coalesce(paid.a2_value, 0) AS a2,
+                       coalesce(paid.sum_value, 0) AS total, 0 AS was_there
+                FROM hr_emp_payroll_month paid WHERE %3
+                UNION ALL
+                SELECT was.emp_id, -coalesce(was.a1_value, 0), -coalesce(was.a2_value, 0),
+                       -coalesce(was.sum_value, 0), 1
+                FROM %4 was) part
+          GROUP BY part.emp_id) change
+    WHERE change.a1 <> 0 OR change.a2 <> 0 OR change.total <> 0 OR change.was_there = 0
+    ON CONFLICT (emp_id, year) DO UPDATE SET %5)")
+        .arg(month_columns(), months, QString(of_month).arg("paid"), rows_before,
+             set_to_sums(columns, transaction));
 }
 
-/// The years of those whose rows of the month are gone and who have no other row of the year. Each employee's
-/// rows of the year are looked up by his key: joined to all of the year's rows instead, on a count of them
-/// that is out of date, the lookup reads every one of them.
+/// Of the employees whose rows of the month were there before, those that still have a row of the year go,
+/// each found by his key, which leaves those whose years have ended.
+const QString years_still_paid =
+    "DELETE FROM " + rows_before + " WHERE (SELECT 1 FROM hr_emp_payroll_month paid " +
+    "WHERE paid.emp_id = " + rows_before + ".emp_id AND paid.year = :year LIMIT 1) IS NOT NULL";
+
+/// The years of those left above, who are mostly none. They are found before the year's rows are looked at:
+/// sought among all of those, which a count that is out of date takes for few, the rows before were read once
+/// for each of the year's rows.
 const QString years_ended = "DELETE FROM hr_emp_payroll_year WHERE year = :year AND emp_id IN "
-                            "(SELECT was.emp_id FROM " +
-                            rows_before +
-                            " was WHERE (SELECT 1 FROM hr_emp_payroll_month paid "
-                            "WHERE paid.emp_id = was.emp_id AND paid.year = :year LIMIT 1) IS NULL)";
+                            "(SELECT ended.emp_id FROM " +
+                            rows_before + " ended)";
+
+/// PostgreSQL plans a statement by what it last counted of each table, and has counted none of the rows that
+/// were just filled in bulk: these tables are counted anew once filled. SQLite plans by the indexes alone.
+bool count_filled(const QString& tables, Transaction& transaction) {
+    return transaction.dbms() != Dbms::PostgreSQL || transaction.execute("ANALYZE " + tables);
+}
 
 SqlArguments arguments_of(const PayrollMonth& paid) {
     return {{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
@@ -362,8 +367,9 @@ bool refresh_month(const PayrollMonth& paid, const CountedItems& items, Transact
                    "SELECT emp_id, a1_value, a2_value, sum_value FROM hr_emp_payroll_month WHERE " +
                    QString(of_month).arg("hr_emp_payroll_month"),
                runs->arguments) &&
-           work_out_month() && transaction.execute(years_changed(paid, transaction), runs->arguments) &&
-           transaction.execute(years_begun_by(paid), runs->arguments) &&
+           count_filled(rows_before, transaction) && work_out_month() &&
+           transaction.execute(years_changed(paid, transaction), runs->arguments) &&
+           transaction.execute(years_still_paid, runs->arguments) &&
            transaction.execute(years_ended, runs->arguments) &&
            transaction.execute("DROP TABLE " + rows_before);
 }
@@ -449,9 +455,12 @@ bool refresh_all_payroll_months(Transaction& transaction) {
            transaction.execute("DELETE FROM hr_emp_payroll_month") &&
            transaction.execute(amount_parts(*items), items->arguments) &&
            transaction.execute("ANALYZE hr_payroll_amount_parts") &&
+           // The runs and their lines may have been loaded by other means since they were last counted.
+           count_filled("hr_org_payroll, hr_emp_payroll", transaction) &&
            transaction.execute(all_paid_employees) &&
            transaction.execute("DROP TABLE hr_payroll_amount_parts") &&
            transaction.execute(month_stat.arg("1 = 1")) && transaction.execute(paid_years("1 = 1")) &&
+           count_filled("hr_emp_payroll_month, hr_payroll_month_stat, hr_emp_payroll_year", transaction) &&
            work.commit();
 }
 

@@ -165,15 +165,13 @@ int w_pr_month_payroll::check_unit_budget() {
     return 1;
 }
 
-/// Whatever it was before, a run that has been changed waits for its audit.
+/// Whatever it was before, a run that has been changed waits for its audit. What fails here fails in the
+/// database, and the clerk is told its cause as at any other moment of the save.
 int w_pr_month_payroll::after_updates() {
-    if ((is_deleting() ||
-         sqlca.execute("UPDATE hr_org_payroll SET closed_flg = :state WHERE row_id = :run",
-                       {{"state", run_state::letter(RunState::Saved)}, {"run", master_key()}})) &&
-        refresh_income() == 1)
-        return 1;
-    report_after_transaction([] { MessageBox("提示", "保存失败"); });
-    return -1;
+    const bool marked = is_deleting() ||
+                        sqlca.execute("UPDATE hr_org_payroll SET closed_flg = :state WHERE row_id = :run",
+                                      {{"state", run_state::letter(RunState::Saved)}, {"run", master_key()}});
+    return marked && refresh_income() == 1 ? 1 : -1;
 }
 
 /// The reports read the income summed by month, which must never differ from the stored amounts.

@@ -52,11 +52,35 @@ private:
     std::map<const char*, QByteArray> shared_server_;
 };
 
-void stop_the_server() {
+/// The moments are shared among as many tests, which the machine's cores can take at once.
+constexpr int slices = 4;
+
+/// Before each write of a save like the last one, up to its commit: those that store the run's summed income
+/// too. Of these, every `slices`th, from the slice's number on.
+QStringList writes_of_save(Client& client, int slice) {
+    QStringList moments;
+    for (int write = 1 + slice, writes = client.ask({"writes"}).toInt(); write < writes; write += slices)
+        moments << QString::number(write);
+    return moments;
+}
+
+void stop_the_server(int slice) {
     OwnServer server;
     Office db;
-    for (const QString& moment : {protocol::within_batch, protocol::before_commit})
+    QStringList moments;
+    if (slice == 0)
+        moments << protocol::within_batch << protocol::before_commit;
+    {
+        Client client(db);
+        ASSERT_EQ(client.open_march(machine_shop).create_run().ask({"save"}), saved);
+        moments << writes_of_save(client, slice);
+    }
+    const QList<QStringList> first = db.runs();
+
+    for (const QString& moment : moments)
         for (const QString manner : {"fast", "immediate"}) {
+            if (manner == "immediate" && moment.toInt() > 0)
+                continue;
             SCOPED_TRACE((manner + ", " + moment).toStdString());
             Client client(db);
             client.open_march(machine_shop).create_run().pause("save", moment);
@@ -67,14 +91,14 @@ void stop_the_server() {
             server.pg_ctl("start");
             EXPECT_THAT(client.ask({"save"}).toStdString(), HasSubstr("到数据库服务器的连接中断"));
             db.connect(db.connection());
-            EXPECT_THAT(db.runs(), testing::IsEmpty());
+            EXPECT_EQ(db.runs(), first);
         }
 
     EXPECT_EQ(Client(db).open_march(machine_shop).create_run().ask({"save"}), saved);
-    EXPECT_EQ(db.runs().size(), 1);
+    EXPECT_EQ(db.runs(), first + first);
 }
 
-void fill_the_disk() {
+void fill_the_disk(int slice) {
     Office db;
     Client client(db);
     ASSERT_EQ(client.open_march(machine_shop).create_run().ask({"save"}), saved);
@@ -89,17 +113,36 @@ void fill_the_disk() {
         EXPECT_THAT(client.ask({"save"}).toStdString(), HasSubstr("请检查磁盘空间"));
         EXPECT_EQ(db.runs(), first);
     }
-
     client.limit_files({});
+    ASSERT_EQ(client.ask({"save"}), saved);
+    const QStringList moments = writes_of_save(client, slice);
+
+    // The disk fills just before that write.
+    client.create_run();
+    for (const QString& moment : moments) {
+        SCOPED_TRACE(moment.toStdString());
+        client.pause("save", moment);
+        client.limit_files(0);
+        client.go_on();
+        EXPECT_THAT(client.answer().toStdString(), HasSubstr("请检查磁盘空间"));
+        client.limit_files({});
+        EXPECT_EQ(db.runs(), first + first);
+    }
+
     EXPECT_EQ(client.ask({"save"}), saved);
     EXPECT_EQ(client.create_run().ask({"save"}), saved);
-    EXPECT_EQ(db.runs(), first + first + first);
+    EXPECT_EQ(db.runs(), first + first + first + first);
     EXPECT_EQ(db.value("PRAGMA integrity_check"), "ok");
 }
 
-TEST(AFailingDatabase, IsReportedAndHoldsNoPartOfTheRun) {
-    on_sqlite() ? fill_the_disk() : stop_the_server();
+/// The parameter is the slice of the moments.
+class AFailingDatabase : public testing::TestWithParam<int> {};
+
+TEST_P(AFailingDatabase, IsReportedAndHoldsNoPartOfTheRun) {
+    on_sqlite() ? fill_the_disk(GetParam()) : stop_the_server(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Slice, AFailingDatabase, testing::Range(0, slices));
 
 } // namespace
 } // namespace riri

@@ -71,7 +71,9 @@ TEST_F(SavingARun, WhateverFailsNothingIsStoredAndTheRunCanBeSavedAgain) {
          "ALTER TABLE cd_org_unit RENAME gone TO month_station", "month_station"},
         {"CREATE UNIQUE INDEX once ON hr_emp_payroll_item (emp_id, payroll_item_id)", "DROP INDEX once",
          "重复"},
-        {"CREATE UNIQUE INDEX once ON hr_org_payroll (closed_flg)", "DROP INDEX once", "保存失败"},
+        {"CREATE UNIQUE INDEX once ON hr_org_payroll (closed_flg)", "DROP INDEX once", "重复"},
+        {"ALTER TABLE hr_payroll_month_stat RENAME emp_count TO gone",
+         "ALTER TABLE hr_payroll_month_stat RENAME gone TO emp_count", "emp_count"},
     };
     for (const auto& [spoil, mend, message] : cases) {
         db.execute(spoil);

@@ -32,6 +32,17 @@ TEST_F(OldDatabase, GetsItsFiguresWhenTheProgramFirstConnectsAndIsLeftAloneAfter
     EXPECT_EQ(db.count("sys_schema_version"), 1);
 }
 
+/// PostgreSQL plans the saves of runs by what it has counted of the figures' columns, such as the years that
+/// they have, which the upgrade has just filled.
+TEST_F(OldDatabase, CountsTheFiguresThatItFills) {
+    if (TestDatabase::dbms() != Dbms::PostgreSQL)
+        GTEST_SKIP() << "SQLite plans by the indexes alone";
+    ASSERT_TRUE(upgrade_schema(db.connection()));
+    EXPECT_EQ(db.lines("SELECT DISTINCT tablename FROM pg_stats WHERE tablename IN "
+                       "('hr_emp_payroll_month', 'hr_payroll_month_stat', 'hr_emp_payroll_year') ORDER BY 1"),
+              QStringList({"hr_emp_payroll_month", "hr_emp_payroll_year", "hr_payroll_month_stat"}));
+}
+
 TEST_F(OldDatabase, SaysWhenItHasWorkToDo) {
     int told = 0;
     ASSERT_TRUE(upgrade_schema(db.connection(), [&] { ++told; }));
