@@ -144,9 +144,10 @@ protected:
                         total += rep.GetItem(row, 5).decimal() + rep.GetItem(row, 6).decimal();
                     EXPECT_EQ(*total, Decimal::scaled(halves * 5, 1));
                 },
-            .floor = "SELECT emp_id, assess_item_id, mark_dt, assess_sum FROM aa_day_assess "
-                     "WHERE mark_dt >= '2025-01-01' AND mark_dt < '2025-04-01'",
-            .floor_rows = std::int64_t(employees) * 3 * days * 2};
+            // The records as the program keeps them summed by employee, month and item.
+            .floor = "SELECT emp_id, assess_item_id, month_dt, assess_sum FROM aa_day_assess_month "
+                     "WHERE month_dt >= '2025-01-01' AND month_dt < '2025-04-01'",
+            .floor_rows = std::int64_t(employees) * 3 * 2};
     }
 
     /// Every employee of the group, with his whole record.
@@ -190,10 +191,11 @@ protected:
                                        "JOIN cd_emp_lov s ON s.row_id = emp_status_id WHERE s.lov_flg = 'B'";
     const std::string movements_floor = "SELECT * FROM hr_emp_swap WHERE swap_dt >= '2025-01-01' "
                                         "AND swap_dt < '2026-01-01'";
-    /// The list shows each mover's number, name and sex, which only the employee's record holds.
+    /// What the list shows of each movement: its kind, the mover's number, name and sex, which it reads
+    /// through the view that takes them from one index, the two units' names and the date.
     const std::string movement_list_floor =
-        "SELECT hr_emp_swap.*, hr_emp.emp_num, hr_emp.name, hr_emp.sex_flg FROM hr_emp_swap "
-        "JOIN hr_emp ON hr_emp.row_id = hr_emp_swap.emp_id "
+        "SELECT swap_type_id, hr_emp.emp_num, hr_emp.name, hr_emp.sex_flg, from_unit_name, to_unit_name, "
+        "swap_dt FROM hr_emp_swap JOIN hr_emp_names_v hr_emp ON hr_emp.row_id = hr_emp_swap.emp_id "
         "WHERE swap_dt >= '2025-01-01' AND swap_dt < '2026-01-01'";
 };
 
