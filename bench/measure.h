@@ -42,6 +42,23 @@ void compare(const Comparison& comparison);
 
 /// Prints the most memory that this process has held so far, unless a check of the case's work has failed.
 void report_peak_memory(int limit_in_megabytes);
+/// The same for a figure of another process.
+void report_memory(double megabytes, int limit_in_megabytes);
+
+/// Whether this process is one round of a case whose every round is a process of its own, as
+/// `medians_of_processes` starts them: it does the work and the floor once each, and hands their times
+/// back.
+bool is_round();
+void hand_back_round(Milliseconds work, Milliseconds floor);
+
+struct ProcessMedians : Medians {
+    /// The most that any round held at its peak.
+    double megabytes = 0;
+};
+
+/// Runs the running case's rounds one after the other, each in a process of its own, and answers their
+/// medians; nothing once a round has failed.
+ProcessMedians medians_of_processes(int rounds);
 
 bool all_within_limits();
 

@@ -108,6 +108,41 @@ TEST_F(RunOf50000, save_50000) {
     save_large_run();
 }
 
+/// The first save of a year, of a unit of so many employees on a company made for it, whose year table was
+/// analyzed while empty, as a new company's is. Every round is a process of its own on a fresh database:
+/// in one process the rounds after the first would find the year's rows in place, and what the program and
+/// the database worked out for the first.
+template <int employees, int megabytes>
+class FirstSaveOfYear : public Saving {
+protected:
+    void save_first() {
+        if (is_round()) {
+            const auto bare = BareDriver::connect(db.settings());
+            const Milliseconds work = pay_anew(unit);
+            hand_back_round(work, load_saved_rows(unit, *bare));
+            return;
+        }
+        const ProcessMedians medians = medians_of_processes(3);
+        print_line("", medians, large_run_limit());
+        report_memory(medians.megabytes, megabytes);
+    }
+
+    /// Only a round makes the unit. Adding it has PostgreSQL count what the tables hold, the year's while it
+    /// is still empty.
+    const Unit unit = is_round() ? add_paid_unit("一厂", employees) : Unit{};
+};
+
+using FirstRunOf20000 = FirstSaveOfYear<20'000, 400>;
+using FirstRunOf50000 = FirstSaveOfYear<50'000, 800>;
+
+TEST_F(FirstRunOf20000, save_20000_first) {
+    save_first();
+}
+
+TEST_F(FirstRunOf50000, save_50000_first) {
+    save_first();
+}
+
 /// 添加 alone, against reading what it makes the run from.
 TEST_F(RunOf20000, add_20000) {
     const auto add = [&] {
