@@ -15,6 +15,25 @@ bool any_over = false;
 /// Names the file in which a round hands its figures back.
 constexpr auto round_variable = "RIRI_BENCH_ROUND";
 
+/// Whether the timed part of the case's work is running, rather than its floor or what it prepares.
+bool timing_work = false;
+
+/// The control fifo of a `perf record` that samples only the timed part of each case's work, if the
+/// variable names one: `perf record --control=fifo:FILE -D -1`.
+std::FILE* perf_control() {
+    static std::FILE* const control = std::getenv("RIRI_BENCH_PERF_CONTROL")
+                                          ? std::fopen(std::getenv("RIRI_BENCH_PERF_CONTROL"), "w")
+                                          : nullptr;
+    return control;
+}
+
+void tell_perf(const char* command) {
+    if (timing_work && perf_control()) {
+        std::fputs(command, perf_control());
+        std::fflush(perf_control());
+    }
+}
+
 double median(std::vector<Milliseconds> times) {
     std::ranges::sort(times);
     return times[times.size() / 2].count();
@@ -83,15 +102,20 @@ RoundFigures figures_of_round(int round) {
 } // namespace
 
 Milliseconds time_of(const std::function<void()>& work) {
+    tell_perf("enable\n");
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::steady_clock::now() - start;
+    const Milliseconds time = std::chrono::steady_clock::now() - start;
+    tell_perf("disable\n");
+    return time;
 }
 
 Medians medians_of(const Comparison& comparison) {
     std::vector<Milliseconds> works, floors;
     for (int round = 0; round < comparison.rounds; ++round) {
+        timing_work = true;
         works.push_back(comparison.work());
+        timing_work = false;
         floors.push_back(comparison.floor());
         if (testing::Test::HasFailure())
             return {};
@@ -129,12 +153,12 @@ bool is_round() {
     return std::getenv(round_variable) != nullptr;
 }
 
-void hand_back_round(Milliseconds work, Milliseconds floor) {
+void hand_back_round(const Medians& round) {
     if (testing::Test::HasFailure())
         return;
     std::FILE* const file = std::fopen(std::getenv(round_variable), "w");
     ASSERT_NE(file, nullptr);
-    EXPECT_GT(std::fprintf(file, "%f %f %f\n", work.count(), floor.count(), peak_megabytes()), 0);
+    EXPECT_GT(std::fprintf(file, "%f %f %f\n", round.work, round.floor, peak_megabytes()), 0);
     EXPECT_EQ(std::fclose(file), 0);
 }
 

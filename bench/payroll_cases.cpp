@@ -118,8 +118,9 @@ protected:
     void save_first() {
         if (is_round()) {
             const auto bare = BareDriver::connect(db.settings());
-            const Milliseconds work = pay_anew(unit);
-            hand_back_round(work, load_saved_rows(unit, *bare));
+            hand_back_round(medians_of({.work = [&] { return pay_anew(unit); },
+                                        .floor = [&] { return load_saved_rows(unit, *bare); },
+                                        .rounds = 1}));
             return;
         }
         const ProcessMedians medians = medians_of_processes(3);
