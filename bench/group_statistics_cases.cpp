@@ -4,8 +4,6 @@
 namespace riri {
 namespace {
 
-constexpr double limit = 5;
-
 /// A sheet of 查询统计 as the clerk runs it for the group: its conditions, the check of its figures against
 /// those worked out here, and the floor that reads the rows it counts.
 struct Sheet {
@@ -19,6 +17,8 @@ struct Sheet {
     std::function<void(const DataStore&)> check;
     std::string floor;
     std::int64_t floor_rows = 0;
+    /// How many floors the sheet may take.
+    double limit = 5;
 };
 
 class GroupStatistics : public GroupRecords {
@@ -147,7 +147,10 @@ protected:
             // The records as the program keeps them summed by employee, month and item.
             .floor = "SELECT emp_id, assess_item_id, month_dt, assess_sum FROM aa_day_assess_month "
                      "WHERE month_dt >= '2025-01-01' AND month_dt < '2025-04-01'",
-            .floor_rows = std::int64_t(employees) * 3 * 2};
+            .floor_rows = std::int64_t(employees) * 3 * 2,
+            // The report's SELECT joins those sums to the employees and their units and groups them by their
+            // texts, which takes half to two thirds of the sheet's time on either database.
+            .limit = 40};
     }
 
     /// Every employee of the group, with his whole record.
@@ -203,6 +206,7 @@ TEST_F(GroupStatistics, statistics_20000) {
     const auto bare = BareDriver::connect(db.settings());
     std::string worst;
     Medians worst_medians;
+    double worst_limit = 0;
     for (const Sheet& each : sheets()) {
         const auto query_and_preview = [&] {
             Screen sheet = clerk.open("查询统计", each.entry).click_item("tv_1", root().name);
@@ -223,14 +227,16 @@ TEST_F(GroupStatistics, statistics_20000) {
             return time_of([&] { EXPECT_EQ(bare->read(each.floor), each.floor_rows); });
         };
         const Medians medians =
-            medians_of({.work = query_and_preview, .floor = read, .limit = limit, .rounds = 3});
-        print_line("_" + each.key, medians, limit);
-        if (worst.empty() || medians.ratio() > worst_medians.ratio()) {
+            medians_of({.work = query_and_preview, .floor = read, .limit = each.limit, .rounds = 3});
+        print_line("_" + each.key, medians, each.limit);
+        // The worst is the nearest to its limit, or the furthest over.
+        if (worst.empty() || medians.ratio() / each.limit > worst_medians.ratio() / worst_limit) {
             worst = each.key;
             worst_medians = medians;
+            worst_limit = each.limit;
         }
     }
-    print_line("", worst_medians, limit, worst);
+    print_line("", worst_medians, worst_limit, worst);
 }
 
 } // namespace

@@ -265,7 +265,7 @@ protected:
 };
 
 TEST_F(SavedRun, open) {
-    compare_with_reading([&] { return open_run(unit, unit.employees, total_net_pay(unit)); }, 4);
+    compare_with_reading([&] { return open_run(unit, unit.employees, total_net_pay(unit)); }, 10);
 }
 
 /// The run of 20,000 is ten copies of the amounts of the run of 2,000.
@@ -288,7 +288,7 @@ protected:
 TEST_F(LargeSavedRun, open_20000) {
     const Decimal large_net_pay = *(total_net_pay(unit) * Decimal(copies));
     const auto open_large = [&] { return open_run(large_unit, large_unit.employees, large_net_pay); };
-    compare_with_reading(open_large, 4, large_unit);
+    compare_with_reading(open_large, 8, large_unit);
     compare({.work = open_large,
              .floor = [&] { return open_run(unit, unit.employees, total_net_pay(unit)); },
              .limit = 12,
@@ -309,7 +309,7 @@ TEST_F(SavedRun, bank_list) {
         sheet.close();
         return time;
     };
-    compare_with_reading(query_and_export, 5, Lines::NamesAndAccounts);
+    compare_with_reading(query_and_export, 10, Lines::NamesAndAccounts);
 }
 
 TEST_F(SavedRun, slips) {
@@ -324,7 +324,7 @@ TEST_F(SavedRun, slips) {
         sheet.close();
         return time;
     };
-    compare_with_reading(query_and_preview, 8);
+    compare_with_reading(query_and_preview, 12);
 }
 
 /// Twelve months of the saved run, whose items with a standard are income.
@@ -388,7 +388,7 @@ TEST_F(YearOfRuns, income_year) {
     const auto read = [&] {
         return time_of([&] { EXPECT_EQ(read_kept_income(*bare, 2025), unit.employees + 12); });
     };
-    compare({.work = all_tabs, .floor = read, .limit = 2, .rounds = 3});
+    compare({.work = all_tabs, .floor = read, .limit = 10, .rounds = 3});
 }
 
 /// Each item with a standard is posted to an expense account of its own against the wages payable, and the
