@@ -100,11 +100,11 @@ TEST_F(AttendedMonth, attendance) {
                                                                {"ad_start", DateTime{QDate(2025, 2, 1)}},
                                                                {"ad_end", DateTime{QDate(2025, 2, 28)}}});
     const auto read_and_insert = [&] {
-        bare->copy({"aa_org_assess", "aa_review", "aa_review_item"});
+        bare->copy_for_loading({"aa_org_assess", "aa_review", "aa_review_item"}, BareDriver::Into::Tables);
         remove_assessments();
         const Milliseconds time = time_of([&] {
             EXPECT_EQ(bare->read(sums), unit.employees * 2);
-            bare->insert_copy();
+            EXPECT_EQ(bare->load_copy(), 1 + unit.employees * 3);
         });
         expect_stored_assessment();
         return time;

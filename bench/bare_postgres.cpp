@@ -41,40 +41,20 @@ public:
         return rows;
     }
 
-    void copy(const std::vector<std::string>& tables) override {
-        copies_.clear();
-        for (const std::string& table : tables)
-            copies_.push_back({table, run("SELECT * FROM " + table)});
-    }
-
-    /// A pipeline is one transaction up to its sync.
-    void insert_copy() override {
-        require(PQenterPipelineMode(handle()));
-        for (const Copy& copy : copies_)
-            send(copy);
-        require(PQpipelineSync(handle()));
-        for (bool synced = false; !synced;) {
-            const Result answer(PQgetResult(handle()));
-            synced = PQresultStatus(answer.get()) == PGRES_PIPELINE_SYNC;
-            require(answer ? synced || PQresultStatus(answer.get()) == PGRES_COMMAND_OK
-                           : PQstatus(handle()) == CONNECTION_OK);
-        }
-        require(PQexitPipelineMode(handle()));
-    }
-
-    void copy_for_loading(const std::vector<std::string>& tables) override {
+    void copy_for_loading(const std::vector<std::string>& tables, Into into) override {
         loads_.clear();
-        run("CREATE SCHEMA IF NOT EXISTS bare");
+        if (into == Into::LeastChecked)
+            run("CREATE SCHEMA IF NOT EXISTS bare");
         for (const std::string& table : tables) {
-            const std::string copy = copy_of(table);
-            run("DROP TABLE IF EXISTS " + copy);
-            // Foreign keys are never copied by LIKE.
-            run("CREATE TABLE " + copy + " (LIKE " + table + " INCLUDING ALL)");
-            Load& load = loads_.emplace_back(Load{copy, File(std::tmpfile())});
+            const std::string target = into == Into::Tables ? table : copy_of(table);
+            if (into == Into::LeastChecked) {
+                run("DROP TABLE IF EXISTS " + target);
+                // Foreign keys are never copied by LIKE.
+                run("CREATE TABLE " + target + " (LIKE " + table + " INCLUDING ALL)");
+            }
+            Load& load = loads_.emplace_back(Load{target, File(std::tmpfile())});
             require(load.rows != nullptr);
-            require(
-                PQresultStatus(Result(PQexec(handle(), ("COPY " + table + " TO STDOUT").c_str())).get()) ==
-                PGRES_COPY_OUT);
+            start_copy("COPY " + table + " TO STDOUT (FORMAT binary)", PGRES_COPY_OUT);
             char* line = nullptr;
             for (int size; (size = PQgetCopyData(handle(), &line, 0)) > 0; PQfreemem(line))
                 require(std::fwrite(line, 1, size, load.rows.get()) == std::size_t(size));
@@ -88,9 +68,7 @@ public:
         run("BEGIN");
         for (const Load& load : loads_) {
             std::rewind(load.rows.get());
-            require(PQresultStatus(
-                        Result(PQexec(handle(), ("COPY " + load.table + " FROM STDIN").c_str())).get()) ==
-                    PGRES_COPY_IN);
+            start_copy("COPY " + load.table + " FROM STDIN (FORMAT binary)", PGRES_COPY_IN);
             for (std::size_t size; (size = std::fread(chunk.data(), 1, chunk.size(), load.rows.get())) > 0;)
                 require(PQputCopyData(handle(), chunk.data(), int(size)) == 1);
             require(PQputCopyEnd(handle(), nullptr) == 1);
@@ -101,15 +79,16 @@ public:
     }
 
 private:
-    struct Copy {
-        std::string table;
-        Result rows;
-    };
     struct Load {
         std::string table;
-        /// As COPY writes them in text.
+        /// As COPY writes them in binary, which the server reads as it holds them, parsing no text.
         File rows;
     };
+
+    /// Then the copy gives or takes its rows.
+    void start_copy(const std::string& sql, ExecStatusType started) const {
+        require(PQresultStatus(Result(PQexec(handle(), sql.c_str())).get()) == started);
+    }
 
     /// The number of rows of the COPY that has just ended.
     std::int64_t finish_copy() const {
@@ -135,19 +114,7 @@ private:
         return result;
     }
 
-    void send(const Copy& copy) const {
-        const int columns = PQnfields(copy.rows.get());
-        require(PQsendPrepare(handle(), "", insert_statement(copy.table, columns).c_str(), 0, nullptr));
-        std::vector<const char*> values(columns);
-        for (int row = 0; row < PQntuples(copy.rows.get()); ++row) {
-            for (int column = 0; column < columns; ++column)
-                values[column] = text_of(copy.rows, row, column);
-            require(PQsendQueryPrepared(handle(), "", columns, values.data(), nullptr, nullptr, 0));
-        }
-    }
-
     Connection connection_;
-    std::vector<Copy> copies_;
     std::vector<Load> loads_;
 };
 

@@ -12,7 +12,6 @@ namespace {
 using Connection = std::unique_ptr<sqlite3, decltype([](sqlite3* handle) { sqlite3_close(handle); })>;
 using Compiled =
     std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* compiled) { sqlite3_finalize(compiled); })>;
-using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
 constexpr int rows_per_insert = 1000;
@@ -82,30 +81,6 @@ std::string insert_of_rows(const std::string& table, int columns, int rows) {
     return sql;
 }
 
-Cell cell_of(sqlite3_stmt* row, int column) {
-    switch (sqlite3_column_type(row, column)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        return std::int64_t{sqlite3_column_int64(row, column)};
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(row, column);
-    default:
-        return reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    }
-}
-
-void bind_cell(sqlite3_stmt* statement, int parameter, const Cell& cell) {
-    if (const auto* text = std::get_if<std::string>(&cell))
-        sqlite3_bind_text(statement, parameter, text->data(), int(text->size()), SQLITE_STATIC);
-    else if (const auto* integer = std::get_if<std::int64_t>(&cell))
-        sqlite3_bind_int64(statement, parameter, *integer);
-    else if (const auto* number = std::get_if<double>(&cell))
-        sqlite3_bind_double(statement, parameter, *number);
-    else
-        sqlite3_bind_null(statement, parameter);
-}
-
 class BareSqlite final : public BareDriver {
 public:
     explicit BareSqlite(const QString& file) {
@@ -133,34 +108,9 @@ public:
         return rows;
     }
 
-    void copy(const std::vector<std::string>& tables) override {
-        copies_.clear();
-        for (const std::string& table : tables) {
-            const Compiled select = compile("SELECT * FROM " + table);
-            Copy& copy = copies_.emplace_back(Copy{table, sqlite3_column_count(select.get())});
-            while (step(select))
-                for (int column = 0; column < copy.columns; ++column)
-                    copy.cells.push_back(cell_of(select.get(), column));
-        }
-    }
-
-    void insert_copy() override {
-        run("BEGIN IMMEDIATE");
-        for (const Copy& copy : copies_) {
-            const Compiled insert = compile(insert_statement(copy.table, copy.columns));
-            for (auto cell = copy.cells.begin(); cell != copy.cells.end();) {
-                for (int parameter = 1; parameter <= copy.columns; ++parameter)
-                    bind_cell(insert.get(), parameter, *cell++);
-                step(insert);
-                sqlite3_reset(insert.get());
-            }
-        }
-        run("COMMIT");
-    }
-
     /// A file of blocks of up to a statement's rows: the block's size in bytes and its number of rows, then
-    /// its cells row by row.
-    void copy_for_loading(const std::vector<std::string>& tables) override {
+    /// its cells row by row. The rows always go back into the tables themselves, with their foreign keys.
+    void copy_for_loading(const std::vector<std::string>& tables, Into) override {
         loads_.clear();
         for (const std::string& table : tables) {
             const Compiled select = compile("SELECT * FROM " + table);
@@ -217,12 +167,6 @@ public:
     }
 
 private:
-    struct Copy {
-        std::string table;
-        int columns = 0;
-        /// Row by row.
-        std::vector<Cell> cells;
-    };
     struct Load {
         std::string table;
         int columns = 0;
@@ -259,7 +203,6 @@ private:
     }
 
     Connection connection_;
-    std::vector<Copy> copies_;
     std::vector<Load> loads_;
 };
 

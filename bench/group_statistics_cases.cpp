@@ -4,8 +4,6 @@
 namespace riri {
 namespace {
 
-constexpr double limit = 5;
-
 /// A sheet of 查询统计 as the clerk runs it for the group: its conditions, the check of its figures against
 /// those worked out here, and the floor that reads the rows it counts.
 struct Sheet {
@@ -19,6 +17,8 @@ struct Sheet {
     std::function<void(const DataStore&)> check;
     std::string floor;
     std::int64_t floor_rows = 0;
+    /// How many floors the sheet may take.
+    double limit = 5;
 };
 
 class GroupStatistics : public GroupRecords {
@@ -144,9 +144,13 @@ protected:
                         total += rep.GetItem(row, 5).decimal() + rep.GetItem(row, 6).decimal();
                     EXPECT_EQ(*total, Decimal::scaled(halves * 5, 1));
                 },
-            .floor = "SELECT emp_id, assess_item_id, mark_dt, assess_sum FROM aa_day_assess "
-                     "WHERE mark_dt >= '2025-01-01' AND mark_dt < '2025-04-01'",
-            .floor_rows = std::int64_t(employees) * 3 * days * 2};
+            // The records as the program keeps them summed by employee, month and item.
+            .floor = "SELECT emp_id, assess_item_id, month_dt, assess_sum FROM aa_day_assess_month "
+                     "WHERE month_dt >= '2025-01-01' AND month_dt < '2025-04-01'",
+            .floor_rows = std::int64_t(employees) * 3 * 2,
+            // The report's SELECT joins those sums to the employees and their units and groups them by their
+            // texts, which takes half to two thirds of the sheet's time on either database.
+            .limit = 40};
     }
 
     /// Every employee of the group, with his whole record.
@@ -190,10 +194,11 @@ protected:
                                        "JOIN cd_emp_lov s ON s.row_id = emp_status_id WHERE s.lov_flg = 'B'";
     const std::string movements_floor = "SELECT * FROM hr_emp_swap WHERE swap_dt >= '2025-01-01' "
                                         "AND swap_dt < '2026-01-01'";
-    /// The list shows each mover's number, name and sex, which only the employee's record holds.
+    /// What the list shows of each movement: its kind, the mover's number, name and sex, which it reads
+    /// through the view that takes them from one index, the two units' names and the date.
     const std::string movement_list_floor =
-        "SELECT hr_emp_swap.*, hr_emp.emp_num, hr_emp.name, hr_emp.sex_flg FROM hr_emp_swap "
-        "JOIN hr_emp ON hr_emp.row_id = hr_emp_swap.emp_id "
+        "SELECT swap_type_id, hr_emp.emp_num, hr_emp.name, hr_emp.sex_flg, from_unit_name, to_unit_name, "
+        "swap_dt FROM hr_emp_swap JOIN hr_emp_names_v hr_emp ON hr_emp.row_id = hr_emp_swap.emp_id "
         "WHERE swap_dt >= '2025-01-01' AND swap_dt < '2026-01-01'";
 };
 
@@ -201,6 +206,7 @@ TEST_F(GroupStatistics, statistics_20000) {
     const auto bare = BareDriver::connect(db.settings());
     std::string worst;
     Medians worst_medians;
+    double worst_limit = 0;
     for (const Sheet& each : sheets()) {
         const auto query_and_preview = [&] {
             Screen sheet = clerk.open("查询统计", each.entry).click_item("tv_1", root().name);
@@ -221,14 +227,16 @@ TEST_F(GroupStatistics, statistics_20000) {
             return time_of([&] { EXPECT_EQ(bare->read(each.floor), each.floor_rows); });
         };
         const Medians medians =
-            medians_of({.work = query_and_preview, .floor = read, .limit = limit, .rounds = 3});
-        print_line("_" + each.key, medians, limit);
-        if (worst.empty() || medians.ratio() > worst_medians.ratio()) {
+            medians_of({.work = query_and_preview, .floor = read, .limit = each.limit, .rounds = 3});
+        print_line("_" + each.key, medians, each.limit);
+        // The worst is the nearest to its limit, or the furthest over.
+        if (worst.empty() || medians.ratio() / each.limit > worst_medians.ratio() / worst_limit) {
             worst = each.key;
             worst_medians = medians;
+            worst_limit = each.limit;
         }
     }
-    print_line("", worst_medians, limit, worst);
+    print_line("", worst_medians, worst_limit, worst);
 }
 
 } // namespace

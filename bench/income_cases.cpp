@@ -1,6 +1,8 @@
 #include "bare_driver.h"
 #include "group_firm.h"
 
+#include <set>
+
 namespace riri {
 namespace {
 
@@ -92,6 +94,19 @@ protected:
         expect_units(sheet.grid("dw_2").control(), "emp_count", {{"payroll", {1, 12}}});
     }
 
+    /// The number of the pairs of employee type and station that each unit has, summed over the units: the
+    /// rows that a month of the group's head counts has.
+    std::int64_t kinds_in_units() const {
+        std::int64_t kinds = 0;
+        for (const Unit& unit : units) {
+            std::set<std::pair<QString, QString>> of_unit;
+            for (int employee = unit.first; employee < unit.first + unit.employees; ++employee)
+                of_unit.insert({type_of(employee), station_of(employee)});
+            kinds += std::int64_t(of_unit.size());
+        }
+        return kinds;
+    }
+
     std::array<std::array<std::int64_t, 12>, 60> paid_in_cents{};
     std::int64_t total_in_cents = 0;
     std::int64_t january_wages_in_cents = 0;
@@ -120,8 +135,10 @@ TEST_F(GroupIncome, income_20000) {
         return time;
     };
     const auto bare = BareDriver::connect(db.settings());
-    const auto read = [&] { return time_of([&] { EXPECT_EQ(bare->read(year_amounts(year)), 1); }); };
-    compare({.work = all_tabs, .floor = read, .limit = 0.5, .rounds = 3});
+    const auto read = [&] {
+        return time_of([&] { EXPECT_EQ(read_kept_income(*bare, year), employees + 12 * kinds_in_units()); });
+    };
+    compare({.work = all_tabs, .floor = read, .limit = 12, .rounds = 3});
 }
 
 } // namespace

@@ -8,6 +8,8 @@ namespace riri {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+/// Also has a `perf record` sample the time of the case's work alone, if RIRI_BENCH_PERF_CONTROL names its
+/// control fifo.
 Milliseconds time_of(const std::function<void()>& work);
 
 /// The running case and its floor. Each prepares what it needs, and answers the time of the part that counts.
@@ -42,6 +44,23 @@ void compare(const Comparison& comparison);
 
 /// Prints the most memory that this process has held so far, unless a check of the case's work has failed.
 void report_peak_memory(int limit_in_megabytes);
+/// The same for a figure of another process.
+void report_memory(double megabytes, int limit_in_megabytes);
+
+/// Whether this process is one round of a case whose every round is a process of its own, as
+/// `medians_of_processes` starts them: it does the work and the floor once each (`medians_of` with one
+/// round), and hands their times back.
+bool is_round();
+void hand_back_round(const Medians& round);
+
+struct ProcessMedians : Medians {
+    /// The most that any round held at its peak.
+    double megabytes = 0;
+};
+
+/// Runs the running case's rounds one after the other, each in a process of its own, and answers their
+/// medians; nothing once a round has failed.
+ProcessMedians medians_of_processes(int rounds);
 
 bool all_within_limits();
 

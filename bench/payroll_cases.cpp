@@ -10,9 +10,9 @@ namespace {
 
 /// Every round starts on empty run tables. The items with a standard are income, so that a save sums them
 /// too.
-class NewRun : public PayrollFirm {
+class Saving : public PayrollFirm {
 protected:
-    NewRun() { db.execute("UPDATE cd_payroll_item SET flg_4 = 'Y' WHERE flg_1 = 'Y'"); }
+    Saving() { db.execute("UPDATE cd_payroll_item SET flg_4 = 'Y' WHERE flg_1 = 'Y'"); }
 
     Milliseconds pay_anew(const Unit& paid) {
         remove_runs();
@@ -21,26 +21,27 @@ protected:
         return time;
     }
 
-    /// Against the database storing the rows of the last save in the least time that it takes: a floor that
-    /// sent them one by one, as the program may, would hide the cost of that.
+    /// The database storing the rows of the last save in the least time that it takes: a floor that sent
+    /// them one by one, as the program may, would hide the cost of that.
+    Milliseconds load_saved_rows(const Unit& paid, BareDriver& bare) {
+        bare.copy_for_loading(saved_tables, BareDriver::Into::LeastChecked);
+        if (db.dbms() == Dbms::SQLite)
+            empty_saved_tables();
+        std::int64_t rows = 0;
+        const Milliseconds time = time_of([&] { rows = bare.load_copy(); });
+        expect_stored_run(paid);
+        expect_stored_income(paid);
+        std::int64_t saved_rows = 0;
+        for (const std::string& table : saved_tables)
+            saved_rows += db.count(QString::fromStdString(table));
+        EXPECT_EQ(rows, saved_rows);
+        return time;
+    }
+
     void compare_with_loading(const Unit& paid, double limit, int rounds) {
         const auto bare = BareDriver::connect(db.settings());
-        const auto load_same_rows = [&] {
-            bare->copy_for_loading(saved_tables);
-            if (db.dbms() == Dbms::SQLite)
-                empty_saved_tables();
-            std::int64_t rows = 0;
-            const Milliseconds time = time_of([&] { rows = bare->load_copy(); });
-            expect_stored_run(paid);
-            expect_stored_income(paid);
-            std::int64_t saved_rows = 0;
-            for (const std::string& table : saved_tables)
-                saved_rows += db.count(QString::fromStdString(table));
-            EXPECT_EQ(rows, saved_rows);
-            return time;
-        };
         compare({.work = [&] { return pay_anew(paid); },
-                 .floor = load_same_rows,
+                 .floor = [&] { return load_saved_rows(paid, *bare); },
                  .limit = limit,
                  .rounds = rounds});
     }
@@ -56,8 +57,6 @@ protected:
             Value(paid.employees));
     }
 
-    const Unit unit = add_paid_unit("一厂", 2'000);
-
 private:
     /// What a save writes: the run, and the income summed from it.
     static inline const std::vector<std::string> saved_tables = {
@@ -71,9 +70,19 @@ private:
     }
 };
 
+class NewRun : public Saving {
+protected:
+    const Unit unit = add_paid_unit("一厂", 2'000);
+};
+
 TEST_F(NewRun, save) {
     compare_with_loading(unit, 3, 7);
     report_peak_memory(400);
+}
+
+/// How many floors the save of a large run may take.
+double large_run_limit() {
+    return TestDatabase::dbms() == Dbms::PostgreSQL ? 2.5 : 1.5;
 }
 
 /// A unit of so many employees, whose run is to be saved within so much memory at the peak.
@@ -81,7 +90,7 @@ template <int employees, int megabytes>
 class LargeNewRun : public NewRun {
 protected:
     void save_large_run() {
-        compare_with_loading(large_unit, db.dbms() == Dbms::PostgreSQL ? 2.5 : 1.5, 3);
+        compare_with_loading(large_unit, large_run_limit(), 3);
         report_peak_memory(megabytes);
     }
 
@@ -97,6 +106,42 @@ TEST_F(RunOf20000, save_20000) {
 
 TEST_F(RunOf50000, save_50000) {
     save_large_run();
+}
+
+/// The first save of a year, of a unit of so many employees on a company made for it, whose year table was
+/// analyzed while empty, as a new company's is. Every round is a process of its own on a fresh database:
+/// in one process the rounds after the first would find the year's rows in place, and what the program and
+/// the database worked out for the first.
+template <int employees, int megabytes>
+class FirstSaveOfYear : public Saving {
+protected:
+    void save_first() {
+        if (is_round()) {
+            const auto bare = BareDriver::connect(db.settings());
+            hand_back_round(medians_of({.work = [&] { return pay_anew(unit); },
+                                        .floor = [&] { return load_saved_rows(unit, *bare); },
+                                        .rounds = 1}));
+            return;
+        }
+        const ProcessMedians medians = medians_of_processes(3);
+        print_line("", medians, large_run_limit());
+        report_memory(medians.megabytes, megabytes);
+    }
+
+    /// Only a round makes the unit. Adding it has PostgreSQL count what the tables hold, the year's while it
+    /// is still empty.
+    const Unit unit = is_round() ? add_paid_unit("一厂", employees) : Unit{};
+};
+
+using FirstRunOf20000 = FirstSaveOfYear<20'000, 400>;
+using FirstRunOf50000 = FirstSaveOfYear<50'000, 800>;
+
+TEST_F(FirstRunOf20000, save_20000_first) {
+    save_first();
+}
+
+TEST_F(FirstRunOf50000, save_50000_first) {
+    save_first();
 }
 
 /// 添加 alone, against reading what it makes the run from.
@@ -154,18 +199,39 @@ protected:
             .text();
     }
 
-    /// Against reading the value rows of the unit's run.
-    void compare_with_reading(std::function<Milliseconds()> work, double limit, const Unit& paid) {
+    /// Whether a floor reads each employee's bank account too, as the bank list shows it.
+    enum class Lines { Names, NamesAndAccounts };
+
+    /// Against reading what the sheet shows of the unit's run and the ids that it keeps: each amount's
+    /// employee, item and value, and each employee's id, number and name. Not each amount's own id and audit
+    /// columns, which the run's grid reads as well: an amount is known by its run, employee and item.
+    void compare_with_reading(std::function<Milliseconds()> work, double limit, const Unit& paid,
+                              Lines lines = Lines::Names) {
         const auto bare = BareDriver::connect(db.settings());
-        const std::string query = "SELECT * FROM hr_emp_payroll_item WHERE org_payroll_id = " +
-                                  sql_literal(run_of(paid)).toStdString();
+        const std::string run = sql_literal(run_of(paid)).toStdString();
+        const std::string amounts =
+            "SELECT emp_id, payroll_item_id, item_value FROM hr_emp_payroll_item WHERE org_payroll_id = " +
+            run;
+        const std::string employees =
+            lines == Lines::Names
+                ? "SELECT hr_emp.row_id, emp_num, name FROM hr_emp_payroll "
+                  "JOIN hr_emp ON hr_emp.row_id = hr_emp_payroll.emp_id WHERE org_payroll_id = " +
+                      run
+                : "SELECT hr_emp.row_id, emp_num, name, accounts_num FROM hr_emp_payroll "
+                  "JOIN hr_emp ON hr_emp.row_id = hr_emp_payroll.emp_id "
+                  "JOIN hr_emp_accounts account ON account.emp_id = hr_emp.row_id AND current_flag = 'Y' "
+                  "WHERE org_payroll_id = " +
+                      run;
         const auto read = [&] {
-            return time_of([&] { EXPECT_EQ(bare->read(query), paid.employees * items); });
+            return time_of([&] {
+                EXPECT_EQ(bare->read(amounts), paid.employees * items);
+                EXPECT_EQ(bare->read(employees), paid.employees);
+            });
         };
         compare({.work = std::move(work), .floor = read, .limit = limit});
     }
-    void compare_with_reading(std::function<Milliseconds()> work, double limit) {
-        compare_with_reading(std::move(work), limit, unit);
+    void compare_with_reading(std::function<Milliseconds()> work, double limit, Lines lines = Lines::Names) {
+        compare_with_reading(std::move(work), limit, unit, lines);
     }
 
     /// The time of choosing the unit, on whose saved run the sheet opens.
@@ -199,7 +265,7 @@ protected:
 };
 
 TEST_F(SavedRun, open) {
-    compare_with_reading([&] { return open_run(unit, unit.employees, total_net_pay(unit)); }, 4);
+    compare_with_reading([&] { return open_run(unit, unit.employees, total_net_pay(unit)); }, 10);
 }
 
 /// The run of 20,000 is ten copies of the amounts of the run of 2,000.
@@ -222,7 +288,7 @@ protected:
 TEST_F(LargeSavedRun, open_20000) {
     const Decimal large_net_pay = *(total_net_pay(unit) * Decimal(copies));
     const auto open_large = [&] { return open_run(large_unit, large_unit.employees, large_net_pay); };
-    compare_with_reading(open_large, 4, large_unit);
+    compare_with_reading(open_large, 8, large_unit);
     compare({.work = open_large,
              .floor = [&] { return open_run(unit, unit.employees, total_net_pay(unit)); },
              .limit = 12,
@@ -243,7 +309,7 @@ TEST_F(SavedRun, bank_list) {
         sheet.close();
         return time;
     };
-    compare_with_reading(query_and_export, 5);
+    compare_with_reading(query_and_export, 10, Lines::NamesAndAccounts);
 }
 
 TEST_F(SavedRun, slips) {
@@ -258,7 +324,7 @@ TEST_F(SavedRun, slips) {
         sheet.close();
         return time;
     };
-    compare_with_reading(query_and_preview, 8);
+    compare_with_reading(query_and_preview, 12);
 }
 
 /// Twelve months of the saved run, whose items with a standard are income.
@@ -318,8 +384,11 @@ TEST_F(YearOfRuns, income_year) {
         return time;
     };
     const auto bare = BareDriver::connect(db.settings());
-    const auto read = [&] { return time_of([&] { EXPECT_EQ(bare->read(year_amounts(2025)), 1); }); };
-    compare({.work = all_tabs, .floor = read, .limit = 2, .rounds = 3});
+    // A month of each employee's, and of the unit's one type and station.
+    const auto read = [&] {
+        return time_of([&] { EXPECT_EQ(read_kept_income(*bare, 2025), unit.employees + 12); });
+    };
+    compare({.work = all_tabs, .floor = read, .limit = 10, .rounds = 3});
 }
 
 /// Each item with a standard is posted to an expense account of its own against the wages payable, and the
@@ -407,11 +476,11 @@ TEST_F(PostedRun, posting) {
                                                                       {"ai_quarter", 1},
                                                                       {"as_payroll_type", "A1"}});
     const auto read_and_insert = [&] {
-        bare->copy({"ei_gl_interface"});
+        bare->copy_for_loading({"ei_gl_interface"}, BareDriver::Into::Tables);
         db.execute("DELETE FROM ei_gl_interface");
         const Milliseconds time = time_of([&] {
             EXPECT_EQ(bare->read(summary), standards + 3);
-            bare->insert_copy();
+            EXPECT_EQ(bare->load_copy(), standards + 3);
         });
         expect_journal();
         return time;

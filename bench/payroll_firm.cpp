@@ -1,5 +1,7 @@
 #include "payroll_firm.h"
 
+#include "bare_driver.h"
+
 namespace riri {
 namespace {
 
@@ -170,10 +172,10 @@ void PayrollFirm::copy_run_rows(const QString& run_id, int copy, int rows_copy, 
                    {{"run", run_id}});
 }
 
-std::string PayrollFirm::year_amounts(int year) {
-    return "SELECT sum(item_value) FROM hr_org_payroll run JOIN hr_emp_payroll_item cell ON "
-           "cell.org_payroll_id = run.row_id WHERE run.year = " +
-           std::to_string(year);
+std::int64_t PayrollFirm::read_kept_income(BareDriver& bare, int year) {
+    const std::string of_year = std::to_string(year);
+    return bare.read("SELECT * FROM hr_emp_payroll_year_stat_v WHERE year = " + of_year) +
+           bare.read("SELECT * FROM hr_payroll_year_stat_v WHERE payroll_year = " + of_year);
 }
 
 Decimal PayrollFirm::total_standards(const Unit& unit) {

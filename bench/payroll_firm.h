@@ -5,6 +5,8 @@
 
 namespace riri {
 
+class BareDriver;
+
 /// A firm whose wage structure has 40 items: 20 with a standard for each employee, and 20 formulas that lead
 /// from those over contributions and a progressive tax to the net pay.
 class PayrollFirm : public Firm {
@@ -38,8 +40,10 @@ protected:
     /// so the amounts need not be those of the employees' own standards.
     void copy_run_rows(const QString& run_id, int copy, int rows_copy, int shift);
 
-    /// The SELECT that sums every amount of the year's runs.
-    static std::string year_amounts(int year);
+    /// Reads the year's income as the program keeps it summed and the income reports read it, once and not
+    /// grouped: each employee's months, with his number and name, and the head counts and pay by unit, month,
+    /// employee type and station. Answers the number of rows.
+    static std::int64_t read_kept_income(BareDriver& bare, int year);
 
     /// Worked out without the application.
     static Decimal total_net_pay(const Unit& unit);
