@@ -74,7 +74,7 @@ TEST_F(Files, TheDisplayedTextHasLabelsAndEveryDecimalInTheOrderShown) {
     const auto exported = [&](Answer headings) {
         clerk.expect_box(testing::HasSubstr("导出标题"), headings).expect_file_dialog(folder.filePath("out"));
         clerk.run([&] { report.uf_export_display_totext(); });
-        return contents("out.txt");
+        return contents("out.TXT");
     };
     // A heading broken over two lines on screen stays one field of the heading line.
     report.modify([](Definition& grid) {
@@ -85,11 +85,11 @@ TEST_F(Files, TheDisplayedTextHasLabelsAndEveryDecimalInTheOrderShown) {
               gbk::encode(
                   u"单位\t姓名\t原工资\t新工资\t\r\n一厂\t王𠮷\t1000.25\t50.00\t\r\n\t李红\t-0.05\t\t\r\n"));
 
-    QFile::remove(folder.filePath("out.txt"));
+    QFile::remove(folder.filePath("out.TXT"));
     report.DeleteRow(2);
     EXPECT_EQ(exported(No), "\xd2\xbb\xb3\xa7\t\xcd\xf5\x95\x34\xb2\x35\t1000.25\t50.00\t\r\n");
 
-    QFile::remove(folder.filePath("out.txt"));
+    QFile::remove(folder.filePath("out.TXT"));
     report.Reset();
     EXPECT_EQ(exported(Yes), "");
 }
@@ -98,24 +98,24 @@ TEST_F(Files, TheDisplayedTextHasLabelsAndEveryDecimalInTheOrderShown) {
 /// and a name typed without an extension gets that one.
 TEST_F(Files, TheFileDialogOffersTheExportsNameWithTheExtensionOfItsType) {
     clerk.expect_box(testing::HasSubstr("导出标题"), No)
-        .expect_offered_file("职工名单_一厂.txt", folder.path());
+        .expect_offered_file("职工名单_一厂.TXT", folder.path());
     clerk.run([&] { report.uf_export_display_totext("职工名单_一厂"); });
-    EXPECT_NE(contents("职工名单_一厂.txt"), "none");
+    EXPECT_NE(contents("职工名单_一厂.TXT"), "none");
 
-    for (const auto& [type, offered] : {std::pair("PSR", "职工名单.psr"),
-                                        {"dBASE", "职工名单.dbf"},
-                                        {"Excel", "职工名单.xls"},
-                                        {"TEXT", "职工名单.txt"}}) {
+    for (const auto& [type, offered] : {std::pair("PSR", "职工名单.PSR"),
+                                        {"dBASE", "职工名单.DBF"},
+                                        {"Excel", "职工名单.XLS"},
+                                        {"TEXT", "职工名单.TXT"}}) {
         clerk.expect_offered_file(offered, folder.path(), type).expect_box("导出数据成功！");
         clerk.run([&] { EXPECT_EQ(gf_cm_save_data(report, "职工名单"), 1); });
         EXPECT_NE(contents(offered), "none") << type;
     }
     EXPECT_EQ(read_with_python("import xlrd\nprint(xlrd.open_workbook(sys.argv[1]).sheets()[0].nrows)",
-                               "职工名单.xls"),
+                               "职工名单.XLS"),
               QStringList{"3"});
 
     clerk.expect_file_dialog(folder.filePath("typed")).run([] { gf_cm_saveas_textfile("x", "职工名单"); });
-    EXPECT_EQ(contents("typed.txt"), "x");
+    EXPECT_EQ(contents("typed.TXT"), "x");
 }
 
 TEST(ExportFileName, NamesWhatWasChosenOnceAndOnlyWithWhatAFileNameCanHold) {
@@ -196,7 +196,7 @@ TEST_F(Files, ASnapshotOpensBackWithItsListsAndUnsavedChangesButNoSql) {
 
     for (const QString present : {"d_test_names", "d_test_people"}) {
         DataStore opened(present);
-        clerk.expect_file_dialog(folder.filePath("people.psr")).expect_box("导入数据成功，请保存！");
+        clerk.expect_file_dialog(folder.filePath("people.PSR")).expect_box("导入数据成功，请保存！");
         clerk.run([&] { EXPECT_EQ(gf_cm_open_psr(opened), 1); });
         ASSERT_EQ(opened.RowCount(), 2);
         for (const Row row : {1, 2})

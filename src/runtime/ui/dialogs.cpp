@@ -103,8 +103,7 @@ std::optional<QString> ask_for_file(const FileRequest& request, QFileDialog::Acc
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
     dialog.setNameFilters(name_filters(request.filter));
-    // Names are written as this system's own files are, in small letters, whatever case the filter shows.
-    const QString extension = request.extension.toLower();
+    const QString extension = request.extension;
     dialog.setDefaultSuffix(extension);
     if (!request.suggestion.isEmpty())
         dialog.selectFile(QFileInfo(request.suggestion).suffix().isEmpty() && !extension.isEmpty()
@@ -114,7 +113,7 @@ std::optional<QString> ask_for_file(const FileRequest& request, QFileDialog::Acc
         static const QRegularExpression first_extension(R"(\(\*\.(\w+))");
         const auto match = first_extension.match(filter);
         const QString before = dialog.defaultSuffix();
-        const QString now = match.hasMatch() ? match.captured(1).toLower() : extension;
+        const QString now = match.hasMatch() ? match.captured(1) : extension;
         dialog.setDefaultSuffix(now);
         // The name in the box, offered or typed, follows the type chosen; Qt's own dialog may have given it
         // the extension as the filter writes it already.

@@ -18,7 +18,7 @@ Answer MessageBox(const QString& title, const QString& text, Icon icon = Icon::I
 
 struct FileRequest {
     QString title;
-    /// Added, without its dot and in small letters, to a name typed or offered without one. A chosen filter's
+    /// Added, without its dot, to a name typed or offered without one. A chosen filter's
     /// own extension comes first, and replaces this one in the name.
     QString extension;
     /// Pairs of label and pattern: "文本文件 (*.txt),*.txt,所有文件 (*.*),*.*".

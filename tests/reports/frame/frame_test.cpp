@@ -85,7 +85,7 @@ TEST_F(StatisticsFrame, AnotherUnitKeepsTheReportOfTheLastRunUntilTheNext) {
 TEST_F(StatisticsFrame, TheExportOffersTheSheetsNameWithTheUnitAndMonthOfTheLastRun) {
     Screen sheet = clerk.open("查询统计", "职工分布情况统计").click_item("tv_1", "总厂").click("pb_query");
     sheet.click_item("tv_1", "外厂");
-    const QString name = "各类人员分布情况统计_总厂_" + QDate::currentDate().toString("yyyy年MM月") + ".txt";
+    const QString name = "各类人员分布情况统计_总厂_" + QDate::currentDate().toString("yyyy年MM月") + ".TXT";
     clerk.expect_offered_file(name, folder.path());
     sheet.click("pb_1");
     EXPECT_TRUE(QFile::exists(folder.filePath(name)));

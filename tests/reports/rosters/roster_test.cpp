@@ -139,9 +139,9 @@ TEST_F(Roster, TheExportOffersTheRostersNameWithTheUnitChosen) {
     Screen sheet = open_roster().click_item("tv_1", "总厂");
     query(sheet, 3);
     clerk.expect_box(testing::HasSubstr("需要导出标题"), No)
-        .expect_offered_file("员工花名册_总厂.txt", db.folder());
+        .expect_offered_file("员工花名册_总厂.TXT", db.folder());
     sheet.click("pb_1");
-    EXPECT_TRUE(QFile::exists(db.folder() + "/员工花名册_总厂.txt"));
+    EXPECT_TRUE(QFile::exists(db.folder() + "/员工花名册_总厂.TXT"));
 }
 
 } // namespace
