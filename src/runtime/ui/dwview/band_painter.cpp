@@ -393,18 +393,20 @@ void BandPainter::paint_text(const Item& item, QRect room, const QString& text) 
         flags |= Qt::TextSingleLine | Qt::TextDontClip;
         shown.replace(QChar('\n'), QChar(' '));
         if (advance_of(font, shown) > room.width()) {
-            // A caption gives up its padding and some size, rather than a character. A figure gives up only
-            // some size: it keeps the padding off the rules that every figure has, which tells one cell's
-            // figure from the next. In a grid or a tabular report the fit widens a figure's cell, so that
-            // it keeps the size of the figures around it; only a cell that the fit has not measured, such
-            // as one the clerk has narrowed, or one in a form or a free layout, sets its figure smaller.
+            // A caption gives up its padding and some size, rather than a character. A figure keeps the
+            // padding off the rules that every figure has, which tells one cell's figure from the next. In a
+            // grid or a tabular report the fit widens a figure's cell instead, so that it keeps the size of
+            // the figures around it; only a form or a free layout, which nothing widens, sets one smaller.
             const bool caption =
                 object.kind == Kind::Text && !geometry_.is_ruled(object) && !geometry_.is_cut_off(object);
             const bool whole = figure || caption;
             if (caption)
                 room = item.rect.adjusted(1, 0, -1, 0);
+            const bool widened =
+                geometry_.is_grid() || geometry_.store().definition().style == dw::Style::Tabular;
             // Paper has no tooltip, so there every text tries a smaller size.
-            if (!((whole || !on_screen()) && shrink_to_fit(shown, room.width(), font)))
+            if (figure && widened ? advance_of(font, shown) > room.width()
+                                  : !((whole || !on_screen()) && shrink_to_fit(shown, room.width(), font)))
                 shown = whole ? "###" : metrics.elidedText(shown, Qt::ElideRight, room.width());
         }
     }
