@@ -96,7 +96,8 @@ bool make_run_checks(Transaction& database) {
                 "hr_emp_check_removed, cd_emp_lov_check_removed, hr_emp_payroll_check_emptied, "
                 "hr_emp_payroll_item_check_added, hr_emp_payroll_item_check_changed, hr_emp_payroll_check_removed, "
                 "cd_payroll_item_check_removed, hr_emp_payroll_item_check_emptied, run_checks_see_the_latest, "
-                "run_checks_refuse_unseen, run_checks_removed_unseen, hr_emp_payroll_check_stored, hr_emp_payroll_item_check_stored CASCADE") &&
+                "run_checks_refuse_unseen, run_checks_removed_unseen, run_checks_emptied_unseen, "
+                "hr_emp_payroll_check_stored, hr_emp_payroll_item_check_stored CASCADE") &&
             database.execute_script(schema_script(dbms, "run_checks")) && check_stored_runs(database));
 }
 

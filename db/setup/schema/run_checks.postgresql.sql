@@ -25,6 +25,15 @@ BEGIN
         HINT = 'Remove it at read committed.';
 END $$;
 
+-- Where its checks cannot see what others have stored meanwhile, refuses to empty a table whose rows those of
+-- `naming` may name. Only a table that holds no page holds no row that others have stored since.
+CREATE FUNCTION run_checks_emptied_unseen(emptied text, naming regclass) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT run_checks_see_the_latest() AND pg_relation_size(naming) > 0 THEN
+        PERFORM run_checks_refuse_unseen(emptied, format('The rows of %s', emptied));
+    END IF;
+END $$;
+
 -- Where its checks cannot see what others have stored meanwhile, refuses to remove a row that lines or amounts
 -- may name, unless another of the same key takes its place; they have told already of the rows that they can
 -- see. The trigger's arguments are the columns of the key by which the rows are named, and a row with an empty
@@ -223,10 +232,7 @@ BEGIN
             MESSAGE = format('The line %s of run %s still names the rows of %s.', named.row_id,
                              named.org_payroll_id, TG_TABLE_NAME);
     END IF;
-    -- Only a table that holds no page holds no row that others have stored since.
-    IF NOT run_checks_see_the_latest() AND pg_relation_size('hr_emp_payroll') > 0 THEN
-        PERFORM run_checks_refuse_unseen(TG_TABLE_NAME, format('The rows of %s', TG_TABLE_NAME));
-    END IF;
+    PERFORM run_checks_emptied_unseen(TG_TABLE_NAME, 'hr_emp_payroll');
     RETURN NULL;
 END $$;
 
@@ -399,10 +405,7 @@ BEGIN
         RAISE foreign_key_violation USING TABLE = TG_TABLE_NAME,
             MESSAGE = format('Amounts of runs still name the rows of %s.', TG_TABLE_NAME);
     END IF;
-    -- Only a table that holds no page holds no row that others have stored since.
-    IF NOT run_checks_see_the_latest() AND pg_relation_size('hr_emp_payroll_item') > 0 THEN
-        PERFORM run_checks_refuse_unseen(TG_TABLE_NAME, format('The rows of %s', TG_TABLE_NAME));
-    END IF;
+    PERFORM run_checks_emptied_unseen(TG_TABLE_NAME, 'hr_emp_payroll_item');
     RETURN NULL;
 END $$;
 
