@@ -187,6 +187,47 @@ TEST_F(Layout, OnPaperAGridColumnIsAsWideAsItsWidestNameAmongManyRows) {
     }
 }
 
+// Among many rows of repeated amounts a column of them is as wide as its widest figure wherever that stands
+// and however often it comes: a larger number, one of the same digits with a sign, or one that its format
+// rounds up into a longer text.
+TEST_F(Layout, OnPaperAColumnOfAmountsIsAsWideAsItsWidestFigureAmongManyRows) {
+    DataStore grid_store("d_test_staff_grid");
+    const auto stretches = [&](const std::vector<QString>& wages) {
+        grid_store.Reset();
+        for (const QString& wage : wages)
+            grid_store.SetItem(grid_store.InsertRow(), "wage", Value(wage).decimal());
+        return stretches_on_paper(grid_store);
+    };
+    const std::vector<QString> amounts = {"1500.26", "980", "0", "-12.5", "9.94", "1500.26", "980"};
+    const std::vector<QString> small = {"9.94", "0", "9.9", "1.25", "9.94"};
+    struct Case {
+        const char* format;
+        QString widest;
+        const std::vector<QString>& usual;
+    };
+    for (const auto& [format, widest, usual] :
+         {Case{"#,##0.00", "1234567.89", amounts}, Case{"#,##0.00", "-999999.99", amounts},
+          Case{"0.0", "9.95", small}}) {
+        grid_store.modify([&](Definition& definition) {
+            definition.object(u"wage")->format = format;
+            definition.object(u"wage")->width = 40;
+            // Where the amounts can be keyed, their editor shows every digit, however the format rounds.
+            definition.read_only = true;
+            definition.object(u"wage_t")->text.clear();
+            definition.object(u"total")->visible = false;
+        });
+        const auto alone = stretches({widest});
+        ASSERT_FALSE(alone.empty()) << format;
+        ASSERT_NE(stretches(usual), alone) << widest.toStdString();
+        for (const Row at : {1, 150, 249}) {
+            std::vector<QString> wages;
+            for (Row row = 1; row <= 250; ++row)
+                wages.push_back(row == at || row == at + 1 ? widest : usual[row % usual.size()]);
+            EXPECT_EQ(stretches(wages), alone) << widest.toStdString() << " " << at;
+        }
+    }
+}
+
 // Among many rows a column of dates is as wide as its latest or earliest date, past the rows without one.
 TEST_F(Layout, OnPaperAColumnOfDatesIsAsWideAsItsLatestDateAmongManyRows) {
     DataStore grid_store("d_test_staff_grid");
