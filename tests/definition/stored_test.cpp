@@ -29,6 +29,15 @@ update = { table = "emp", key = "num" }
 columns = [{ include = "stamps" }, { name = "num", type = "long" }, { name = "name", type = "string", table = "unit" }]
 )toml");
     EXPECT_EQ(ask(joined, "row_id.key num.key num.update name.update"), "no|yes|yes|no");
+
+    const Definition stamped = load_text(R"toml(
+update = { table = "emp", unread = ["saved", "by"] }
+columns = [{ include = "stamps" }, { name = "saved", type = "datetime" }, { name = "by", type = "char(15)" },
+           { name = "name", type = "char(30)" }]
+)toml");
+    EXPECT_EQ(stamped.select, "SELECT emp.row_id, emp.modification_num, emp.name FROM emp");
+    EXPECT_EQ(ask(stamped, "saved.retrieve saved.update by.update name.retrieve #3.name"),
+              "no|yes|yes|yes|saved");
 }
 
 TEST(StoredObject, AGridLaysItselfOut) {
@@ -225,6 +234,8 @@ TEST(StoredObject, AMistakeNamesItsFileAndLine) {
         {"objects = [{ text = 'a', band = 'header.1' }]", "there is no band"},
         {"form = [['a']]", "column: there is no column \"a\""},
         {"update = 'emp'", "update: no column is a key"},
+        {"update = { table = 't', unread = 'a' }\ncolumns = [{ name = 'a', type = 'long', key = true }]",
+         "unread: \"a\" is read to be saved"},
         {"select = 'SELECT ${kind}'", "select: ${kind} has no value"},
         {"like = 'd_bad'", "like: these objects refer to each other"},
         {"data = 'd_bad'", "data: these objects refer to each other"},

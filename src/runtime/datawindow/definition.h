@@ -50,6 +50,9 @@ struct Column {
     ColumnType type;
     bool updatable = false;
     bool key = false;
+    /// Whether a retrieval reads it. One that is not starts null in every retrieved row and is still written
+    /// where the row sets it, as a save's stamps are: it is read for nothing else.
+    bool retrieved = true;
     /// Empty for none; "today" in a date column.
     QString initial;
     /// An expression over `gettext()` that an entry must make true; empty for none.

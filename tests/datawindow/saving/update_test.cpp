@@ -189,6 +189,33 @@ TEST_F(Wages, TheSecondClerksStaleSaveIsRefused) {
     EXPECT_EQ(stored(), "1|a 2|first2 3|first3");
 }
 
+// A column that is not read is written where a row sets it and left as it was where none does, so that the
+// save stores what it would have stored had it been read.
+TEST_F(Wages, AColumnLeftUnreadIsStoredAsIfItHadBeenRead) {
+    db.execute("CREATE TABLE wage_before AS SELECT * FROM wage");
+    const auto save = [&](const QString& object) {
+        db.execute("DELETE FROM wage; INSERT INTO wage SELECT * FROM wage_before");
+        DataStore store(object);
+        store.Retrieve("U1");
+        store.SetItem(1, "pay", 11);
+        store.SetItem(2, "paid", QDate(2025, 1, 31));
+        store.SetItem(2, "modification_num", 1);
+        const Row added = store.InsertRow();
+        store.SetItem(added, "row_id", "5");
+        store.SetItem(added, "paid", QDate(2025, 2, 28));
+        EXPECT_EQ(store.Update(), 1) << object.toStdString();
+        return db.lines("SELECT * FROM wage ORDER BY row_id");
+    };
+    const QStringList read = save("d_wage");
+
+    DataStore unread("d_wage_unpaid");
+    unread.Retrieve("U1");
+    EXPECT_EQ(unread.GetItem(1, "paid"), Value());
+    EXPECT_EQ(std::pair(unread.GetItem(1, "name"), unread.GetItem(1, "modification_num")),
+              std::pair(Value("a"), Value(0)));
+    EXPECT_EQ(save("d_wage_unpaid"), read);
+}
+
 TEST_F(Wages, AnEntryIsSavedOrStopsTheSave) {
     wages.SetColumn("pay");
     wages.SetText("x");

@@ -131,6 +131,32 @@ TEST_F(SavingARun, OnlyChangedAmountsAreWrittenAndACellWithoutARowGetsOne) {
               11);
 }
 
+// The amounts and employees of a run are read without their stamps, which a save still writes as it did.
+TEST_F(SavingARun, ASaveStampsTheRowsThatItWritesAndNoOthers) {
+    const auto count = [&](const QString& condition) {
+        return std::pair<int, int>(db.count("hr_emp_payroll_item WHERE " + condition),
+                                   db.count("hr_emp_payroll WHERE " + condition));
+    };
+    Screen sheet = open_saved_run();
+    EXPECT_EQ(count("created IS NOT NULL AND last_upd = created AND created_by = 'admin' AND "
+                    "last_upd_by = 'admin' AND modification_num = 0"),
+              std::pair(12, 3));
+
+    const QString earlier = "'2010-01-02 03:04:05'";
+    db.execute("UPDATE hr_emp_payroll_item SET created = " + earlier + ", last_upd = " + earlier +
+               ", created_by = 'maker', last_upd_by = 'maker';"
+               "UPDATE hr_emp_payroll SET created = " +
+               earlier + ", last_upd = " + earlier + ", created_by = 'maker', last_upd_by = 'maker'");
+    sheet.click("pb_modify").grid("dw_edit").type(3, "p0101", "9");
+    save(sheet);
+    const QString untouched = "created = " + earlier + " AND last_upd = " + earlier +
+                              " AND created_by = 'maker' AND last_upd_by = 'maker'";
+    EXPECT_EQ(count(untouched + " AND modification_num = 0"), std::pair(11, 3));
+    EXPECT_EQ(count("created = " + earlier + " AND created_by = 'maker' AND last_upd > " + earlier +
+                    " AND last_upd_by = 'admin' AND modification_num = 1"),
+              std::pair(1, 0));
+}
+
 TEST_F(SavingARun, AFailedDeletionLeavesNothingForALaterSave) {
     Screen sheet = open_saved_run();
     sheet.click("pb_add").grid("dw_edit").type(3, "p0101", "9");

@@ -20,6 +20,16 @@ Value as_argument(dw::ColumnType type, Value value) {
     return dw::converted(type, std::move(value));
 }
 
+/// Moves the cells read to the places of their columns, leaving null in those of the columns not read.
+template <class Cells>
+void spread_retrieved(const std::vector<dw::Column>& columns, Cells& cells) {
+    std::size_t read = cells.size();
+    cells.resize(columns.size());
+    for (std::size_t index = columns.size(); index-- > 0 && read < index + 1;)
+        if (columns[index].retrieved)
+            std::swap(cells[index], cells[--read]);
+}
+
 /// What `drop_repeats` tells rows apart by: the same for rows equal in every column.
 std::size_t hash_of_cells(std::span<const CompactValue> cells) {
     std::size_t hash = 0;
@@ -139,11 +149,14 @@ std::optional<DbError> StoreCore::fetch(const std::function<void(Row&)>& keep) {
 
     const std::vector<dw::Column>& columns =
         definition.crosstab ? definition.crosstab->source : definition.columns;
+    const auto retrieved = static_cast<std::size_t>(std::ranges::count_if(columns, &dw::Column::retrieved));
     bool fits = true;
     const auto take = [&](Row& row) {
-        fits = row.size() == columns.size();
+        fits = row.size() == retrieved;
         if (!fits)
             return false;
+        if (retrieved < columns.size())
+            spread_retrieved(columns, row);
         dw::convert_cells(columns, row);
         keep(row);
         return true;

@@ -41,8 +41,8 @@ Column read_column(const Setting& entry, const QString& main_table, const QStrin
     return column;
 }
 
-/// Returns the list that a SELECT of these columns has.
-QString read_columns(Definition& definition, const Setting& settings, const QString& main_table) {
+/// Returns what a SELECT of these columns lists for each of them.
+QStringList read_columns(Definition& definition, const Setting& settings, const QString& main_table) {
     QStringList select_list;
     for (const Setting& entry : settings.list(u"columns")) {
         if (entry.find(u"compute"))
@@ -56,7 +56,17 @@ QString read_columns(Definition& definition, const Setting& settings, const QStr
         select_list << (source.section('.', -1) == column.name ? source : source + " AS " + column.name);
         definition.columns.push_back(column);
     }
-    return select_list.join(", ");
+    return select_list;
+}
+
+/// Those of the retrieved columns.
+QString retrieved_list(const Definition& definition, const QStringList& select_list) {
+    QStringList retrieved;
+    const std::size_t first = definition.columns.size() - select_list.size();
+    for (qsizetype index = 0; index < select_list.size(); ++index)
+        if (definition.columns[first + index].retrieved)
+            retrieved << select_list[index];
+    return retrieved.join(", ");
 }
 
 /// Sets a flag on the named columns and clears it on the others.
@@ -74,11 +84,22 @@ void mark_columns(Definition& definition, const Setting* names, bool Column::*fl
 }
 
 void read_update(Definition& definition, const Setting& update) {
-    update.allow_only({u"table", u"key", u"only"});
+    update.allow_only({u"table", u"key", u"only", u"unread"});
     mark_columns(definition, update.find(u"key"), &Column::key);
     mark_columns(definition, update.find(u"only"), &Column::updatable);
     if (std::ranges::none_of(definition.columns, &Column::key))
         update.fail("no column is a key");
+    // What the save writes whatever it was, such as its stamps, need not be read: a large run has many rows.
+    if (const Setting* unread = update.find(u"unread"))
+        for (const Setting& name : unread->one_or_more()) {
+            const int number = definition.column_number(name.text());
+            if (number == 0)
+                name.fail(QString("there is no column \"%1\"").arg(name.text()));
+            Column& column = definition.columns[number - 1];
+            if (!column.updatable || column.key || column.name == definition.version_column)
+                name.fail(QString("\"%1\" is read to be saved").arg(name.text()));
+            column.retrieved = false;
+        }
 }
 
 QString statement(const Setting& settings, const QString& main_table) {
@@ -118,10 +139,11 @@ void read_result_set(Definition& definition, const Setting& settings) {
         definition.update_table = update->at(u"table").text();
     }
     const QString main_table = settings.text(u"table", definition.update_table).toLower();
-    const QString select_list = read_columns(definition, settings, main_table);
+    const QStringList select_list = read_columns(definition, settings, main_table);
     if (update)
         read_update(definition, *update);
-    definition.select = statement(settings, main_table).replace("${columns}", select_list);
+    definition.select =
+        statement(settings, main_table).replace("${columns}", retrieved_list(definition, select_list));
 
     if (const Setting* arguments = settings.find(u"arguments"))
         for (const Setting& argument : arguments->table())

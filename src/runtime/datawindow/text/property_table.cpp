@@ -275,6 +275,7 @@ Properties<Column> column_properties() {
         member<Text, &Column::db_name>(u"dbname", structural),
         member<YesNo, &Column::updatable>(u"update", structural),
         member<YesNo, &Column::key>(u"key", structural),
+        member<YesNo, &Column::retrieved>(u"retrieve", structural),
         member<Text, &Column::initial>(u"initial", optional),
         member<Text, &Column::validation>(u"validation", optional | structural),
         member<Text, &Column::validation_message>(u"validationmsg", optional),
