@@ -35,9 +35,11 @@ private:
     void check_select(Transaction& database) {
         if (definition_.select.isEmpty())
             return;
-        // A cross-tab's SELECT fills its source columns, from which its own are built.
-        const size_t filled =
-            definition_.crosstab ? definition_.crosstab->source.size() : definition_.columns.size();
+        // A cross-tab's SELECT fills its source columns, from which its own are built; the columns that an
+        // update only writes are not read.
+        const auto filled = static_cast<std::size_t>(
+            definition_.crosstab ? std::ssize(definition_.crosstab->source)
+                                 : std::ranges::count_if(definition_.columns, &dw::Column::retrieved));
         const auto columns = database.describe(definition_.select);
         if (require(columns.has_value(), "its SELECT is refused: " + database.SQLErrText))
             require(columns->size() == filled,
