@@ -1,5 +1,7 @@
 #include "report_desk.h"
 #include "runtime/datawindow/pages/pagination.h"
+#include "runtime/ui/paper_fit.h"
+#include "runtime/ui/printers.h"
 #include "runtime/ui/printing/pages.h"
 
 #include <QPainter>
@@ -201,6 +203,26 @@ TEST_F(PrintedPages, ALongNestedReportPartsBetweenItsRowsAndRepeatsItsHeading) {
         names << QString("职工%1").arg(row);
     EXPECT_EQ(paper.lines().filter("职工"), names);
     EXPECT_TRUE(is_sign_off(paper.lines(3).last()));
+}
+
+// A report is fitted to the width of its paper anew whenever it or the chosen paper has changed.
+TEST_F(PrintedPages, TheZoomToThePapersWidthFollowsTheReportAndTheChosenPaper) {
+    report.SetDataObject("d_test_pay_sheet");
+    add_amounts(14, "wage");
+    fill_amounts(40, 14);
+    const int narrow = zoom_to_paper_width(report);
+    ASSERT_LT(narrow, 100);
+    EXPECT_EQ(zoom_to_paper_width(report), narrow);
+
+    report.SetItem(40, "p14", 123456789.12_dec);
+    const int wide = zoom_to_paper_width(report);
+    EXPECT_LT(wide, narrow);
+
+    const PaperChoice chosen = current_paper();
+    ASSERT_TRUE(store_printer_defaults(current_printer(), {chosen.paper, PaperChoice::landscape}));
+    EXPECT_GT(zoom_to_paper_width(report), wide);
+    ASSERT_TRUE(store_printer_defaults(current_printer(), chosen));
+    EXPECT_EQ(zoom_to_paper_width(report), wide);
 }
 
 TEST_F(PrintedPages, PaperOnItsSideHoldsMoreColumnsAndFewerRows) {
