@@ -89,7 +89,7 @@ void read_update(Definition& definition, const Setting& update) {
     mark_columns(definition, update.find(u"only"), &Column::updatable);
     if (std::ranges::none_of(definition.columns, &Column::key))
         update.fail("no column is a key");
-    // What the save writes whatever it was, such as its stamps, need not be read: a large run has many rows.
+    // A column that a save sets before it writes, as it does a stamp, need not be read; rows read faster.
     if (const Setting* unread = update.find(u"unread"))
         for (const Setting& name : unread->one_or_more()) {
             const int number = definition.column_number(name.text());
