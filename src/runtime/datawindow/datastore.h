@@ -155,15 +155,16 @@ public:
         /// Of this store.
         int column = 0;
         Value value = {};
-        /// The `n`th new row takes the cell that the `n`th row of `store` holds in its column `from`.
+        /// The `n`th new row takes the cell that the `n`th row of `store` holds in its column `from`, or null
+        /// past its last row.
         const DataStore* store = nullptr;
-        /// The `n`th new row takes the cell of `table` in its `n`th row and its column `from`, both counted
-        /// from 0, or `value` where none was put.
+        /// The `n`th new row takes the cell of `table` in the table's row `n - 1` and column `from`, or
+        /// `value` where none was put.
         const CellTable* table = nullptr;
         int from = 0;
     };
-    /// The same, each column from its source. The cells go over as the rows and the table keep them, so that
-    /// a large run is made without a value of each cell.
+    /// The same, each column from its source; -1 also for a source without that column. The cells go over as
+    /// the rows and the table keep them, so that a large run is made without a value of each cell.
     Row append_rows(Row count, std::span<const AppendedColumn> columns);
     /// A row for each cell that was put into `cells`, row by row and a row's in the order of its columns:
     /// with the cell's row key in `row_key`, its column key in `column_key`, the cell in `cell` and, in every

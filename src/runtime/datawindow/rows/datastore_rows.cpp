@@ -229,17 +229,13 @@ Row DataStore::append_rows(const CellTable& cells, int row_key, int column_key, 
     for (const auto& [column, value] : same_in_all)
         constants.push_back(fitted_to(column, CompactValue(value)));
 
-    struct Place {
-        std::size_t row;
-        std::size_t column;
-    };
-    std::vector<Place> given;
-    for (std::size_t row = 0; row < row_keys.size(); ++row)
-        for (std::size_t column = 0; column < column_keys.size(); ++column)
-            if (table.given[table.place(row, column)])
-                given.push_back({row, column});
-    const auto make = [&](Row row, std::vector<CompactValue>& made) {
-        const auto [table_row, table_column] = given[std::size_t(row - 1)];
+    // The rows are made in their order, each from the next cell that was put, which are found as they go
+    // rather than listed first: a large run's list would take as much room as the table.
+    std::size_t next = 0;
+    const auto make = [&](Row, std::vector<CompactValue>& made) {
+        while (!table.given[next])
+            ++next;
+        const std::size_t at = next++;
         ItemStatus status = ItemStatus::New;
         const auto take = [&](int column, std::optional<CompactValue> held) {
             if (held) {
@@ -247,14 +243,14 @@ Row DataStore::append_rows(const CellTable& cells, int row_key, int column_key, 
                 status = ItemStatus::NewModified;
             }
         };
-        take(row_key, row_keys[table_row]);
-        take(column_key, column_keys[table_column]);
-        take(cell, fitted_to(cell, table.cells[table.place(table_row, table_column)]));
+        take(row_key, row_keys[at / column_keys.size()]);
+        take(column_key, column_keys[at % column_keys.size()]);
+        take(cell, fitted_to(cell, table.cells[at]));
         for (std::size_t index = 0; index < constants.size(); ++index)
             take(same_in_all[index].first, constants[index]);
         return status;
     };
-    return append_made_rows(*this, *core_, Row(given.size()), numbers, make);
+    return append_made_rows(*this, *core_, Row(std::ranges::count(table.given, true)), numbers, make);
 }
 
 int DataStore::DeleteRow(Row row) {
