@@ -116,13 +116,15 @@ void AmountGrid::store(AddRows add) const {
     const int amount_column = values.column_number(amount);
     const std::vector<Place> rows = all_rows(grid);
     const std::vector<Item> items = items_in_grid(*this);
-    std::vector<Value> owners, item_ids;
-    for (const Place& row : rows)
-        owners.push_back(grid.GetItem(row.row, owner, row.buffer));
-    for (const Item& item : items)
-        item_ids.push_back(item.id);
     // The cells that get a value row, which takes its owner and item from the keys.
-    CellTable added(owners, item_ids);
+    CellTable added = [&] {
+        std::vector<Value> owners, item_ids;
+        for (const Place& row : rows)
+            owners.push_back(grid.GetItem(row.row, owner, row.buffer));
+        for (const Item& item : items)
+            item_ids.push_back(item.id);
+        return CellTable(owners, item_ids);
+    }();
     for_each_cell<Place>(*this, rows, items, keep_first,
                          [&](std::size_t row, std::size_t item, Place stored) {
                              const Place place = rows[row];

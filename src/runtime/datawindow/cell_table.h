@@ -26,8 +26,8 @@ public:
 
     std::size_t row_count() const;
     std::size_t column_count() const;
-    const Value& row_key(std::size_t row) const;
-    const Value& column_key(std::size_t column) const;
+    Value row_key(std::size_t row) const;
+    Value column_key(std::size_t column) const;
     /// Nothing where no cell was put, which a null that was put is not.
     std::optional<Value> value(std::size_t row, std::size_t column) const;
 

@@ -22,23 +22,26 @@ int column_of(const DataStore& store, const ColumnRef& column) {
 
 } // namespace
 
-CellTable::Content::KeyPlaces::KeyPlaces(std::span<const Value> keys)
-    : keys(keys.begin(), keys.end()), slots_(std::bit_ceil(2 * keys.size() + 1)) {
+CellTable::Content::KeyPlaces::KeyPlaces(std::span<const Value> keys) {
     held.reserve(keys.size());
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t place = 0; place < keys.size(); ++place) {
-        const CompactValue& key = held.emplace_back(keys[place]);
-        if (key.is_null())
-            continue;
-        std::size_t slot = slot_of(key.hash(), mask);
-        while (slots_[slot] != 0 && !held[slots_[slot] - 1].same_as(key))
-            slot = (slot + 1) & mask;
-        if (slots_[slot] == 0)
-            slots_[slot] = std::uint32_t(place + 1);
-    }
+    for (const Value& key : keys)
+        held.emplace_back(key);
 }
 
-std::optional<std::size_t> CellTable::Content::KeyPlaces::of(const CompactValue& cell) const {
+std::optional<std::size_t> CellTable::Content::KeyPlaces::of(const CompactValue& cell) {
+    if (slots_.empty()) {
+        slots_.resize(std::bit_ceil(2 * held.size() + 1));
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t place = 0; place < held.size(); ++place) {
+            if (held[place].is_null())
+                continue;
+            std::size_t slot = slot_of(held[place].hash(), mask);
+            while (slots_[slot] != 0 && !held[slots_[slot] - 1].same_as(held[place]))
+                slot = (slot + 1) & mask;
+            if (slots_[slot] == 0)
+                slots_[slot] = std::uint32_t(place + 1);
+        }
+    }
     if (cell.is_null())
         return std::nullopt;
     const std::size_t mask = slots_.size() - 1;
@@ -66,19 +69,19 @@ CellTable& CellTable::operator=(CellTable&&) noexcept = default;
 CellTable::~CellTable() = default;
 
 std::size_t CellTable::row_count() const {
-    return content_->rows.keys.size();
+    return content_->rows.held.size();
 }
 
 std::size_t CellTable::column_count() const {
-    return content_->columns.keys.size();
+    return content_->columns.held.size();
 }
 
-const Value& CellTable::row_key(std::size_t row) const {
-    return content_->rows.keys.at(row);
+Value CellTable::row_key(std::size_t row) const {
+    return content_->rows.held.at(row).value();
 }
 
-const Value& CellTable::column_key(std::size_t column) const {
-    return content_->columns.keys.at(column);
+Value CellTable::column_key(std::size_t column) const {
+    return content_->columns.held.at(column).value();
 }
 
 std::optional<Value> CellTable::value(std::size_t row, std::size_t column) const {

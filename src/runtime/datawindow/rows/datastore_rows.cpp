@@ -182,7 +182,7 @@ Row DataStore::append_rows(Row count, std::span<const AppendedColumn> columns) {
             const dw::Record* record = dw::record_at(*source.rows, row);
             return record ? record->stored_cell(source.from) : CompactValue();
         }
-        if (source.table && std::size_t(row - 1) < source.table->rows.keys.size()) {
+        if (source.table && std::size_t(row - 1) < source.table->rows.held.size()) {
             const std::size_t at = source.table->place(std::size_t(row - 1), std::size_t(source.from));
             if (source.table->given[at])
                 return source.table->cells[at];
@@ -221,9 +221,7 @@ Row DataStore::append_rows(const CellTable& cells, int row_key, int column_key, 
         return dw::fitted(definitions[column - 1].type, held);
     };
     const CellTable::Content& table = *cells.content_;
-    std::vector<std::optional<CompactValue>> row_keys, column_keys, constants;
-    for (const CompactValue& key : table.rows.held)
-        row_keys.push_back(fitted_to(row_key, key));
+    std::vector<std::optional<CompactValue>> column_keys, constants;
     for (const CompactValue& key : table.columns.held)
         column_keys.push_back(fitted_to(column_key, key));
     for (const auto& [column, value] : same_in_all)
@@ -243,7 +241,7 @@ Row DataStore::append_rows(const CellTable& cells, int row_key, int column_key, 
                 status = ItemStatus::NewModified;
             }
         };
-        take(row_key, row_keys[at / column_keys.size()]);
+        take(row_key, fitted_to(row_key, table.rows.held[at / column_keys.size()]));
         take(column_key, column_keys[at % column_keys.size()]);
         take(cell, fitted_to(cell, table.cells[at]));
         for (std::size_t index = 0; index < constants.size(); ++index)
