@@ -1,5 +1,7 @@
 #include "payroll/item_grid/amounts.h"
 
+#include "runtime/datawindow/cell_table.h"
+
 #include <algorithm>
 
 namespace riri {
@@ -59,20 +61,21 @@ QHash<Value, std::vector<Cell>> gather_cells(const AmountGrid& link, const std::
     return by_owner;
 }
 
-/// Calls `visit(row, owner, item, cell)` for every item cell of the grid, with what was gathered for it.
+/// Calls `visit(row, item, cell)` for every item cell of those `rows` of the grid that have an owner, with
+/// what was gathered for it; `row` is the index in `rows`, and `item` in `items`.
 template <class Cell>
-void for_each_cell(const AmountGrid& link, const std::vector<Item>& items, const auto& take,
-                   const auto& visit) {
+void for_each_cell(const AmountGrid& link, const std::vector<Place>& rows, const std::vector<Item>& items,
+                   const auto& take, const auto& visit) {
     const auto gathered = gather_cells<Cell>(link, items, take);
     const std::vector<Cell> nothing(items.size());
-    for (const Place& row : all_rows(link.grid)) {
-        const Value owner = link.grid.GetItem(row.row, link.owner, row.buffer);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const Value owner = link.grid.GetItem(rows[row].row, link.owner, rows[row].buffer);
         if (owner.is_null())
             continue;
         const auto found = gathered.find(owner);
         const std::vector<Cell>& cells = found == gathered.end() ? nothing : found.value();
-        for (std::size_t index = 0; index < items.size(); ++index)
-            visit(row, owner, items[index], cells[index]);
+        for (std::size_t item = 0; item < items.size(); ++item)
+            visit(row, item, cells[item]);
     }
 }
 
@@ -86,12 +89,13 @@ void keep_first(Place& first, Place value_row) {
 
 void AmountGrid::fill(const Value& missing) const {
     const int amount_column = values.column_number(amount);
+    const std::vector<Place> rows = all_rows(grid);
+    const std::vector<Item> items = items_in_grid(*this);
     for_each_cell<Place>(
-        *this, items_in_grid(*this), keep_first,
-        [&](Place row, const Value&, const Item& item, Place stored) {
-            grid.SetItem(row.row, item.column,
+        *this, rows, items, keep_first, [&](std::size_t row, std::size_t item, Place stored) {
+            grid.SetItem(rows[row].row, items[item].column,
                          stored.row ? values.GetItem(stored.row, amount_column, stored.buffer) : missing,
-                         row.buffer);
+                         rows[row].buffer);
         });
 }
 
@@ -101,129 +105,55 @@ void AmountGrid::fill_with_totals() const {
         if (const Value term = values.GetItem(stored.row, amount_column, stored.buffer); !term.is_null())
             total = total.is_null() ? term : total + term;
     };
-    for_each_cell<Value>(*this, items_in_grid(*this), add,
-                         [&](Place row, const Value&, const Item& item, const Value& total) {
-                             grid.SetItem(row.row, item.column, total, row.buffer);
-                         });
-}
-
-void AmountGrid::store(AddRows add) const {
-    const int owner_column = values.column_number(owner);
-    const int item_column = values.column_number(value_item_id);
-    const int amount_column = values.column_number(amount);
+    const std::vector<Place> rows = all_rows(grid);
     const std::vector<Item> items = items_in_grid(*this);
-    struct NewCell {
-        Place row;
-        std::size_t item;
-    };
-    std::vector<NewCell> added;
-    for_each_cell<Place>(*this, items, keep_first,
-                         [&](Place row, const Value&, const Item& item, Place stored) {
-                             if (stored.row) {
-                                 const Value cell = grid.GetItem(row.row, item.column, row.buffer);
-                                 if (cell != values.GetItem(stored.row, amount_column, stored.buffer))
-                                     values.SetItem(stored.row, amount_column, cell, stored.buffer);
-                             } else if (add == AddRows::ForAllCells ||
-                                        !grid.kept_item(row.row, item.column, row.buffer).is_null()) {
-                                 added.push_back({row, std::size_t(&item - items.data())});
-                             }
-                         });
-    std::vector<int> columns = {owner_column, item_column, amount_column};
-    std::vector<CompactValue> same_in_all;
-    for (const auto& [column, value] : appended_with)
-        // As SetItem would, a column that `values` lacks is passed over.
-        if (const int number = values.column_number(column)) {
-            columns.push_back(number);
-            same_in_all.emplace_back(value);
-        }
-    const int grid_owner = grid.column_number(owner);
-    std::vector<CompactValue> item_ids;
-    for (const Item& item : items)
-        item_ids.emplace_back(item.id);
-    // A grid row's cells lie together, and all take its owner.
-    Place owner_place;
-    CompactValue owner_cell;
-    values.append_rows(Row(added.size()), columns, [&](Row row, std::span<CompactValue> cells) {
-        const auto& [place, item] = added[std::size_t(row - 1)];
-        if (place.row != owner_place.row || place.buffer != owner_place.buffer) {
-            owner_place = place;
-            owner_cell = grid.kept_item(place.row, grid_owner, place.buffer);
-        }
-        cells[0] = owner_cell;
-        cells[1] = item_ids[item];
-        cells[2] = grid.kept_item(place.row, items[item].column, place.buffer);
-        std::ranges::copy(same_in_all, cells.begin() + 3);
+    for_each_cell<Value>(*this, rows, items, add, [&](std::size_t row, std::size_t item, const Value& total) {
+        grid.SetItem(rows[row].row, items[item].column, total, rows[row].buffer);
     });
 }
 
+void AmountGrid::store(AddRows add) const {
+    const int amount_column = values.column_number(amount);
+    const std::vector<Place> rows = all_rows(grid);
+    const std::vector<Item> items = items_in_grid(*this);
+    // The cells that get a value row, which takes its owner and item from the keys.
+    CellTable added = [&] {
+        std::vector<Value> owners, item_ids;
+        for (const Place& row : rows)
+            owners.push_back(grid.GetItem(row.row, owner, row.buffer));
+        for (const Item& item : items)
+            item_ids.push_back(item.id);
+        return CellTable(owners, item_ids);
+    }();
+    for_each_cell<Place>(*this, rows, items, keep_first,
+                         [&](std::size_t row, std::size_t item, Place stored) {
+                             const Place place = rows[row];
+                             const int column = items[item].column;
+                             if (stored.row) {
+                                 const Value cell = grid.GetItem(place.row, column, place.buffer);
+                                 if (cell != values.GetItem(stored.row, amount_column, stored.buffer))
+                                     values.SetItem(stored.row, amount_column, cell, stored.buffer);
+                             } else if (add == AddRows::ForAllCells ||
+                                        !grid.GetItem(place.row, column, place.buffer).is_null()) {
+                                 added.put_cell(row, item, grid, place.row, column, place.buffer);
+                             }
+                         });
+    std::vector<std::pair<int, Value>> same_in_all;
+    for (const auto& [column, value] : appended_with)
+        // As SetItem would, a column that `values` lacks is passed over.
+        if (const int number = values.column_number(column))
+            same_in_all.emplace_back(number, value);
+    values.append_rows(added, values.column_number(owner), values.column_number(value_item_id), amount_column,
+                       same_in_all);
+}
+
 void append_rows(DataStore& grid, const DataStore& source, const std::vector<CopiedColumn>& columns) {
-    std::vector<int> to, from;
+    std::vector<DataStore::AppendedColumn> copied;
     for (const CopiedColumn& column : columns)
         // The grid may lack a column, which SetItem would not set either.
-        if (const int target = grid.column_number(column.to)) {
-            to.push_back(target);
-            from.push_back(source.column_number(column.from));
-        }
-    grid.append_rows(source.RowCount(), to,
-                     [&](Row row, std::size_t column) { return source.GetItem(row, from[column]); });
-}
-
-/// Where each value first stands in the list. A null id is never the same as another.
-QHash<Value, std::size_t> NewRunAmounts::Places::places_of(const std::vector<Value>& values) {
-    QHash<Value, std::size_t> places;
-    places.reserve(qsizetype(values.size()));
-    for (std::size_t place = values.size(); place-- > 0;)
-        if (!values[place].is_null())
-            places.insert(values[place], place);
-    return places;
-}
-
-std::optional<std::size_t> NewRunAmounts::Places::of(const CompactValue& cell) {
-    if (const Recent& last = recent_[last_slot_]; !last.cell.is_null() && cell.is_same(last.cell))
-        return last.place;
-    const std::size_t home = cell.hash() % recent_slots;
-    std::optional<std::size_t> empty;
-    for (std::size_t step = 0; step < slots_looked_at; ++step) {
-        const std::size_t slot = (home + step) % recent_slots;
-        if (recent_[slot].cell.is_null()) {
-            empty = empty.value_or(slot);
-        } else if (cell.is_same(recent_[slot].cell)) {
-            last_slot_ = slot;
-            return recent_[slot].place;
-        }
-    }
-    last_slot_ = empty.value_or(home);
-    const auto place = of_value_.constFind(cell.value());
-    recent_[last_slot_] = {cell, place == of_value_.cend() ? std::nullopt : std::optional(*place)};
-    return recent_[last_slot_].place;
-}
-
-NewRunAmounts::NewRunAmounts(const std::vector<Value>& employees, const std::vector<Value>& items)
-    : employees_(employees), items_(items), item_count_(items.size()),
-      amounts_(employees.size() * items.size()), given_(amounts_.size()) {}
-
-void NewRunAmounts::take(const CompactValue& employee, const CompactValue& item, CompactValue amount) {
-    const std::optional<std::size_t> whose = employees_.of(employee);
-    const std::optional<std::size_t> which = whose ? items_.of(item) : std::nullopt;
-    if (!which)
-        return;
-    const std::size_t place = *whose * item_count_ + *which;
-    amounts_[place] = std::move(amount);
-    given_[place] = true;
-}
-
-void NewRunAmounts::take(const DataStore& source, const QString& amount_column) {
-    const int employee = source.column_number("emp_id");
-    const int item = source.column_number("payroll_item_id");
-    const int amount = source.column_number(amount_column);
-    for (Row row = 1; row <= source.RowCount(); ++row)
-        take(source.kept_item(row, employee), source.kept_item(row, item), source.kept_item(row, amount));
-}
-
-CompactValue NewRunAmounts::kept_amount(std::size_t employee, std::size_t item,
-                                        const CompactValue& otherwise) const {
-    const std::size_t place = employee * item_count_ + item;
-    return given_[place] ? amounts_[place] : otherwise;
+        if (const int target = grid.column_number(column.to))
+            copied.push_back({.column = target, .store = &source, .from = source.column_number(column.from)});
+    grid.append_rows(source.RowCount(), copied);
 }
 
 } // namespace riri

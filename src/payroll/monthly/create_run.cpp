@@ -25,14 +25,6 @@ std::vector<Row> rows_of_distinct_items(const DataStore& structure) {
     return rows;
 }
 
-/// The 0 of a cell without an amount, in the form in which the grid keeps it, so that it need not convert
-/// each.
-CompactValue zero_of(const DataStore& grid, int column) {
-    const dw::ColumnType type = grid.definition().columns[std::size_t(column - 1)].type;
-    return CompactValue(type.kind == dw::ColumnType::Kind::Decimal ? Value(Decimal::scaled(0, type.size))
-                                                                   : Value(0));
-}
-
 } // namespace
 
 /// Reads all that the run is made from, so that a refusal leaves the run on the screen as it was.
@@ -60,12 +52,7 @@ bool w_pr_month_payroll::read_standards() {
     for (const Row row : rows_of_distinct_items(dw_current_item))
         items.push_back(dw_current_item.GetItem(row, "payroll_item_id"));
     new_amounts_.emplace(column_of(dw_emp, "row_id"), items);
-    const int employee = dw_payroll_grade.column_number("emp_id") - 1;
-    const int item = dw_payroll_grade.column_number("payroll_item_id") - 1;
-    const int amount = dw_payroll_grade.column_number("item_num") - 1;
-    if (dw_payroll_grade.read_each({is_unit_id}, [&](std::span<CompactValue> cells) {
-            new_amounts_->take(cells[employee], cells[item], std::move(cells[amount]));
-        }) >= 0)
+    if (new_amounts_->read_rows(dw_payroll_grade, {is_unit_id}, "emp_id", "payroll_item_id", "item_num") >= 0)
         return true;
     new_amounts_.reset();
     show_database_error(dw_payroll_grade.transaction());
@@ -132,35 +119,22 @@ void w_pr_month_payroll::ue_set_item() {
 void w_pr_month_payroll::fill_new_grid() {
     if (!grid_is_built_ || !new_amounts_)
         return;
-    NewRunAmounts& amounts = *new_amounts_;
+    CellTable& amounts = *new_amounts_;
     if (takes_assessments())
-        amounts.take(dw_assess_item, "item_value");
+        amounts.put_rows(dw_assess_item, "emp_id", "payroll_item_id", "item_value");
 
-    std::vector<int> columns;
-    std::vector<int> employee_columns;
+    std::vector<DataStore::AppendedColumn> columns;
     for (const auto& [to, from] : {std::pair{"emp_id", "emp_id"}, std::pair{"emp_cd", "hr_emp_emp_num"},
-                                   std::pair{"emp_name", "hr_emp_name"}}) {
-        columns.push_back(dw_edit.column_number(to));
-        employee_columns.push_back(dw_payroll_emp.column_number(from));
-    }
-    std::vector<std::size_t> item_of_column;
-    std::vector<CompactValue> nothing;
+                                   std::pair{"emp_name", "hr_emp_name"}})
+        columns.push_back({.column = dw_edit.column_number(to),
+                           .store = &dw_payroll_emp,
+                           .from = dw_payroll_emp.column_number(from)});
+    // A large run has a million cells, which go over as the table keeps them. A cell that no source gives an
+    // amount, as every cell of a calculated item, starts at 0.
     for (Row item = 1; item <= dw_item.RowCount(); ++item)
-        if (const int column = dw_edit.column_number(dw_item.GetItem(item, "payroll_item_cd").text())) {
-            columns.push_back(column);
-            item_of_column.push_back(std::size_t(item - 1));
-            nothing.push_back(zero_of(dw_edit, column));
-        }
-    // Each row is given every column as the sources keep their cells: a large run has a million of them. A
-    // cell that no source gives an amount, as every cell of a calculated item, starts at 0.
-    const std::size_t first_item = employee_columns.size();
-    dw_edit.append_rows(dw_payroll_emp.RowCount(), columns, [&](Row row, std::span<CompactValue> cells) {
-        for (std::size_t index = 0; index < first_item; ++index)
-            cells[index] = dw_payroll_emp.kept_item(row, employee_columns[index]);
-        for (std::size_t place = 0; place < item_of_column.size(); ++place)
-            cells[first_item + place] =
-                amounts.kept_amount(std::size_t(row - 1), item_of_column[place], nothing[place]);
-    });
+        if (const int column = dw_edit.column_number(dw_item.GetItem(item, "payroll_item_cd").text()))
+            columns.push_back({.column = column, .value = 0, .table = &amounts, .from = item - 1});
+    dw_edit.append_rows(dw_payroll_emp.RowCount(), columns);
     dw_edit.Sort();
     dw_edit.ScrollToRow(1);
 }

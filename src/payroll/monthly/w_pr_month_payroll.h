@@ -7,6 +7,7 @@
 #include "payroll/item_grid/amounts.h"
 #include "payroll/item_grid/u_cm_dw_convert.h"
 #include "payroll/monthly/run_state.h"
+#include "runtime/datawindow/cell_table.h"
 #include "runtime/ui/controls/edits.h"
 
 namespace riri {
@@ -121,9 +122,10 @@ private:
 
     u_cm_dw_convert iuo_dw_convert;
     /// The amounts of a new run, for the employees of `dw_emp` and the items that `dw_item` is then given, in
-    /// their order, taken in as their sources are read. A large unit has as many standards as the run has
-    /// amounts, so they are kept no longer than the add, and more compactly than as the rows of a store.
-    std::optional<NewRunAmounts> new_amounts_;
+    /// their order, taken in as their sources are read: the standards, and then the results that replace
+    /// them. A large unit has as many standards as the run has amounts, so they are kept no longer than the
+    /// add, and more compactly than as the rows of a store.
+    std::optional<CellTable> new_amounts_;
     /// False if an item's code cannot name a column. The grid is then empty.
     bool grid_is_built_ = true;
     /// A save has found runs of the month that the list lacks.

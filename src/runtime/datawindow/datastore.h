@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace riri {
 
 struct Definition;
+class CellTable;
 class IdBlock;
 class Transaction;
 class StoreCore;
@@ -112,10 +114,6 @@ public:
         return Retrieve(std::vector<Value>{Value(arguments)...});
     }
     Row Retrieve(std::vector<Value> arguments);
-    /// Reads as `Retrieve` does, but hands each row's cells to `take` as they arrive, in the order of the
-    /// columns, and keeps none: for a large result that is read once. The rows of the store stay as they
-    /// were, and no event but `dberror` is raised. Answers the number of rows read, or -1.
-    Row read_each(std::vector<Value> arguments, const std::function<void(std::span<CompactValue>)>& take);
     /// Those of the last `Retrieve`, in the order of the definition's arguments.
     const std::vector<Value>& retrieval_arguments() const;
 
@@ -151,11 +149,28 @@ public:
     /// first or, for a wrong column, -1.
     Row append_rows(Row count, std::span<const int> columns,
                     const std::function<std::optional<Value>(Row, std::size_t)>& cell);
-    /// The same with every one of `columns` given in every row, as the rows keep their cells:
-    /// `fill(row, cells)` puts into `cells[index]` the cell of `columns[index]` in the `row`th new row. This
-    /// spares a large run a call and a value for each cell.
-    Row append_rows(Row count, std::span<const int> columns,
-                    const std::function<void(Row, std::span<CompactValue>)>& fill);
+    /// Where the rows that `append_rows` makes take one of their columns from: with neither a store nor a
+    /// table, `value` in every row.
+    struct AppendedColumn {
+        /// Of this store.
+        int column = 0;
+        Value value = {};
+        /// The `n`th new row takes the cell that the `n`th row of `store` holds in its column `from`, or null
+        /// past its last row.
+        const DataStore* store = nullptr;
+        /// The `n`th new row takes the cell of `table` in the table's row `n - 1` and column `from`, or
+        /// `value` where none was put.
+        const CellTable* table = nullptr;
+        int from = 0;
+    };
+    /// The same, each column from its source; -1 also for a source without that column. The cells go over as
+    /// the rows and the table keep them, so that a large run is made without a value of each cell.
+    Row append_rows(Row count, std::span<const AppendedColumn> columns);
+    /// A row for each cell that was put into `cells`, row by row and a row's in the order of its columns:
+    /// with the cell's row key in `row_key`, its column key in `column_key`, the cell in `cell` and, in every
+    /// row, each of `same_in_all`. Otherwise as the other forms.
+    Row append_rows(const CellTable& cells, int row_key, int column_key, int cell,
+                    std::span<const std::pair<int, Value>> same_in_all = {});
     /// 0 is the current row.
     int DeleteRow(Row row);
     /// Deletes the filtered rows as well.
@@ -196,9 +211,6 @@ public:
     /// passed over, told without making their values; none where all are null.
     std::optional<std::pair<Row, Row>> least_and_greatest(int column, RowRange rows,
                                                           Buffer buffer = Buffer::Primary) const;
-    /// The cell as the rows keep it, to be copied into another store without making its value; null for a
-    /// row that does not exist.
-    CompactValue kept_item(Row row, int column, Buffer buffer = Buffer::Primary) const;
     /// Of these rows, in their order, those whose cell of the column holds a value other than `value`: a pass
     /// over many rows without making a value of each.
     std::vector<Row> rows_not_holding(int column, const Value& value, RowRange rows,

@@ -1,5 +1,6 @@
 #include "watched_store.h"
 
+#include "runtime/datawindow/cell_table.h"
 #include "runtime/db/transaction.h"
 #include "runtime/value/gbk.h"
 
@@ -146,12 +147,14 @@ TEST_F(Rows, RowsAppendedAtOnceAreThoseThatInsertingAndSettingEachMakes) {
         staff.append_rows(Row(given.size()), columns,
                           [&](Row row, std::size_t index) { return given[std::size_t(row - 1)][index]; }),
         first);
-    EXPECT_EQ(kept.append_rows(Row(given.size()), columns,
-                               [&](Row row, std::span<CompactValue> cells) {
-                                   for (std::size_t index = 0; index < cells.size(); ++index)
-                                       cells[index] = CompactValue(given[std::size_t(row - 1)][index]);
-                               }),
-              first);
+    const std::vector<Value> keys(given.size());
+    CellTable table(keys, {keys.data(), 2});
+    for (std::size_t row = 0; row < given.size(); ++row)
+        for (std::size_t index = 0; index < 2; ++index)
+            table.put(row, index, given[row][index]);
+    const DataStore::AppendedColumn from_table[] = {{.column = 1, .table = &table, .from = 0},
+                                                    {.column = 4, .table = &table, .from = 1}};
+    EXPECT_EQ(kept.append_rows(Row(given.size()), from_table), first);
     expect_same_rows(inserted, staff);
     expect_same_rows(inserted, kept);
     EXPECT_EQ(staff.GetItem(first, "pay"), -2.35_dec);
@@ -160,7 +163,8 @@ TEST_F(Rows, RowsAppendedAtOnceAreThoseThatInsertingAndSettingEachMakes) {
 
     const int wrong[] = {1, 9};
     EXPECT_EQ(staff.append_rows(1, wrong, [](Row, std::size_t) { return Value("g"); }), -1);
-    EXPECT_EQ(kept.append_rows(1, wrong, [](Row, std::span<CompactValue>) {}), -1);
+    const DataStore::AppendedColumn wrong_source[] = {{.column = 1, .table = &table, .from = 2}};
+    EXPECT_EQ(kept.append_rows(1, wrong_source), -1);
     EXPECT_EQ(staff.RowCount(), inserted.RowCount());
 }
 

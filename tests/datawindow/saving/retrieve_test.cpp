@@ -1,3 +1,4 @@
+#include "runtime/datawindow/cell_table.h"
 #include "wages.h"
 
 namespace riri {
@@ -57,6 +58,25 @@ TEST_F(Wages, AFailedRetrieveSaysSoAndLeavesNoRowsOfTheLastOne) {
     EXPECT_EQ(wages.Retrieve(), -1);
     EXPECT_EQ(wages.heard(), "retrievestart; dberror; retrieveend 0");
     EXPECT_EQ(wages.last_error.sqldbcode, DbError::connection_lost);
+}
+
+TEST_F(Wages, ATableReadThroughAStoreLeavesItsRowsAsTheyWere) {
+    const std::vector<Value> names{"c", "a", "x"}, units{"U1"};
+    CellTable table(names, units);
+    wages.SetItem(1, "pay", 11);
+    wages.heard();
+    EXPECT_EQ(table.read_rows(wages, {"U1"}, "name", "unit", "pay"), 3);
+    EXPECT_EQ(table.value(0, 0), Value(30));
+    EXPECT_EQ(table.value(1, 0), Value(10.5_dec));
+    EXPECT_EQ(table.value(2, 0), std::nullopt);
+    EXPECT_EQ(texts(wages, "pay"), "11.00 20.00 30.00");
+    EXPECT_EQ(wages.heard(), "");
+
+    wages.SetSQLSelect("SELECT nothing FROM wage");
+    wages.heard();
+    EXPECT_EQ(table.read_rows(wages, {"U1"}, "name", "unit", "pay"), -1);
+    EXPECT_EQ(wages.heard(), "dberror; message");
+    EXPECT_EQ(wages.RowCount(), 3);
 }
 
 TEST_F(Wages, ADistinctObjectKeepsTheFirstOfTheRowsThatAreEqualInEveryColumn) {

@@ -140,37 +140,6 @@ TEST_F(ItemGrid, ALargeRunMakesTheRoundTrip) {
     EXPECT_EQ(values.GetItem(1, "created_by"), "clerk");
 }
 
-TEST(NewRunAmounts, EachIsTheLastOfItsOwnEmployeeAndItemInTheLastSourceThatHasOne) {
-    // li and P01 stand twice: their second places take nothing. wang is not in the run, and a null id is
-    // nobody's.
-    const std::vector<Value> employees{"zhang", "li", "li", Value()};
-    const std::vector<Value> items{"P01", "P02", "P03", "P01"};
-    DataStore standards{"d_pr_wages_grade_grid_a"};
-    const std::vector<std::array<Value, 3>> amounts{{"li", "P03", 6},   {"zhang", "P02", 3}, {"li", "P02", 4},
-                                                    {"wang", "P01", 5}, {"li", "P01", 2},    {"li", "P01", 7},
-                                                    {Value(), "P01", 9}};
-    for (const auto& [employee, item, amount] : amounts)
-        add_row(standards, {{"emp_id", employee}, {"payroll_item_id", item}, {"item_num", amount}});
-    DataStore results{"d_pr_wages_grade_grid_a"};
-    add_row(results, {{"emp_id", "li"}, {"payroll_item_id", "P02"}, {"item_num", Value()}});
-    add_row(results, {{"emp_id", "zhang"}, {"payroll_item_id", "P03"}, {"item_num", 8}});
-
-    NewRunAmounts run(employees, items);
-    run.take(standards, "item_num");
-    run.take(results, "item_num");
-
-    // What no source gives is told apart from a null that one gives.
-    const Value none = "none";
-    std::vector<Value> taken;
-    for (std::size_t employee = 0; employee < employees.size(); ++employee)
-        for (std::size_t item = 0; item < items.size(); ++item)
-            taken.push_back(run.kept_amount(employee, item, CompactValue(none)).value());
-    EXPECT_THAT(taken, testing::ElementsAre(none, Value(3), Value(8), none,    //
-                                            Value(7), Value(), Value(6), none, //
-                                            none, none, none, none,            //
-                                            none, none, none, none));
-}
-
 TEST(Formula, NamesBecomeCodesInOnePassAndTheLongestWins) {
     const std::vector<FormulaItem> items{{"P01", "工资"}, {"P02", "岗位工资"}, {"P03", "工资补差"},
                                          {"P04", "P"},    {"P05", ""},         {"P06", "工资"}};

@@ -164,11 +164,6 @@ Row DataStore::Retrieve(std::vector<Value> arguments) {
     return core_->retrieve(std::move(arguments));
 }
 
-Row DataStore::read_each(std::vector<Value> arguments,
-                         const std::function<void(std::span<CompactValue>)>& take) {
-    return core_->read_each(std::move(arguments), take);
-}
-
 const std::vector<Value>& DataStore::retrieval_arguments() const {
     return core_->arguments;
 }

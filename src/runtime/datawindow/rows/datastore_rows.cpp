@@ -1,5 +1,6 @@
 // The DataStore's rows and cells.
 
+#include "runtime/datawindow/rows/cell_table_content.h"
 #include "runtime/datawindow/rows/cell_values.h"
 #include "runtime/datawindow/rows/first_of_each.h"
 #include "runtime/datawindow/rows/store_core.h"
@@ -139,23 +140,115 @@ Row DataStore::append_rows(Row count, std::span<const int> columns,
     return append_made_rows(*this, *core_, count, columns, make);
 }
 
-Row DataStore::append_rows(Row count, std::span<const int> columns,
-                           const std::function<void(Row, std::span<CompactValue>)>& fill) {
+namespace {
+
+/// The cell of a source as the column takes it, made once for a value that all rows take.
+struct HeldSource {
+    std::optional<CompactValue> value;
+    const dw::Records* rows = nullptr;
+    const CellTable::Content* table = nullptr;
+    int from = 0;
+};
+
+} // namespace
+
+Row DataStore::append_rows(Row count, std::span<const AppendedColumn> columns) {
+    if (!has_object())
+        return -1;
     const std::vector<dw::Column>& definitions = definition().columns;
-    std::vector<CompactValue> given(columns.size());
+    std::vector<int> numbers;
+    std::vector<HeldSource> sources;
+    for (const AppendedColumn& given : columns) {
+        if (given.column < 1 || given.column > std::ssize(definitions))
+            return -1;
+        HeldSource& source = sources.emplace_back();
+        // A value that SetItem would refuse leaves its cells as they start.
+        if (auto fitted = dw::fitted(definitions[given.column - 1].type, given.value))
+            source.value = CompactValue(*fitted);
+        source.from = given.from;
+        if (given.store) {
+            if (given.from < 1 || given.from > given.store->column_count())
+                return -1;
+            source.rows = &given.store->core_->rows().primary();
+        } else if (given.table) {
+            if (given.from < 0 || std::size_t(given.from) >= given.table->column_count())
+                return -1;
+            source.table = given.table->content_.get();
+        }
+        numbers.push_back(given.column);
+    }
+    const auto cell_of = [](const HeldSource& source, Row row) -> std::optional<CompactValue> {
+        if (source.rows) {
+            const dw::Record* record = dw::record_at(*source.rows, row);
+            return record ? record->stored_cell(source.from) : CompactValue();
+        }
+        if (source.table && std::size_t(row - 1) < source.table->rows.held.size()) {
+            const std::size_t at = source.table->place(std::size_t(row - 1), std::size_t(source.from));
+            if (source.table->given[at])
+                return source.table->cells[at];
+        }
+        return source.value;
+    };
     const auto make = [&](Row row, std::vector<CompactValue>& cells) {
-        std::ranges::fill(given, CompactValue());
-        fill(row, given);
-        // As above, though a row is given all its columns.
         ItemStatus status = ItemStatus::New;
-        for (std::size_t index = 0; index < columns.size(); ++index)
-            if (auto held = dw::fitted(definitions[columns[index] - 1].type, given[index])) {
-                cells[columns[index] - 1] = *std::move(held);
+        for (std::size_t index = 0; index < sources.size(); ++index) {
+            const int column = numbers[index];
+            std::optional<CompactValue> cell = cell_of(sources[index], row);
+            if (cell && (sources[index].rows || sources[index].table))
+                cell = dw::fitted(definitions[column - 1].type, *cell);
+            if (cell) {
+                cells[column - 1] = *std::move(cell);
                 status = ItemStatus::NewModified;
             }
+        }
         return status;
     };
-    return append_made_rows(*this, *core_, count, columns, make);
+    return append_made_rows(*this, *core_, count, numbers, make);
+}
+
+Row DataStore::append_rows(const CellTable& cells, int row_key, int column_key, int cell,
+                           std::span<const std::pair<int, Value>> same_in_all) {
+    if (!has_object())
+        return -1;
+    const std::vector<dw::Column>& definitions = definition().columns;
+    std::vector<int> numbers = {row_key, column_key, cell};
+    for (const auto& [column, value] : same_in_all)
+        numbers.push_back(column);
+    if (std::ranges::any_of(numbers,
+                            [&](int column) { return column < 1 || column > std::ssize(definitions); }))
+        return -1;
+    const auto fitted_to = [&](int column, const CompactValue& held) {
+        return dw::fitted(definitions[column - 1].type, held);
+    };
+    const CellTable::Content& table = *cells.content_;
+    std::vector<std::optional<CompactValue>> column_keys, constants;
+    for (const CompactValue& key : table.columns.held)
+        column_keys.push_back(fitted_to(column_key, key));
+    for (const auto& [column, value] : same_in_all)
+        constants.push_back(fitted_to(column, CompactValue(value)));
+
+    // The rows are made in their order, each from the next cell that was put, which are found as they go
+    // rather than listed first: a large run's list would take as much room as the table.
+    std::size_t next = 0;
+    const auto make = [&](Row, std::vector<CompactValue>& made) {
+        while (!table.given[next])
+            ++next;
+        const std::size_t at = next++;
+        ItemStatus status = ItemStatus::New;
+        const auto take = [&](int column, std::optional<CompactValue> held) {
+            if (held) {
+                made[column - 1] = *std::move(held);
+                status = ItemStatus::NewModified;
+            }
+        };
+        take(row_key, fitted_to(row_key, table.rows.held[at / column_keys.size()]));
+        take(column_key, column_keys[at % column_keys.size()]);
+        take(cell, fitted_to(cell, table.cells[at]));
+        for (std::size_t index = 0; index < constants.size(); ++index)
+            take(same_in_all[index].first, constants[index]);
+        return status;
+    };
+    return append_made_rows(*this, *core_, Row(std::ranges::count(table.given, true)), numbers, make);
 }
 
 int DataStore::DeleteRow(Row row) {
@@ -284,13 +377,6 @@ std::optional<std::pair<Row, Row>> DataStore::least_and_greatest(int column, Row
             ends->second = row;
     }
     return ends;
-}
-
-CompactValue DataStore::kept_item(Row row, int column, Buffer buffer) const {
-    if (column < 1 || column > std::ssize(definition().columns))
-        fail_on_unknown(*this, column);
-    const dw::Record* record = record_of(*core_, row, buffer);
-    return record ? record->stored_cell(column) : CompactValue();
 }
 
 std::vector<Row> DataStore::rows_not_holding(int column, const Value& value, RowRange rows,
