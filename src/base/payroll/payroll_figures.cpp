@@ -40,24 +40,19 @@ std::optional<CountedItems> counted_items(Transaction& transaction) {
     return items;
 }
 
-/// Where the latest of the runs `run` that the condition chooses lists each employee of `paid`, by unit,
-/// month and employee: the run with no later run of the month that lists them too.
-QString with_latest_payee(const QString& condition) {
-    return QString(R"(
-    LEFT JOIN (SELECT run.org_unit_id, run.year, run.month, payee.emp_id, payee.org_payroll_id, payee.attrib_01,
-                      payee.attrib_02
+/// Where the latest of the runs lists each employee of `paid`, by unit, month and employee: of the month's
+/// runs that list him, the one of the highest id. Each line is read once and grouped, where a search for a
+/// later run of each line read them all twice and sorted both.
+const QString with_latest_payee = R"(
+    LEFT JOIN (SELECT run.org_unit_id, run.year, run.month, payee.emp_id, max(payee.org_payroll_id) AS org_payroll_id
                FROM hr_org_payroll run
                CROSS JOIN hr_emp_payroll payee
-               WHERE %1 AND payee.org_payroll_id = run.row_id
-                 AND NOT EXISTS (SELECT 1 FROM hr_org_payroll later_run CROSS JOIN hr_emp_payroll later
-                                 WHERE later_run.org_unit_id = run.org_unit_id AND later_run.year = run.year
-                                   AND later_run.month = run.month AND later_run.row_id > run.row_id
-                                   AND later.org_payroll_id = later_run.row_id
-                                   AND later.emp_id = payee.emp_id)) latest
-      ON latest.org_unit_id = paid.org_unit_id AND latest.year = paid.year AND latest.month = paid.month
-     AND latest.emp_id = paid.emp_id)")
-        .arg(condition);
-}
+               WHERE payee.org_payroll_id = run.row_id
+               GROUP BY run.org_unit_id, run.year, run.month, payee.emp_id) last_run
+      ON last_run.org_unit_id = paid.org_unit_id AND last_run.year = paid.year AND last_run.month = paid.month
+     AND last_run.emp_id = paid.emp_id
+    LEFT JOIN hr_emp_payroll latest
+      ON latest.org_payroll_id = last_run.org_payroll_id AND latest.emp_id = last_run.emp_id)";
 
 /// The sums of `paid`, with the type and station of the latest run.
 const QString month_rows = R"(
@@ -210,7 +205,7 @@ const QString all_paid_employees = month_rows + R"((SELECT run.org_unit_id, run.
           CROSS JOIN hr_org_payroll run
           WHERE run.row_id = part.org_payroll_id
           GROUP BY run.org_unit_id, run.year, run.month, part.emp_id) paid)" +
-                                   with_latest_payee("1 = 1");
+                                   with_latest_payee;
 
 /// Megabytes for the sums of a full recount.
 constexpr int working_memory = 256;
