@@ -148,9 +148,10 @@ protected:
             .floor = "SELECT emp_id, assess_item_id, month_dt, assess_sum FROM aa_day_assess_month "
                      "WHERE month_dt >= '2025-01-01' AND month_dt < '2025-04-01'",
             .floor_rows = std::int64_t(employees) * 3 * 2,
-            // The report's SELECT joins those sums to the employees and their units and groups them by their
-            // texts, which takes half to two thirds of the sheet's time on either database.
-            .limit = 40};
+            // The report adds up each employee's months by his id and the item's, and then groups the sums by
+            // the texts that it shows, as two employees or items that show the same are one row; that SELECT
+            // takes some three fifths of the sheet's time, and the cross-tab sorts its rows by those texts.
+            .limit = 25};
     }
 
     /// Every employee of the group, with his whole record.
