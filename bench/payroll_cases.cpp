@@ -203,8 +203,9 @@ protected:
     enum class Lines { Names, NamesAndAccounts };
 
     /// Against reading what the sheet shows of the unit's run and the ids that it keeps: each amount's
-    /// employee, item and value, and each employee's id, number and name. Not each amount's own id, version and
-    /// run, which the run's grid reads as well to update it by: an amount is known by its run, employee and item.
+    /// employee, item and value, and each employee's id, number and name. Not each amount's own id, version
+    /// and run, which the run's grid reads as well to update it by: an amount is known by its run, employee
+    /// and item.
     void compare_with_reading(std::function<Milliseconds()> work, double limit, const Unit& paid,
                               Lines lines = Lines::Names) {
         const auto bare = BareDriver::connect(db.settings());
