@@ -1,6 +1,7 @@
 #include "driver/screen.h"
 
 #include "driver/hands.h"
+#include "driver/title_bar.h"
 #include "runtime/ui/internal/bridge.h"
 
 #include <QCheckBox>
@@ -32,21 +33,6 @@ QWidget& outer_widget(const Window& window) {
     return *widget;
 }
 
-/// Where the style draws that part of a sheet's title bar, in the sub-window.
-QRect title_bar_part(const QMdiSubWindow& sub_window, QStyle::SubControl part) {
-    QStyleOptionTitleBar bar;
-    bar.initFrom(&sub_window);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = sub_window.windowFlags();
-    bar.titleBarState = sub_window.windowState();
-    const QStyle& style = *sub_window.style();
-    // The sub-window paints its bar within a border of 4 pixels unless the style asks for none.
-    const int border = style.styleHint(QStyle::SH_TitleBar_NoBorder, &bar, &sub_window) ? 0 : 4;
-    bar.rect =
-        QRect(border, border, sub_window.width() - 2 * border, sub_window.contentsMargins().top() - border);
-    return style.subControlRect(QStyle::CC_TitleBar, &bar, part, &sub_window);
-}
-
 /// Moves the pointer onto that part of the title bar in one step, as from a toolbar or menu, and clicks it
 /// there. Gives up if something else lies over it.
 void click_title_bar(QMdiSubWindow& sub_window, QStyle::SubControl part, const QString& name) {
@@ -59,6 +45,22 @@ void click_title_bar(QMdiSubWindow& sub_window, QStyle::SubControl part, const Q
 }
 
 } // namespace
+
+QRect title_bar_part(const QMdiSubWindow& sub_window, QStyle::SubControl part) {
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&sub_window);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = sub_window.windowFlags();
+    bar.titleBarState = sub_window.windowState();
+    bar.icon = sub_window.windowIcon();
+    bar.text = sub_window.windowTitle();
+    const QStyle& style = *sub_window.style();
+    // The sub-window paints its bar within a border of 4 pixels unless the style asks for none.
+    const int border = style.styleHint(QStyle::SH_TitleBar_NoBorder, &bar, &sub_window) ? 0 : 4;
+    bar.rect =
+        QRect(border, border, sub_window.width() - 2 * border, sub_window.contentsMargins().top() - border);
+    return style.subControlRect(QStyle::CC_TitleBar, &bar, part, &sub_window);
+}
 
 void give_up(const QString& reason) {
     throw hands::GaveUp("The clerk gives up: " + reason.toStdString());

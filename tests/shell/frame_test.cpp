@@ -17,7 +17,19 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::UnorderedElementsAreArray;
 
-class MainFrame : public AppTest {};
+class MainFrame : public AppTest {
+protected:
+    StatusBar& status_bar() {
+        return dynamic_cast<StatusBar&>(clerk.frame().form("dw_frame_status_bar").control());
+    }
+
+    /// The status bar once it shows that user on that day.
+    StatusBar& status_bar_showing(const SessionUser& user, QDate today) {
+        StatusBar& control = status_bar();
+        clerk.run([&] { control.show_user(user, today); });
+        return control;
+    }
+};
 
 /// Whether the progress bar is painted navy, rather than transparent.
 bool shows_progress(const StatusBar& bar) {
@@ -212,12 +224,9 @@ TEST_F(MainFrame, TheProgressBarIsItsShareOfTheFullWidthWithoutLimits) {
 
 TEST_F(MainFrame, TheStatusBarStandsInSunkenPanelsAndShowsNothingOfWhatLiesBelowIt) {
     const auto bar = clerk.frame().form("dw_frame_status_bar");
-    auto& control = dynamic_cast<StatusBar&>(bar.control());
-    clerk.run([&] {
-        control.show_user({.is_user_id = "A01", .is_user_name = "王明", .is_unit_name = "一厂"},
-                          QDate(2024, 12, 29));
-        setmicrohelp("提示");
-    });
+    StatusBar& control = status_bar_showing(
+        {.is_user_id = "A01", .is_user_name = "王明", .is_unit_name = "一厂"}, QDate(2024, 12, 29));
+    clerk.run([] { setmicrohelp("提示"); });
     const int width = main_frame()->WorkSpaceWidth();
     ASSERT_GT(width, 3333);
     const QString gray = "8421504", white = "16777215";
@@ -311,12 +320,8 @@ Margins margins_in(const QImage& picture, int left_rule, int right_rule, int top
 // The panels' grey rule along the top and their white one along the bottom run whole, and the date stands as
 // far off its panel's rules as the pictures of the first two panels stand off theirs.
 TEST_F(MainFrame, TheStatusBarsRulesRunWholeAndTheDateStandsOffItsRulesAsThePicturesDo) {
-    const auto bar = clerk.frame().form("dw_frame_status_bar");
-    auto& control = dynamic_cast<StatusBar&>(bar.control());
-    clerk.run([&] {
-        control.show_user({.is_user_id = "admin", .is_user_name = "管理员", .is_unit_name = "青禾集团"},
-                          QDate(2026, 12, 31));
-    });
+    StatusBar& control = status_bar_showing(
+        {.is_user_id = "admin", .is_user_name = "管理员", .is_unit_name = "青禾集团"}, QDate(2026, 12, 31));
     const QImage picture = control.widget()->grab().toImage();
     const int middle = picture.height() / 2;
     const QRgb ground = picture.pixel(0, middle);

@@ -1,11 +1,12 @@
 #include "sample_windows.h"
 
+#include "driver/title_bar.h"
+
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
-#include <QStyleOptionTitleBar>
 #include <QWidget>
 
 namespace riri {
@@ -322,20 +323,9 @@ TEST_F(ManySheets, TilingPutsThemSideBySideInSeveralLinesOnceOneWouldBeTooThin) 
 /// Where the first characters of a sheet's title are drawn, in the work space: the label of the title bar
 /// that the sub-window has the style paint, as wide as those characters.
 QRect title_start(const QMdiSubWindow& sub_window, int characters) {
-    QStyleOptionTitleBar bar;
-    bar.initFrom(&sub_window);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = sub_window.windowFlags();
-    bar.titleBarState = sub_window.windowState();
-    bar.icon = sub_window.windowIcon();
-    bar.text = sub_window.windowTitle();
-    const QStyle& style = *sub_window.style();
-    // The sub-window paints its bar within a border of 4 pixels unless the style asks for none.
-    const int border = style.styleHint(QStyle::SH_TitleBar_NoBorder, &bar, &sub_window) ? 0 : 4;
-    bar.rect =
-        QRect(border, border, sub_window.width() - 2 * border, sub_window.contentsMargins().top() - border);
-    QRect label = style.subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &sub_window);
-    label.setWidth(QFontMetrics(sub_window.font()).horizontalAdvance(bar.text.left(characters)));
+    QRect label = title_bar_part(sub_window, QStyle::SC_TitleBarLabel);
+    label.setWidth(
+        QFontMetrics(sub_window.font()).horizontalAdvance(sub_window.windowTitle().left(characters)));
     return label.translated(sub_window.pos());
 }
 
