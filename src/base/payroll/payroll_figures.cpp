@@ -182,25 +182,24 @@ QString paid_in_month(const MonthRuns& runs, const CountedItems& items, Transact
                                               : paid_in_month_apart(runs, items);
 }
 
-/// The sums of all amounts by run, employee and whether they are wages: each amount is read straight through,
+/// The sums of all amounts by run and employee, wages and bonus apart: each amount is read straight through,
 /// classed and added once, and not joined to its run. They are a table of their own, since a statement that
 /// makes a table can share the reading among the database's workers, where an INSERT never does.
 QString amount_parts(const CountedItems& items) {
     return QString(R"(
     CREATE TEMPORARY TABLE hr_payroll_amount_parts AS
-    SELECT cell.org_payroll_id, cell.emp_id, CASE WHEN %1 THEN 1 ELSE 0 END AS wages, sum(cell.item_value) AS value
+    SELECT cell.org_payroll_id, cell.emp_id, sum(CASE WHEN %1 THEN cell.item_value END) AS a1,
+           sum(CASE WHEN %2 THEN cell.item_value END) AS a2, sum(cell.item_value) AS value
     FROM hr_emp_payroll_item cell
-    WHERE %2
-    GROUP BY cell.org_payroll_id, cell.emp_id, wages)")
-        .arg(items.wages, items.either);
+    WHERE %3
+    GROUP BY cell.org_payroll_id, cell.emp_id)")
+        .arg(items.wages, items.bonus, items.either);
 }
 
 /// Of all runs, from the sums above, once the planner has counted them: it would otherwise take them for few
 /// and look up the latest run of each employee one by one.
 const QString all_paid_employees = month_rows + R"((SELECT run.org_unit_id, run.year, run.month, part.emp_id,
-                 sum(CASE WHEN part.wages = 1 THEN part.value END) AS a1_value,
-                 sum(CASE WHEN part.wages = 0 THEN part.value END) AS a2_value,
-                 sum(part.value) AS sum_value
+                 sum(part.a1) AS a1_value, sum(part.a2) AS a2_value, sum(part.value) AS sum_value
           FROM hr_payroll_amount_parts part
           CROSS JOIN hr_org_payroll run
           WHERE run.row_id = part.org_payroll_id
