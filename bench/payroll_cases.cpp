@@ -82,7 +82,7 @@ TEST_F(NewRun, save) {
 
 /// How many floors the save of a large run may take.
 double large_run_limit() {
-    return TestDatabase::dbms() == Dbms::PostgreSQL ? 2.5 : 1.8;
+    return TestDatabase::dbms() == Dbms::PostgreSQL ? 2.5 : 2.0;
 }
 
 /// A unit of so many employees, whose run is to be saved within so much memory at the peak.

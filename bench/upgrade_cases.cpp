@@ -49,7 +49,7 @@ TEST_F(OldGroup, upgrade_20000) {
     const auto read = [&] {
         return time_of([&] { EXPECT_EQ(bare->read("SELECT sum(item_value) FROM hr_emp_payroll_item"), 1); });
     };
-    compare({.work = first_start, .floor = read, .limit = 22, .rounds = 3});
+    compare({.work = first_start, .floor = read, .limit = 20, .rounds = 3});
 }
 
 } // namespace
