@@ -34,6 +34,19 @@ void expect_heading_over(const Printout& paper, int page, const QString& heading
     EXPECT_LT(over.center().x(), below.right());
 }
 
+void expect_where_on_first_page(const Printout& paper, int page, const QString& word, QString on_first_page,
+                                Qt::AlignmentFlag side) {
+    SCOPED_TRACE(QString("page %1, %2").arg(page).arg(word).toStdString());
+    const QRectF first = paper.box_of(1, on_first_page.isEmpty() ? word : on_first_page);
+    const QRectF here = paper.box_of(page, word);
+    ASSERT_FALSE(first.isNull() || here.isNull());
+    EXPECT_NEAR(here.top(), first.top(), 0.5);
+    if (side == Qt::AlignRight)
+        EXPECT_NEAR(here.right(), first.right(), 0.5);
+    else
+        EXPECT_NEAR(here.left(), first.left(), 0.5);
+}
+
 void expect_printer_setup(const QStringList& choices) {
     Stage::current().expected_dialogs.push_back({.confirm = true, .choices = choices});
 }

@@ -52,6 +52,11 @@ private:
 /// span of those printed.
 void expect_heading_over(const Printout& paper, int page, const QString& heading, const QStringList& words);
 
+/// The word is printed on the page where `on_first_page` is printed on the first: at the same height, and
+/// with the same left edge, or with the same right edge for a text set to the right.
+void expect_where_on_first_page(const Printout& paper, int page, const QString& word,
+                                QString on_first_page = {}, Qt::AlignmentFlag side = Qt::AlignLeft);
+
 /// The next printer dialog is confirmed with these entries, such as "A3" and "横向", and its picture is
 /// saved.
 void expect_printer_setup(const QStringList& choices);

@@ -50,6 +50,19 @@ protected:
 
     static Decimal amount(Row row, int item) { return Decimal::scaled(row * 10000 + item, 2); }
 
+    /// Employees E1, E2 and E3 with the 20 items of a year's pay, which go on over a second sheet.
+    Printout print_year_pay(const QString& object) {
+        report.SetDataObject(object);
+        for (Row row = 1; row <= 3; ++row) {
+            report.SetItem(report.InsertRow(), "emp_num", QString("E%1").arg(row));
+            for (int item = 1; item <= 20; ++item)
+                report.SetItem(row, QString("m%1").arg(item), amount(row, item));
+        }
+        Printout paper = print();
+        paper.save_pictures(object, 2);
+        return paper;
+    }
+
     void fill_amounts(Row rows, int items) {
         for (Row row = 1; row <= rows; ++row) {
             report.SetItem(report.InsertRow(), "name", QString("职工%1").arg(row));
@@ -149,15 +162,19 @@ TEST_F(PrintedPages, ANestedTableRepeatsItsFirstCellsOnEverySheetAcross) {
     }
 }
 
+/// What stands above the headings of the columns belongs to the page, whatever columns it lies over: every
+/// further sheet across carries it where the first has it, the page's number counting every page.
+TEST_F(PrintedPages, WhatStandsAboveTheHeadingsOfATableStandsOnEverySheetAcross) {
+    const Printout paper = print_year_pay("d_test_year_pay_titled");
+    ASSERT_EQ(paper.page_count(), 2);
+    EXPECT_EQ(paper.lines(2).mid(0, 2), (QStringList{"年度工资表", "单位:一车间 第2页"}));
+    for (const QString word : {"年度工资表", "单位:一车间"})
+        expect_where_on_first_page(paper, 2, word);
+    expect_where_on_first_page(paper, 2, "第2页", "第1页");
+}
+
 TEST_F(PrintedPages, AHeadingOverItemsThatTheSheetsPartStandsOverThemOnEachSheet) {
-    report.SetDataObject("d_test_year_pay_periods");
-    for (Row row = 1; row <= 3; ++row) {
-        report.SetItem(report.InsertRow(), "emp_num", QString("E%1").arg(row));
-        for (int item = 1; item <= 20; ++item)
-            report.SetItem(row, QString("m%1").arg(item), amount(row, item));
-    }
-    const Printout paper = print();
-    paper.save_pictures("year_pay_periods", 2);
+    const Printout paper = print_year_pay("d_test_year_pay_periods");
     ASSERT_EQ(paper.page_count(), 2);
     ASSERT_TRUE(paper.box_of(1, "项15").isNull() && !paper.box_of(1, "项13").isNull());
     for (int page = 1; page <= 2; ++page)

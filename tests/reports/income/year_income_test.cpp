@@ -147,6 +147,9 @@ TEST_F(YearIncome, ThePrintedLedgerNamesTheEmployeesAgainOnEverySheetAcross) {
                 1)
                 << page << ", " << row;
         EXPECT_EQ(paper.lines(page).filter("审批").size(), 1) << page;
+        for (const QString heading :
+             {"2011年职工工资总额汇总统计台帐", "单位名称:", "一车间", "单位代码:", "0201"})
+            expect_where_on_first_page(paper, page, heading);
     }
     EXPECT_TRUE(paper.lines(2).filter(QRegularExpression("(^| )一月( |$)")).isEmpty());
     EXPECT_EQ(paper.lines(2).filter("十二月").size(), 1);

@@ -144,5 +144,34 @@ TEST_F(Roster, TheExportOffersTheRostersNameWithTheUnitChosen) {
     EXPECT_TRUE(QFile::exists(db.folder() + "/员工花名册_总厂.TXT"));
 }
 
+/// The sample's group: more employees than a page holds, under more columns than a sheet holds.
+class GroupRoster : public AppTest {};
+
+// A clerk files the sheets of a printout loose: each must say what it is, which unit and which page.
+TEST_F(GroupRoster, EveryPageCarriesTheTitleTheUnitAndItsOwnNumberWhereTheFirstPageHasThem) {
+    Screen sheet = clerk.open("查询统计", "员工花名册").click_item("tv_1", "青禾集团");
+    sheet.click("pb_query");
+    clerk.expect_box(HasSubstr("尚未选择任何查询条件"), Yes).expect_box(HasSubstr("条记录满足条件"), Yes);
+    clerk.dialog().click("pb_ok");
+    sheet.click("pb_print");
+    const Printout paper = Printout::from_preview(clerk);
+    paper.save_pictures("reports/group_roster", 3);
+
+    int across = 1;
+    while (across <= paper.page_count() && paper.box_of(across, "备注").isNull())
+        ++across;
+    ASSERT_GT(across, 2);
+    ASSERT_GE(paper.page_count(), 2 * across);
+    for (int page = 1; page <= paper.page_count(); ++page) {
+        const QString number = QString("第%1页").arg(page);
+        EXPECT_EQ(paper.lines(page).mid(0, 2), (QStringList{"员工花名册", "单位部门: 青禾集团 " + number}))
+            << page;
+        EXPECT_EQ(paper.lines(page).filter(number).size(), 1) << page;
+        for (const QString word : {"员", "册", "单位部门:"})
+            expect_where_on_first_page(paper, page, word);
+        expect_where_on_first_page(paper, page, number, "第1页", Qt::AlignRight);
+    }
+}
+
 } // namespace
 } // namespace riri

@@ -101,9 +101,19 @@ int BandGeometry::lower_edge(dw::Band band) const {
 }
 
 int BandGeometry::headings_top() const {
-    int top = store_.definition().header.height;
-    for (const dw::Object& object : store_.definition().objects)
-        if (object.band.kind == BandKind::Header && is_ruled(object))
+    const Definition& definition = store_.definition();
+    // Outside a grid, only the names tie a heading to its column: a label beside a unit's name may lie over
+    // a column just as well.
+    const auto heads_a_column = [&](const dw::Object& object) {
+        if (is_grid())
+            return is_ruled(object);
+        const dw::Object* cell =
+            object.name.endsWith(u"_t") ? definition.object(object.name.chopped(2)) : nullptr;
+        return cell && cell->band.kind == BandKind::Detail;
+    };
+    int top = definition.header.height;
+    for (const dw::Object& object : definition.objects)
+        if (object.band.kind == BandKind::Header && heads_a_column(object))
             top = std::min(top, object.y);
     return top <= band_slack ? 0 : scale_.y(top);
 }

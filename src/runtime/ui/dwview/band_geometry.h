@@ -58,7 +58,8 @@ public:
     /// The right edge of the rightmost object, and the lower edge of a band's lowest.
     int right_edge() const;
     int lower_edge(dw::Band band) const;
-    /// Where a grid's headings begin in its header; titles may stand above.
+    /// Where the headings of the columns begin in the header: a grid's, or the texts named after the cells
+    /// of the rows. Titles may stand above.
     int headings_top() const;
 
     /// Calls `visit(object, rect)` in painting order for the visible objects between two x positions.

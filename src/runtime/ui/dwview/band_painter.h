@@ -38,8 +38,8 @@ struct Cutout {
     /// The strip lies in a report outside the rows of another, such as a heading report in a page header.
     bool outside_rows = false;
     /// On a further sheet across, where the first sheet ends. What stands over the page in the report's
-    /// header and begins on the first sheet, such as the title and the line that names the unit, is then
-    /// drawn apart, where it stands on the first sheet, and not with the part.
+    /// header and begins on the first sheet, such as the title, the line that names the unit and the page's
+    /// number, is then drawn apart, where it stands on the first sheet, and not with the part.
     int heading_end = 0;
     /// That heading alone.
     bool only_heading = false;
@@ -85,7 +85,8 @@ private:
     bool repeats(const dw::Object& object, const QRect& rect, const Cutout& cutout) const;
     bool is_page_heading(const Item& item, const Strip& strip, int first_sheet_end) const;
     std::optional<QRect> place_on_paper(const Item& item, const Cutout& cutout) const;
-    bool heads_columns(const Item& item) const;
+    enum class Heads { Nothing, Columns, EveryColumn };
+    Heads heads_columns(const Item& item) const;
     QRect place_in_view(const dw::Object& object, const QRect& rect, Row row) const;
     /// The width that the object's text needs on one line, with its padding.
     int room_for_text(const dw::Object& object, Row row) const;
