@@ -61,6 +61,9 @@ std::optional<QString> stray_run_rows(Transaction& database, StrayRowsSought sou
     if (sought == StrayRowsSought::LinesAndAmounts)
         kinds.insert(kinds.end(), std::begin(line_kinds), std::end(line_kinds));
 
+    // As for the checks of the stored rows, which come after: the lines of all runs are hashed in memory.
+    if (!database.allow_working_memory(256))
+        return std::nullopt;
     std::map<RunKey, StrayRun> runs;
     for (size_t kind = 0; kind < kinds.size(); ++kind) {
         const auto found = database.select_all(
