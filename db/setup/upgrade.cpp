@@ -5,9 +5,32 @@
 #include "setup/base_rows.h"
 #include "setup/loading.h"
 #include "setup/schema.h"
+#include "setup/stray_rows.h"
 
 namespace riri {
 namespace {
+
+/// Whether the amounts name their run's lines already, by a foreign key or by the checks that stand for it.
+std::optional<bool> amounts_refer_to_run_lines(Transaction& database) {
+    const Lookup checks =
+        database.look_up(*database.dbms() == Dbms::PostgreSQL
+                             ? "SELECT count(*) FROM pg_trigger WHERE tgname = 'hr_emp_payroll_item_added'"
+                             : "SELECT count(*) FROM pragma_foreign_key_list('hr_emp_payroll_item') "
+                               "WHERE \"table\" = 'hr_emp_payroll'");
+    return checks.found() ? std::optional(checks.value.integer() > 0) : std::nullopt;
+}
+
+/// What of the stored rows of runs the upgrade would refuse, as its checks see them: SQLite's copy of the
+/// amounts into a table with foreign keys, and PostgreSQL's check of all the stored lines and amounts, which
+/// `make_run_checks` makes at every upgrade. Found before either, so that the clerk is told what they are.
+std::optional<QString> stray_rows_in_the_way(Transaction& database) {
+    if (*database.dbms() == Dbms::PostgreSQL)
+        return stray_run_rows(database, StrayRowsSought::LinesAndAmounts);
+    const std::optional<bool> referring = amounts_refer_to_run_lines(database);
+    if (!referring || *referring)
+        return referring ? std::optional(QString()) : std::nullopt;
+    return stray_run_rows(database, StrayRowsSought::Amounts);
+}
 
 /// Makes those of the indexes that lists read which the database lacks.
 bool make_employee_indexes(Transaction& database) {
@@ -21,13 +44,9 @@ bool make_employee_indexes(Transaction& database) {
 /// already is left as it is.
 bool refer_amounts_to_run_lines(Transaction& database) {
     const Dbms dbms = *database.dbms();
-    const Lookup checks =
-        database.look_up(dbms == Dbms::PostgreSQL
-                             ? "SELECT count(*) FROM pg_trigger WHERE tgname = 'hr_emp_payroll_item_added'"
-                             : "SELECT count(*) FROM pragma_foreign_key_list('hr_emp_payroll_item') "
-                               "WHERE \"table\" = 'hr_emp_payroll'");
-    if (!checks.found() || checks.value.integer() > 0)
-        return checks.found();
+    const std::optional<bool> referring = amounts_refer_to_run_lines(database);
+    if (!referring || *referring)
+        return referring.has_value();
     if (!database.execute_script(
             "DROP INDEX hr_emp_payroll_by_run;"
             "CREATE UNIQUE INDEX hr_emp_payroll_by_run ON hr_emp_payroll (org_payroll_id, emp_id)"))
@@ -156,23 +175,26 @@ int current_schema_version() {
     return int(upgrades.size());
 }
 
-bool upgrade_schema(Transaction& database, const std::function<void()>& before_work) {
+UpgradeResult upgrade_schema(Transaction& database, const std::function<void()>& before_work) {
     TransactionGuard work(database);
     const std::optional<int> version = stored_version(database);
     if (!version)
-        return false;
+        return {false};
     if (*version < current_schema_version()) {
         if (before_work)
             before_work();
+        const std::optional<QString> strays = stray_rows_in_the_way(database);
+        if (!strays || !strays->isEmpty())
+            return {false, strays.value_or(QString())};
         for (auto upgrade = upgrades.begin() + *version; upgrade != upgrades.end(); ++upgrade)
             if (!(*upgrade)(database))
-                return false;
+                return {false};
         if (!database.execute("UPDATE sys_schema_version SET version = :version",
                               {{"version", current_schema_version()}}))
-            return false;
+            return {false};
     }
     // At every start rather than in a step of its own: a base row can be missing at any version.
-    return add_missing_base_rows(database) && work.commit();
+    return {add_missing_base_rows(database) && work.commit()};
 }
 
 bool record_schema_version(Transaction& database) {

@@ -25,9 +25,13 @@ protected:
         gu_select_tree = std::make_unique<u_cm_select_treeview>();
 
         // It tells the user of a failure itself. An outdated client may go on working.
-        if (gu_app_manager->uf_connect_database() == 1 &&
-            !upgrade_schema(sqlca, [] { gf_cm_openmessage("系统正在升级数据库，请稍候..."); }))
-            MessageBox("连接", "数据库升级失败!\r数据库服务器提示信息：\r" + sqlca.SQLErrText);
+        if (gu_app_manager->uf_connect_database() == 1)
+            if (const UpgradeResult upgraded =
+                    upgrade_schema(sqlca, [] { gf_cm_openmessage("系统正在升级数据库，请稍候..."); });
+                !upgraded)
+                MessageBox("连接", "数据库升级失败!\r" + (upgraded.refusal.isEmpty()
+                                                              ? "数据库服务器提示信息：\r" + sqlca.SQLErrText
+                                                              : upgraded.refusal));
         gf_cd_add_datastore();
         gu_share_datastore->uf_add_datastore("dddw_cd_lov_emp_pro");
 

@@ -160,8 +160,7 @@ TEST_F(Amounts, AnOlderDatabaseWhoseRowsBreakTheRuleIsNotUpgradedAndSaysWhy) {
         const char* told;
     } cases[] = {
         {"INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id) VALUES ('2', 'r', 'wang')",
-         SqlError::ForeignKey,
-         TestDatabase::dbms() == Dbms::PostgreSQL ? "The amount 2 names employee wang" : "FOREIGN KEY"},
+         SqlError::None, "1条工资数据的职工不在本次工资的职工名单中"},
         {"INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('2', 'r', 'li')",
          SqlError::UniqueKey, "hr_emp_payroll"},
     };
@@ -171,9 +170,12 @@ TEST_F(Amounts, AnOlderDatabaseWhoseRowsBreakTheRuleIsNotUpgradedAndSaysWhy) {
         db.execute(spoil);
         const QStringList before = stored();
 
-        EXPECT_FALSE(upgrade_schema(db.connection()));
+        const UpgradeResult upgraded = upgrade_schema(db.connection());
+        EXPECT_FALSE(upgraded);
         EXPECT_EQ(db.connection().error, error);
-        EXPECT_THAT(db.connection().SQLErrText.toStdString(), testing::HasSubstr(told));
+        EXPECT_THAT(
+            (upgraded.refusal.isEmpty() ? db.connection().SQLErrText : upgraded.refusal).toStdString(),
+            testing::HasSubstr(told));
         EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), version_before_run_lines);
         EXPECT_EQ(stored(), before);
 
@@ -183,6 +185,72 @@ TEST_F(Amounts, AnOlderDatabaseWhoseRowsBreakTheRuleIsNotUpgradedAndSaysWhy) {
         ASSERT_TRUE(upgrade_schema(db.connection()));
     }
 }
+
+/// Amounts that an older version let name what is gone, by SQL or where its keys were not enforced.
+struct StrayAmounts {
+    const char* spoil;
+    /// Of each run, as the clerk is told.
+    QStringList told;
+};
+
+class OlderAmounts : public Amounts, public testing::WithParamInterface<StrayAmounts> {
+protected:
+    /// Run "r" becomes 一厂's first of December; 二厂's second of November lists 李 and 王 and pays them tax
+    /// and 王 a wage.
+    OlderAmounts() {
+        db.execute(R"(
+            INSERT INTO cd_org_unit (row_id, org_unit_cd, name) VALUES ('u1', 'U1', '一厂'), ('u2', 'U2', '二厂');
+            UPDATE hr_org_payroll SET org_unit_id = 'u1', year = 2026, month = 12, quarter = 1;
+            INSERT INTO hr_org_payroll (row_id, org_unit_id, year, month, quarter) VALUES ('s', 'u2', 2026, 11, 2);
+            INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('2', 's', 'li'), ('3', 's', 'wang');
+            INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id)
+            VALUES ('2', 's', 'li', 'tax'), ('3', 's', 'wang', 'tax'), ('4', 's', 'wang', 'wage'))");
+        make_amounts_old(db);
+    }
+
+    /// As a client whose keys were not enforced.
+    void unchecked(const QString& sql) {
+        const bool postgresql = TestDatabase::dbms() == Dbms::PostgreSQL;
+        // SQLite takes the setting only outside a transaction, which a script is.
+        ASSERT_TRUE(db.connection().execute(postgresql ? "SET session_replication_role = replica"
+                                                       : "PRAGMA foreign_keys = OFF"));
+        db.execute(sql);
+        ASSERT_TRUE(db.connection().execute(postgresql ? "SET session_replication_role = DEFAULT"
+                                                       : "PRAGMA foreign_keys = ON"));
+    }
+};
+
+TEST_P(OlderAmounts, AreRefusedTheUpgradeWithWhatIsGoneInWhichRunsAndWhatToDo) {
+    unchecked(GetParam().spoil);
+    const QStringList before = stored();
+
+    const UpgradeResult upgraded = upgrade_schema(db.connection());
+    EXPECT_FALSE(upgraded);
+    EXPECT_EQ(upgraded.refusal,
+              (QStringList{"以下工资中的数据引用了已不存在的内容，数据库未升级，也未作任何改动："} +
+               GetParam().told +
+               QStringList{"请删除或更正这些数据，或恢复被删除的薪资项目、职工或代码，然后重新启动系统。"})
+                  .join('\n'));
+    EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), version_before_run_lines);
+    EXPECT_EQ(stored(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strays, OlderAmounts,
+    testing::Values(
+        StrayAmounts{"DELETE FROM cd_payroll_item WHERE row_id = 'tax'",
+                     {"二厂 2026年11月 第2次：2条工资数据的薪资项目已被删除。"}},
+        StrayAmounts{"DELETE FROM hr_emp_payroll WHERE row_id = '1'",
+                     {"一厂 2026年12月 第1次：1条工资数据的职工不在本次工资的职工名单中。"}},
+        StrayAmounts{
+            "DELETE FROM cd_payroll_item WHERE row_id = 'tax';"
+            "DELETE FROM hr_emp_payroll WHERE row_id IN ('1', '3')",
+            {"一厂 2026年12月 第1次：1条工资数据的职工不在本次工资的职工名单中。",
+             "二厂 2026年11月 第2次：2条工资数据的薪资项目已被删除；2条工资数据的职工不在本次工资的职工名单中。"}},
+        // The amounts of a run that is gone with its lines.
+        StrayAmounts{
+            "DELETE FROM hr_emp_payroll WHERE org_payroll_id = 's'; DELETE FROM hr_org_payroll WHERE row_id = 's'",
+            {"已删除的工资（s）：3条工资数据的职工不在本次工资的职工名单中。"}}));
 
 /// A save's checks find each line and employee by its key, however many rows of other runs there are and
 /// whatever the planner believes of the rows that they check: none of them reads a whole table. So in a new

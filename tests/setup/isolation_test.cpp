@@ -140,10 +140,9 @@ TEST_F(Isolation, AnOlderDatabaseIsUpgradedOnlyWithoutRowsThatNameNothingAndThen
                "UPDATE sys_schema_version SET version = " +
                QString::number(current_schema_version() - 1));
 
-    EXPECT_FALSE(upgrade_schema(db.connection()));
-    EXPECT_EQ(db.connection().error, SqlError::ForeignKey);
-    EXPECT_THAT(db.connection().SQLErrText.toStdString(),
-                testing::HasSubstr("The amount 1 names item wage, which does not exist."));
+    const UpgradeResult upgraded = upgrade_schema(db.connection());
+    EXPECT_FALSE(upgraded);
+    EXPECT_THAT(upgraded.refusal.toStdString(), testing::HasSubstr("1条工资数据的薪资项目已被删除"));
     EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version() - 1);
 
     db.execute("INSERT INTO cd_payroll_item (row_id, item_cd) VALUES ('wage', 'P1')");

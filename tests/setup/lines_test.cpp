@@ -128,19 +128,32 @@ void make_lines_old(TestDatabase& db, const QString& unchecked_line) {
 TEST_F(Lines, AnOlderDatabaseIsUpgradedOnlyIfItsLinesNameWhatExistsAndKeepsThemSoThen) {
     if (TestDatabase::dbms() != Dbms::PostgreSQL)
         GTEST_SKIP() << "SQLite keeps the lines' foreign keys";
-    make_lines_old(db,
-                   "INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('2', 's', 'gone')");
-    const QStringList before = stored();
+    db.execute("INSERT INTO cd_org_unit (row_id, org_unit_cd, name) VALUES ('u1', 'U1', '一厂');"
+               "UPDATE hr_org_payroll SET org_unit_id = 'u1', year = 2026, month = 12, quarter = 1");
+    const struct {
+        const char* line;
+        const char* told;
+    } cases[] = {
+        {"('2', 'r', 'gone', NULL, NULL)", "一厂 2026年12月 第1次：职工名单中1名职工的档案已被删除。"},
+        {"('2', 'r', 'wang', 'worker', 'gone')",
+         "一厂 2026年12月 第1次：职工名单中1名职工的类别或岗位已被删除。"},
+    };
+    for (const auto& [line, told] : cases) {
+        SCOPED_TRACE(line);
+        make_lines_old(db, QString("INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id, attrib_01, "
+                                   "attrib_02) VALUES ") +
+                               line);
+        const QStringList before = stored();
 
-    EXPECT_FALSE(upgrade_schema(db.connection()));
-    EXPECT_EQ(db.connection().error, SqlError::ForeignKey);
-    EXPECT_THAT(db.connection().SQLErrText.toStdString(),
-                testing::HasSubstr("The line 2 of run s names employee gone,"));
-    EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), version_before_line_checks);
-    EXPECT_EQ(stored(), before);
+        const UpgradeResult upgraded = upgrade_schema(db.connection());
+        EXPECT_FALSE(upgraded);
+        EXPECT_THAT(upgraded.refusal.toStdString(), testing::HasSubstr(told));
+        EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), version_before_line_checks);
+        EXPECT_EQ(stored(), before);
 
-    db.execute("DELETE FROM hr_emp_payroll WHERE row_id = '2'");
-    ASSERT_TRUE(upgrade_schema(db.connection()));
+        db.execute("DELETE FROM hr_emp_payroll WHERE row_id = '2'");
+        ASSERT_TRUE(upgrade_schema(db.connection()));
+    }
     EXPECT_EQ(db.value("SELECT version FROM sys_schema_version"), current_schema_version());
     EXPECT_EQ(db.count("pg_constraint WHERE conrelid = 'hr_emp_payroll'::regclass AND contype = 'f'"), 0);
     expect_lines_kept_to_what_they_name();
