@@ -135,7 +135,7 @@ void AmountGrid::store(AddRows add) const {
                                      values.SetItem(stored.row, amount_column, cell, stored.buffer);
                              } else if (add == AddRows::ForAllCells ||
                                         !grid.GetItem(place.row, column, place.buffer).is_null()) {
-                                 added.put_cell(row, item, grid, place.row, column, place.buffer);
+                                 added.put_cell(row + 1, item + 1, grid, place.row, column, place.buffer);
                              }
                          });
     std::vector<std::pair<int, Value>> same_in_all;
@@ -148,11 +148,12 @@ void AmountGrid::store(AddRows add) const {
 }
 
 void append_rows(DataStore& grid, const DataStore& source, const std::vector<CopiedColumn>& columns) {
-    std::vector<DataStore::AppendedColumn> copied;
+    std::vector<AppendedColumn> copied;
     for (const CopiedColumn& column : columns)
         // The grid may lack a column, which SetItem would not set either.
         if (const int target = grid.column_number(column.to))
-            copied.push_back({.column = target, .store = &source, .from = source.column_number(column.from)});
+            copied.push_back(
+                {.column = target, .store_column = {&source, source.column_number(column.from)}});
     grid.append_rows(source.RowCount(), copied);
 }
 

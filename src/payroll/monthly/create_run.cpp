@@ -123,17 +123,17 @@ void w_pr_month_payroll::fill_new_grid() {
     if (takes_assessments())
         amounts.put_rows(dw_assess_item, "emp_id", "payroll_item_id", "item_value");
 
-    std::vector<DataStore::AppendedColumn> columns;
+    std::vector<AppendedColumn> columns;
     for (const auto& [to, from] : {std::pair{"emp_id", "emp_id"}, std::pair{"emp_cd", "hr_emp_emp_num"},
                                    std::pair{"emp_name", "hr_emp_name"}})
         columns.push_back({.column = dw_edit.column_number(to),
-                           .store = &dw_payroll_emp,
-                           .from = dw_payroll_emp.column_number(from)});
+                           .store_column = {&dw_payroll_emp, dw_payroll_emp.column_number(from)}});
     // A large run has a million cells, which go over as the table keeps them. A cell that no source gives an
     // amount, as every cell of a calculated item, starts at 0.
     for (Row item = 1; item <= dw_item.RowCount(); ++item)
         if (const int column = dw_edit.column_number(dw_item.GetItem(item, "payroll_item_cd").text()))
-            columns.push_back({.column = column, .value = 0, .table = &amounts, .from = item - 1});
+            columns.push_back(
+                {.column = column, .table_column = {.table = &amounts, .column = item, .otherwise = 0}});
     dw_edit.append_rows(dw_payroll_emp.RowCount(), columns);
     dw_edit.Sort();
     dw_edit.ScrollToRow(1);

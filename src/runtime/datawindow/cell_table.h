@@ -13,9 +13,10 @@ namespace riri {
 class DataStore;
 
 /// Cells laid out by two keys, as a payroll run lays out an amount for each employee and item: a row for each
-/// row key and a column for each column key, both counted from 0. It is filled from rows that name both keys
-/// of each cell, and it holds the cells as a store's rows do, so that a table of a million cells goes into
-/// the rows made from it (`DataStore::append_rows`) without a value being made of each.
+/// row key and a column for each column key, both counted from 1 as a store's rows and columns are. It is
+/// filled from rows that name both keys of each cell, and it holds the cells as a store's rows do, so that a
+/// table of a million cells goes into the rows made from it (`DataStore::append_rows`) without a value being
+/// made of each.
 class CellTable {
 public:
     /// A key listed twice takes its cells at its first place; a null key is never found.
@@ -49,9 +50,9 @@ public:
 
     /// What the table holds, which only the store looks into.
     struct Content;
+    const Content& content() const { return *content_; }
 
 private:
-    friend class DataStore;
     std::unique_ptr<Content> content_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/datawindow/appended_column.h"
 #include "runtime/datawindow/row_types.h"
 #include "runtime/db/sql_types.h"
 #include "runtime/expression/expression.h"
@@ -149,22 +150,9 @@ public:
     /// first or, for a wrong column, -1.
     Row append_rows(Row count, std::span<const int> columns,
                     const std::function<std::optional<Value>(Row, std::size_t)>& cell);
-    /// Where the rows that `append_rows` makes take one of their columns from: with neither a store nor a
-    /// table, `value` in every row.
-    struct AppendedColumn {
-        /// Of this store.
-        int column = 0;
-        Value value = {};
-        /// The `n`th new row takes the cell that the `n`th row of `store` holds in its column `from`, or null
-        /// past its last row.
-        const DataStore* store = nullptr;
-        /// The `n`th new row takes the cell of `table` in the table's row `n - 1` and column `from`, or
-        /// `value` where none was put.
-        const CellTable* table = nullptr;
-        int from = 0;
-    };
-    /// The same, each column from its source; -1 also for a source without that column. The cells go over as
-    /// the rows and the table keep them, so that a large run is made without a value of each cell.
+    /// The same, each column from its source (`appended_column.h`); -1 also for a source without its column,
+    /// or for a column that names both a store and a table. The cells go over as the rows and the table keep
+    /// them, so that a large run is made without a value of each.
     Row append_rows(Row count, std::span<const AppendedColumn> columns);
     /// A row for each cell that was put into `cells`, row by row and a row's in the order of its columns:
     /// with the cell's row key in `row_key`, its column key in `column_key`, the cell in `cell` and, in every

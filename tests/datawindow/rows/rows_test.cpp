@@ -149,11 +149,11 @@ TEST_F(Rows, RowsAppendedAtOnceAreThoseThatInsertingAndSettingEachMakes) {
         first);
     const std::vector<Value> keys(given.size());
     CellTable table(keys, {keys.data(), 2});
-    for (std::size_t row = 0; row < given.size(); ++row)
-        for (std::size_t index = 0; index < 2; ++index)
-            table.put(row, index, given[row][index]);
-    const DataStore::AppendedColumn from_table[] = {{.column = 1, .table = &table, .from = 0},
-                                                    {.column = 4, .table = &table, .from = 1}};
+    for (std::size_t row = 1; row <= given.size(); ++row)
+        for (std::size_t column = 1; column <= 2; ++column)
+            table.put(row, column, given[row - 1][column - 1]);
+    const AppendedColumn from_table[] = {{.column = 1, .table_column = {&table, 1}},
+                                         {.column = 4, .table_column = {&table, 2}}};
     EXPECT_EQ(kept.append_rows(Row(given.size()), from_table), first);
     expect_same_rows(inserted, staff);
     expect_same_rows(inserted, kept);
@@ -163,7 +163,7 @@ TEST_F(Rows, RowsAppendedAtOnceAreThoseThatInsertingAndSettingEachMakes) {
 
     const int wrong[] = {1, 9};
     EXPECT_EQ(staff.append_rows(1, wrong, [](Row, std::size_t) { return Value("g"); }), -1);
-    const DataStore::AppendedColumn wrong_source[] = {{.column = 1, .table = &table, .from = 2}};
+    const AppendedColumn wrong_source[] = {{.column = 1, .table_column = {&table, 3}}};
     EXPECT_EQ(kept.append_rows(1, wrong_source), -1);
     EXPECT_EQ(staff.RowCount(), inserted.RowCount());
 }

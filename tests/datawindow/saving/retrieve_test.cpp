@@ -66,9 +66,9 @@ TEST_F(Wages, ATableReadThroughAStoreLeavesItsRowsAsTheyWere) {
     wages.SetItem(1, "pay", 11);
     wages.heard();
     EXPECT_EQ(table.read_rows(wages, {"U1"}, "name", "unit", "pay"), 3);
-    EXPECT_EQ(table.value(0, 0), Value(30));
-    EXPECT_EQ(table.value(1, 0), Value(10.5_dec));
-    EXPECT_EQ(table.value(2, 0), std::nullopt);
+    EXPECT_EQ(table.value(1, 1), Value(30));
+    EXPECT_EQ(table.value(2, 1), Value(10.5_dec));
+    EXPECT_EQ(table.value(3, 1), std::nullopt);
     EXPECT_EQ(texts(wages, "pay"), "11.00 20.00 30.00");
     EXPECT_EQ(wages.heard(), "");
 

@@ -2,7 +2,6 @@
 #include "runtime/datawindow/rows/store_core.h"
 
 #include <bit>
-#include <stdexcept>
 
 namespace riri {
 
@@ -15,9 +14,14 @@ std::size_t slot_of(std::size_t hash, std::size_t mask) {
 int column_of(const DataStore& store, const ColumnRef& column) {
     if (const int number = store.column_number(column))
         return number;
-    throw std::invalid_argument(("DataWindow '" + store.DataObject() + "' has no column " +
-                                 (column.name.isEmpty() ? "#" + QString::number(column.number) : column.name))
-                                    .toStdString());
+    StoreCore::of(store).fail_on_unknown(column);
+}
+
+/// Where the table keeps its cell in that row and column; nothing outside the table.
+std::optional<std::size_t> place_of(const CellTable& table, std::size_t row, std::size_t column) {
+    if (!dw::is_among(row, table.row_count()) || !dw::is_among(column, table.column_count()))
+        return std::nullopt;
+    return table.content().place(row - 1, column - 1);
 }
 
 } // namespace
@@ -77,18 +81,16 @@ std::size_t CellTable::column_count() const {
 }
 
 Value CellTable::row_key(std::size_t row) const {
-    return content_->rows.held.at(row).value();
+    return content_->rows.held.at(row - 1).value();
 }
 
 Value CellTable::column_key(std::size_t column) const {
-    return content_->columns.held.at(column).value();
+    return content_->columns.held.at(column - 1).value();
 }
 
 std::optional<Value> CellTable::value(std::size_t row, std::size_t column) const {
-    if (row >= row_count() || column >= column_count())
-        return std::nullopt;
-    const std::size_t at = content_->place(row, column);
-    return content_->given[at] ? std::optional(content_->cells[at].value()) : std::nullopt;
+    const std::optional<std::size_t> at = place_of(*this, row, column);
+    return at && content_->given[*at] ? std::optional(content_->cells[*at].value()) : std::nullopt;
 }
 
 void CellTable::put_rows(const DataStore& source, const ColumnRef& row_key, const ColumnRef& column_key,
@@ -112,22 +114,22 @@ Row CellTable::read_rows(DataStore& source, std::vector<Value> arguments, const 
 }
 
 void CellTable::put(std::size_t row, std::size_t column, const Value& value) {
-    if (row >= row_count() || column >= column_count())
+    const std::optional<std::size_t> at = place_of(*this, row, column);
+    if (!at)
         return;
-    const std::size_t at = content_->place(row, column);
-    content_->cells[at] = CompactValue(value);
-    content_->given[at] = true;
+    content_->cells[*at] = CompactValue(value);
+    content_->given[*at] = true;
 }
 
 void CellTable::put_cell(std::size_t row, std::size_t column, const DataStore& source, Row source_row,
                          int source_column, Buffer buffer) {
-    if (row >= row_count() || column >= column_count())
+    const std::optional<std::size_t> at = place_of(*this, row, column);
+    if (!at)
         return;
     const int number = column_of(source, source_column);
-    const dw::Record* record = dw::record_at(StoreCore::of(source).rows().in(buffer), source_row);
-    const std::size_t at = content_->place(row, column);
-    content_->cells[at] = record ? record->stored_cell(number) : CompactValue();
-    content_->given[at] = true;
+    const dw::Record* record = StoreCore::of(source).record(source_row, buffer);
+    content_->cells[*at] = record ? record->stored_cell(number) : CompactValue();
+    content_->given[*at] = true;
 }
 
 } // namespace riri

@@ -4,11 +4,13 @@
 #include "runtime/value/compact_value.h"
 
 #include <atomic>
+#include <concepts>
 #include <deque>
 #include <memory>
 #include <new>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace riri::dw {
@@ -131,9 +133,14 @@ static_assert(sizeof(Record) % alignof(CompactValue) == 0);
 
 using Records = std::deque<RecordPtr>;
 
+/// Whether a row or column, counted from 1 as all of them are, is one of the first `count`.
+constexpr bool is_among(std::integral auto number, std::integral auto count) {
+    return number >= 1 && std::cmp_less_equal(number, count);
+}
+
 /// Null for a row that does not exist.
 inline Record* record_at(const Records& records, Row row) {
-    return row >= 1 && row <= std::ssize(records) ? records[row - 1].get() : nullptr;
+    return is_among(row, records.size()) ? records[row - 1].get() : nullptr;
 }
 
 } // namespace riri::dw

@@ -4,6 +4,7 @@
 #include "runtime/db/transaction.h"
 
 #include <atomic>
+#include <stdexcept>
 
 namespace riri {
 
@@ -71,13 +72,18 @@ void StoreCore::definition_changed(bool bindings_stale) {
 
 int StoreCore::column_number(const ColumnRef& column) const {
     if (column.name.isEmpty())
-        return column.number >= 1 && column.number <= std::ssize(definition.columns) ? column.number : 0;
+        return dw::is_among(column.number, definition.columns.size()) ? column.number : 0;
     if (const int known = column_numbers_.value(column.name))
         return known;
     const int number = definition.column_number(column.name);
     if (number > 0)
         column_numbers_.insert(column.name, number);
     return number;
+}
+
+void StoreCore::fail_on_unknown(const ColumnRef& column) const {
+    const QString name = column.name.isEmpty() ? "#" + QString::number(column.number) : column.name;
+    throw std::invalid_argument(("DataWindow '" + data_object + "' has no column " + name).toStdString());
 }
 
 const dw::Object* StoreCore::object(const ColumnRef& name) const {

@@ -28,6 +28,8 @@ public:
     /// `bindings_stale`: objects came or went, or an expression changed.
     void definition_changed(bool bindings_stale);
     int column_number(const ColumnRef& column) const;
+    /// Reading a column that the store lacks is a system error.
+    [[noreturn]] void fail_on_unknown(const ColumnRef& column) const;
     const dw::Object* object(const ColumnRef& name) const;
 
     /// Every use of the rows comes through here, which is when a drop-down's list retrieves itself.
@@ -36,6 +38,8 @@ public:
             retrieve({});
         return shared_->rows;
     }
+    /// Null for a row that the buffer lacks.
+    dw::Record* record(Row row, Buffer buffer) { return dw::record_at(rows().in(buffer), row); }
     void share_rows_of(StoreCore& primary);
     /// Goes on alone, with no rows or with these.
     void take_own_rows(std::optional<dw::RowSet> own_rows = std::nullopt);
