@@ -1,6 +1,8 @@
 #include "bare_driver.h"
 #include "group_records.h"
 
+#include <set>
+
 namespace riri {
 namespace {
 
@@ -17,6 +19,11 @@ struct Sheet {
     std::function<void(const DataStore&)> check;
     std::string floor;
     std::int64_t floor_rows = 0;
+    /// Where the sheet shows counts or sums, the least SQL that yields its figures: the same counts grouped
+    /// by the database. The floor is the faster of the two reads.
+    std::string grouped;
+    /// Checks the grouped read's rows against the figures that the sheet's check expects.
+    std::function<void(const std::vector<SqlRow>&)> check_grouped;
     /// How many floors the sheet may take.
     double limit = 5;
 };
@@ -32,8 +39,23 @@ protected:
         return count;
     }
 
-    /// A row for each unit, which counts its whole subtree.
-    Sheet unit_counts(std::string key, QString entry, std::function<bool(int)> counted, std::string floor) {
+    /// The counts of rows that have their unit first and their count last, each added to every unit above
+    /// its own.
+    std::map<QString, std::int64_t> subtree_counts(const std::vector<SqlRow>& rows) const {
+        std::map<QString, int> index;
+        for (std::size_t unit = 0; unit < units.size(); ++unit)
+            index[id_of(units[unit])] = int(unit);
+        std::map<QString, std::int64_t> counts;
+        for (const SqlRow& row : rows)
+            for (int unit = index.at(row.front().text()); unit >= 0; unit = units[std::size_t(unit)].parent)
+                counts[id_of(units[std::size_t(unit)])] += row.back().integer();
+        return counts;
+    }
+
+    /// A row for each unit, which counts its whole subtree. The grouped floor counts by unit and by what the
+    /// sheet's columns count.
+    Sheet unit_counts(std::string key, QString entry, std::function<bool(int)> counted, std::string floor,
+                      std::string grouped) {
         std::map<QString, std::int64_t> expected;
         for (int employee = 1; employee <= employees; ++employee)
             for (int unit = unit_of(employee); unit >= 0 && counted(employee);
@@ -51,12 +73,18 @@ protected:
                                 << row;
                     },
                 .floor = std::move(floor),
-                .floor_rows = count_of(counted)};
+                .floor_rows = count_of(counted),
+                .grouped = std::move(grouped),
+                .check_grouped =
+                    [this, expected](const std::vector<SqlRow>& rows) {
+                        EXPECT_EQ(subtree_counts(rows), expected);
+                    }};
     }
 
     /// Of all types, which the sheet's own check box chooses.
     Sheet classification() {
-        Sheet sheet = unit_counts("classification", "职工分类统计", serving, serving_floor);
+        Sheet sheet = unit_counts("classification", "职工分类统计", serving, serving_floor,
+                                  serving_counts("org_unit_id, station_id, emp_type_id"));
         sheet.conditions = [](Screen& screen) { screen.click("cbx_1").enter("em_1", "4"); };
         return sheet;
     }
@@ -75,7 +103,19 @@ protected:
                         EXPECT_EQ(total, expected);
                     },
                 .floor = serving_floor,
-                .floor_rows = expected};
+                .floor_rows = expected,
+                .grouped = serving_counts("station_id, skill_id, age"),
+                .check_grouped =
+                    [expected](const std::vector<SqlRow>& rows) {
+                        std::set<QString> stations;
+                        std::int64_t total = 0;
+                        for (const SqlRow& row : rows) {
+                            stations.insert(row[0].text());
+                            total += row.back().integer();
+                        }
+                        EXPECT_EQ(stations.size(), 3U);
+                        EXPECT_EQ(total, expected);
+                    }};
     }
 
     /// The counts of the year's movements, and of December's, by kind, as the group's sheets give them.
@@ -107,7 +147,31 @@ protected:
                         }
                     },
                 .floor = movements_floor,
-                .floor_rows = count_of(moves)};
+                .floor_rows = count_of(moves),
+                // A movement counts at its ends, so they are what it is grouped by besides its kind and day.
+                .grouped =
+                    "SELECT swap_type_id, from_unit_id, to_unit_id, swap_dt, count(emp_id) FROM hr_emp_swap "
+                    "WHERE swap_dt >= '2025-01-01' AND swap_dt < '2026-01-01' GROUP BY 1, 2, 3, 4",
+                .check_grouped =
+                    [all, expected](const std::vector<SqlRow>& rows) {
+                        std::map<QString, std::pair<std::int64_t, std::int64_t>> counts;
+                        for (const SqlRow& row : rows) {
+                            const QString kind = row[0].text();
+                            const bool from = !row[1].is_null(), to = !row[2].is_null();
+                            const std::int64_t ends = kind == "arrival"     ? to
+                                                      : kind == "departure" ? from
+                                                      : !all                ? 0
+                                                                            : from + (to && row[2] != row[1]);
+                            if (ends == 0)
+                                continue;
+                            auto& [year_count, december_count] = counts[kind == "arrival"     ? "调入"
+                                                                        : kind == "departure" ? "调出"
+                                                                                              : "内部调动"];
+                            year_count += ends * row[4].integer();
+                            december_count += row[3].date().month() == 12 ? ends * row[4].integer() : 0;
+                        }
+                        EXPECT_EQ(counts, expected);
+                    }};
     }
 
     Sheet movement_list() {
@@ -125,10 +189,13 @@ protected:
     }
 
     Sheet attendance() {
-        std::int64_t halves = 0;
+        std::int64_t halves = 0, all_halves = 0;
         for (int employee = 1; employee <= employees; ++employee)
-            for (int day = 0; day < days && !is_retired(employee); ++day)
-                halves += 3 * (overtime_halves(employee, day) + leave_halves(employee, day));
+            for (int day = 0; day < days; ++day) {
+                const int of_day = 3 * (overtime_halves(employee, day) + leave_halves(employee, day));
+                all_halves += of_day;
+                halves += is_retired(employee) ? 0 : of_day;
+            }
         return {
             .key = "attendance",
             .entry = "职工考勤情况汇总",
@@ -148,6 +215,16 @@ protected:
             .floor = "SELECT emp_id, assess_item_id, month_dt, assess_sum FROM aa_day_assess_month "
                      "WHERE month_dt >= '2025-01-01' AND month_dt < '2025-04-01'",
             .floor_rows = std::int64_t(employees) * 3 * 2,
+            .grouped = "SELECT emp_id, assess_item_id, sum(assess_sum) FROM aa_day_assess_month "
+                       "WHERE month_dt >= '2025-01-01' AND month_dt < '2025-04-01' GROUP BY 1, 2",
+            .check_grouped =
+                [all_halves](const std::vector<SqlRow>& rows) {
+                    EXPECT_EQ(rows.size(), std::size_t(employees) * 2);
+                    Decimal::Result total = Decimal();
+                    for (const SqlRow& row : rows)
+                        total += row[2].decimal();
+                    EXPECT_EQ(*total, Decimal::scaled(all_halves * 5, 1));
+                },
             // The report adds up each employee's months by his id and the item's, and then groups the sums by
             // the texts that it shows, as two employees or items that show the same are one row; that SELECT
             // takes some three fifths of the sheet's time, and the cross-tab sorts its rows by those texts.
@@ -174,14 +251,18 @@ protected:
 
     std::vector<Sheet> sheets() {
         return {
-            unit_counts("retirees", "离退休人员统计", is_retired, retirees_floor),
+            unit_counts("retirees", "离退休人员统计", is_retired, retirees_floor,
+                        "SELECT hr_emp.org_unit_id, emp_status_id, count(*) FROM hr_emp "
+                        "JOIN cd_emp_lov s ON s.row_id = emp_status_id WHERE s.lov_flg = 'B' GROUP BY 1, 2"),
             movement_list(),
             head_counts(true),
             head_counts(false),
-            unit_counts("station_total", "职工分布情况统计", serving, serving_floor),
+            unit_counts("station_total", "职工分布情况统计", serving, serving_floor,
+                        serving_counts("org_unit_id, emp_type_id")),
             skills(),
             classification(),
-            unit_counts("education", "职工学历分布统计", serving, serving_floor),
+            unit_counts("education", "职工学历分布统计", serving, serving_floor,
+                        serving_counts("org_unit_id, education_id")),
             attendance(),
             roster(),
         };
@@ -191,6 +272,13 @@ protected:
         "SELECT hr_emp.org_unit_id, emp_type_id, station_id, education_id, skill_id, "
         "age FROM hr_emp JOIN cd_emp_lov s ON s.row_id = emp_status_id "
         "WHERE s.lov_flg = 'A'";
+    /// The employees in service counted by these columns of theirs.
+    static std::string serving_counts(const std::string& columns) {
+        return "SELECT " + columns +
+               ", count(*) FROM hr_emp JOIN cd_emp_lov s ON s.row_id = emp_status_id "
+               "WHERE s.lov_flg = 'A' GROUP BY " +
+               columns;
+    }
     const std::string retirees_floor = "SELECT hr_emp.org_unit_id, emp_status_id FROM hr_emp "
                                        "JOIN cd_emp_lov s ON s.row_id = emp_status_id WHERE s.lov_flg = 'B'";
     const std::string movements_floor = "SELECT * FROM hr_emp_swap WHERE swap_dt >= '2025-01-01' "
@@ -224,12 +312,26 @@ TEST_F(GroupStatistics, statistics_20000) {
             sheet.close();
             return time;
         };
+        std::int64_t grouped_rows = 0;
+        if (!each.grouped.empty()) {
+            const std::vector<SqlRow> rows = db.rows(QString::fromStdString(each.grouped));
+            each.check_grouped(rows);
+            grouped_rows = std::int64_t(rows.size());
+        }
+        std::vector<Milliseconds> plain_reads, grouped_reads;
         const auto read = [&] {
-            return time_of([&] { EXPECT_EQ(bare->read(each.floor), each.floor_rows); });
+            plain_reads.push_back(time_of([&] { EXPECT_EQ(bare->read(each.floor), each.floor_rows); }));
+            if (!each.grouped.empty())
+                grouped_reads.push_back(time_of([&] { EXPECT_EQ(bare->read(each.grouped), grouped_rows); }));
+            return plain_reads.back();
         };
-        const Medians medians =
+        Medians medians =
             medians_of({.work = query_and_preview, .floor = read, .limit = each.limit, .rounds = 3});
-        print_line("_" + each.key, medians, each.limit);
+        const bool grouped_faster =
+            !grouped_reads.empty() && median_of(grouped_reads) < median_of(plain_reads);
+        if (grouped_faster)
+            medians.floor = median_of(grouped_reads);
+        print_line("_" + each.key, medians, each.limit, grouped_faster ? "grouped floor" : "");
         // The worst is the nearest to its limit, or the furthest over.
         if (worst.empty() || medians.ratio() / each.limit > worst_medians.ratio() / worst_limit) {
             worst = each.key;

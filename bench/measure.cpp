@@ -34,11 +34,6 @@ void tell_perf(const char* command) {
     }
 }
 
-double median(std::vector<Milliseconds> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2].count();
-}
-
 void print_label(const std::string& suffix = {}) {
     const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name() + suffix;
     std::printf("%-18s %-10s ", name.c_str(), std::getenv("RIRI_TEST_DBMS"));
@@ -101,6 +96,11 @@ RoundFigures figures_of_round(int round) {
 
 } // namespace
 
+double median_of(std::vector<Milliseconds> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2].count();
+}
+
 Milliseconds time_of(const std::function<void()>& work) {
     tell_perf("enable\n");
     const auto start = std::chrono::steady_clock::now();
@@ -120,7 +120,7 @@ Medians medians_of(const Comparison& comparison) {
         if (testing::Test::HasFailure())
             return {};
     }
-    return {median(works), median(floors)};
+    return {median_of(works), median_of(floors)};
 }
 
 void print_line(const std::string& suffix, const Medians& medians, double limit, const std::string& note) {
@@ -173,7 +173,7 @@ ProcessMedians medians_of_processes(int rounds) {
         floors.emplace_back(figures.floor);
         megabytes = std::max(megabytes, figures.megabytes);
     }
-    return {{median(works), median(floors)}, megabytes};
+    return {{median_of(works), median_of(floors)}, megabytes};
 }
 
 bool all_within_limits() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace riri {
 
@@ -29,6 +30,9 @@ struct Medians {
     double floor = 0;
     double ratio() const { return work / floor; }
 };
+
+/// Of a number of times, odd for its sake.
+double median_of(std::vector<Milliseconds> times);
 
 /// Runs the two in turns, so that a busy spell of the machine slows both, and answers their medians; nothing
 /// once a check of the case's work has failed.
