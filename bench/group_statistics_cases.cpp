@@ -83,7 +83,8 @@ protected:
 
     /// Of all types, which the sheet's own check box chooses.
     Sheet classification() {
-        Sheet sheet = unit_counts("classification", "职工分类统计", serving, serving_floor,
+        Sheet sheet = unit_counts("classification", "职工分类统计", serving,
+                                  serving_rows("org_unit_id, station_id, emp_type_id"),
                                   serving_counts("org_unit_id, station_id, emp_type_id"));
         sheet.conditions = [](Screen& screen) { screen.click("cbx_1").enter("em_1", "4"); };
         return sheet;
@@ -102,7 +103,7 @@ protected:
                             total += rep.GetItem(row, "c_sum").integer();
                         EXPECT_EQ(total, expected);
                     },
-                .floor = serving_floor,
+                .floor = serving_rows("station_id, skill_id, age"),
                 .floor_rows = expected,
                 .grouped = serving_counts("station_id, skill_id, age"),
                 .check_grouped =
@@ -257,32 +258,33 @@ protected:
             movement_list(),
             head_counts(true),
             head_counts(false),
-            unit_counts("station_total", "职工分布情况统计", serving, serving_floor,
-                        serving_counts("org_unit_id, emp_type_id")),
+            unit_counts("station_total", "职工分布情况统计", serving,
+                        serving_rows("org_unit_id, emp_type_id"), serving_counts("org_unit_id, emp_type_id")),
             skills(),
             classification(),
-            unit_counts("education", "职工学历分布统计", serving, serving_floor,
+            unit_counts("education", "职工学历分布统计", serving, serving_rows("org_unit_id, education_id"),
                         serving_counts("org_unit_id, education_id")),
             attendance(),
             roster(),
         };
     }
 
-    const std::string serving_floor =
-        "SELECT hr_emp.org_unit_id, emp_type_id, station_id, education_id, skill_id, "
-        "age FROM hr_emp JOIN cd_emp_lov s ON s.row_id = emp_status_id "
-        "WHERE s.lov_flg = 'A'";
+    /// These columns of the employees in service, which are all that a sheet counts them by.
+    static std::string serving_rows(const std::string& columns) {
+        return "SELECT " + columns +
+               " FROM hr_emp JOIN cd_emp_lov s ON s.row_id = emp_status_id "
+               "WHERE s.lov_flg = 'A'";
+    }
     /// The employees in service counted by these columns of theirs.
     static std::string serving_counts(const std::string& columns) {
-        return "SELECT " + columns +
-               ", count(*) FROM hr_emp JOIN cd_emp_lov s ON s.row_id = emp_status_id "
-               "WHERE s.lov_flg = 'A' GROUP BY " +
-               columns;
+        return serving_rows(columns + ", count(*)") + " GROUP BY " + columns;
     }
     const std::string retirees_floor = "SELECT hr_emp.org_unit_id, emp_status_id FROM hr_emp "
                                        "JOIN cd_emp_lov s ON s.row_id = emp_status_id WHERE s.lov_flg = 'B'";
-    const std::string movements_floor = "SELECT * FROM hr_emp_swap WHERE swap_dt >= '2025-01-01' "
-                                        "AND swap_dt < '2026-01-01'";
+    /// What the head counts count a movement by: its kind, its two ends and its day.
+    const std::string movements_floor =
+        "SELECT swap_type_id, from_unit_id, to_unit_id, swap_dt, emp_id "
+        "FROM hr_emp_swap WHERE swap_dt >= '2025-01-01' AND swap_dt < '2026-01-01'";
     /// What the list shows of each movement: its kind, the mover's number, name and sex, which it reads
     /// through the view that takes them from one index, the two units' names and the date.
     const std::string movement_list_floor =
