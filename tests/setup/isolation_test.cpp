@@ -185,6 +185,17 @@ protected:
             db.execute(QString("DROP OWNED BY %1; DROP ROLE %1").arg(clerk));
     }
 
+    /// What the clerk is told of his transaction at `level`, in which he runs each of `statements` in turn
+    /// until one fails, and then commits.
+    Outcome as_the_clerk(const char* level, const QStringList& statements) {
+        Session session(db, clerk);
+        Outcome told = session.run(QString("BEGIN ISOLATION LEVEL ") + level);
+        for (const QString& sql : statements)
+            if (told == stored_it && !sql.isEmpty())
+                told = session.run(sql);
+        return told == stored_it ? session.run("COMMIT") : told;
+    }
+
     QString clerk;
 };
 
@@ -236,17 +247,7 @@ TEST_F(AnotherRole, SeesTheCompanysRowsWhateverStandsBeforeThemForHim) {
                 };
                 if (!hiding.by_owner.isEmpty())
                     db.execute(hidden(hiding.by_owner));
-                {
-                    Session session(db, clerk);
-                    Outcome told = session.run(QString("BEGIN ISOLATION LEVEL ") + level);
-                    if (told == stored_it && !hiding.by_clerk.isEmpty())
-                        told = session.run(hidden(hiding.by_clerk));
-                    if (told == stored_it)
-                        told = session.run(change);
-                    if (told == stored_it)
-                        told = session.run("COMMIT");
-                    EXPECT_EQ(told, as_a_key);
-                }
+                EXPECT_EQ(as_the_clerk(level, {hidden(hiding.by_clerk), change}), as_a_key);
                 EXPECT_EQ(run_rows_naming_nothing(db), 0);
                 db.execute(hidden(
                     "DROP POLICY IF EXISTS hidden ON {table}; ALTER TABLE {table} DISABLE ROW LEVEL SECURITY;"
