@@ -7,6 +7,8 @@
 #include "setup/schema.h"
 #include "setup/stray_rows.h"
 
+#include <QRegularExpression>
+
 namespace riri {
 namespace {
 
@@ -105,19 +107,21 @@ bool cover_standards_by_employee(Transaction& database) {
 
 /// PostgreSQL's checks of the lines and amounts of runs, made anew with the triggers that call them, whatever
 /// an older version of them there is. They see only new rows, and an older version let a clerk who worked at
-/// repeatable read or serializable remove what rows named, so the stored rows are checked here: a line or
-/// amount that names what does not exist fails the upgrade with what the database says of it.
+/// repeatable read or serializable remove what rows named, or one whose search_path found tables of his own,
+/// so the stored rows are checked here: a line or amount that names what does not exist fails the upgrade
+/// with what the database says of it.
 bool make_run_checks(Transaction& database) {
     const Dbms dbms = *database.dbms();
-    return dbms != Dbms::PostgreSQL ||
-           (database.execute_script(
-                "DROP FUNCTION IF EXISTS hr_emp_payroll_check_added, hr_emp_payroll_check_renamed, "
-                "hr_emp_check_removed, cd_emp_lov_check_removed, hr_emp_payroll_check_emptied, "
-                "hr_emp_payroll_item_check_added, hr_emp_payroll_item_check_changed, hr_emp_payroll_check_removed, "
-                "cd_payroll_item_check_removed, hr_emp_payroll_item_check_emptied, run_checks_see_the_latest, "
-                "run_checks_refuse_unseen, run_checks_removed_unseen, run_checks_emptied_unseen, "
-                "hr_emp_payroll_check_stored, hr_emp_payroll_item_check_stored CASCADE") &&
-            database.execute_script(schema_script(dbms, "run_checks")) && check_stored_runs(database));
+    if (dbms != Dbms::PostgreSQL)
+        return true;
+    const QString checks = schema_script(dbms, "run_checks");
+    QStringList functions;
+    for (const auto& made :
+         QRegularExpression(R"(^CREATE FUNCTION (\w+))", QRegularExpression::MultilineOption)
+             .globalMatch(checks))
+        functions << made.captured(1);
+    return database.execute_script("DROP FUNCTION IF EXISTS " + functions.join(", ") + " CASCADE") &&
+           database.execute_script(checks) && check_stored_runs(database);
 }
 
 /// Each takes a database from the version before its number to its number.
@@ -147,7 +151,10 @@ const std::vector<std::function<bool(Transaction&)>> upgrades{
     [](Transaction& database) {
         return database.execute_script(schema_script(*database.dbms(), "employee_names"));
     },
-    // PostgreSQL's checks looked each employee and line up by its key: the next step makes them so.
+    // PostgreSQL's checks looked each employee and line up by its key, refused at repeatable read what they
+    // could not see, and run as the tables' owner on the tables whatever the session's search_path: the last
+    // of these steps makes them so.
+    [](Transaction&) { return true; },
     [](Transaction&) { return true; },
     make_run_checks,
 };

@@ -13,8 +13,10 @@ const Outcome stored_it = "";
 /// A client of the server's own, at whatever level of isolation the database gives its sessions.
 class Session {
 public:
-    explicit Session(const TestDatabase& db)
-        : server_(PQconnectdb(qUtf8Printable("dbname=" + db.settings().database)), PQfinish) {
+    explicit Session(const TestDatabase& db, const QString& role = {})
+        : server_(PQconnectdb(qUtf8Printable("dbname=" + db.settings().database +
+                                             (role.isEmpty() ? QString() : " user=" + role))),
+                  PQfinish) {
         EXPECT_EQ(PQstatus(server_.get()), CONNECTION_OK) << PQerrorMessage(server_.get());
     }
 
@@ -53,14 +55,21 @@ protected:
     void restore() {
         db.execute("DELETE FROM hr_emp_payroll_item WHERE row_id = '2';"
                    "DELETE FROM hr_emp_payroll WHERE row_id = '2'");
-        if (db.count("hr_emp_payroll WHERE row_id = '1'") == 0)
-            db.execute("INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('1', 'r', 'li');"
-                       "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
-                       "VALUES ('1', 'r', 'li', 'wage')");
-        if (db.count("cd_payroll_item WHERE row_id = 'tax'") == 0)
-            db.execute("INSERT INTO cd_payroll_item (row_id, item_cd) VALUES ('tax', 'P2')");
-        if (db.count("hr_emp WHERE row_id = 'wang'") == 0)
-            db.execute("INSERT INTO hr_emp (row_id, emp_num) VALUES ('wang', '2')");
+        const std::pair<const char*, const char*> kept[] = {
+            {"cd_payroll_item WHERE row_id = 'wage'",
+             "INSERT INTO cd_payroll_item (row_id, item_cd) VALUES ('wage', 'P1')"},
+            {"cd_payroll_item WHERE row_id = 'tax'",
+             "INSERT INTO cd_payroll_item (row_id, item_cd) VALUES ('tax', 'P2')"},
+            {"hr_emp WHERE row_id = 'wang'", "INSERT INTO hr_emp (row_id, emp_num) VALUES ('wang', '2')"},
+            {"hr_emp_payroll WHERE row_id = '1'",
+             "INSERT INTO hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('1', 'r', 'li')"},
+            {"hr_emp_payroll_item WHERE row_id = '1'",
+             "INSERT INTO hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+             "VALUES ('1', 'r', 'li', 'wage')"},
+        };
+        for (const auto& [row, insert] : kept)
+            if (db.count(row) == 0)
+                db.execute(insert);
     }
 
     /// One side of a race: what it sends after it begins its transaction, with the words that begin it.
@@ -155,6 +164,95 @@ TEST_F(Isolation, AnOlderDatabaseIsUpgradedOnlyWithoutRowsThatNameNothingAndThen
     EXPECT_EQ(saved, stored_it);
     EXPECT_EQ(deleted, "23503");
     EXPECT_EQ(run_rows_naming_nothing(db), 0);
+}
+
+/// A clerk who may change every table of the company but owns none, and whose search_path, a role's default,
+/// finds a schema of his own name before the company's.
+class AnotherRole : public Isolation {
+protected:
+    void SetUp() override {
+        Isolation::SetUp();
+        if (IsSkipped())
+            return;
+        clerk = db.settings().database + "_clerk";
+        db.execute(QString("CREATE ROLE %1 LOGIN; CREATE SCHEMA %1 AUTHORIZATION %1;"
+                           "GRANT ALL ON ALL TABLES IN SCHEMA public TO %1")
+                       .arg(clerk));
+    }
+    void TearDown() override {
+        if (!clerk.isEmpty())
+            db.execute(QString("DROP OWNED BY %1; DROP ROLE %1").arg(clerk));
+    }
+
+    /// What the clerk is told of his transaction at `level`, in which he runs each of `statements` in turn
+    /// until one fails, and then commits.
+    Outcome as_the_clerk(const char* level, const QStringList& statements) {
+        Session session(db, clerk);
+        Outcome told = session.run(QString("BEGIN ISOLATION LEVEL ") + level);
+        for (const QString& sql : statements)
+            if (told == stored_it && !sql.isEmpty())
+                told = session.run(sql);
+        return told == stored_it ? session.run("COMMIT") : told;
+    }
+
+    QString clerk;
+};
+
+/// Nothing that a session puts before the company's tables, nor a policy that narrows what it sees of them,
+/// changes what a check finds, so each change is refused, or let through, as a foreign key would at any
+/// level.
+TEST_F(AnotherRole, SeesTheCompanysRowsWhateverStandsBeforeThemForHim) {
+    // {table} is the table that the check reads, {rows} what the clerk puts into his own table of that name,
+    // {clerk} the clerk.
+    const struct {
+        const char* what;
+        QString by_clerk;
+        QString by_owner;
+    } hidings[] = {
+        {"temporary table", "CREATE TEMP TABLE {table} (LIKE public.{table}); {rows}", ""},
+        {"table of his own schema", "CREATE TABLE {table} (LIKE public.{table}); {rows}", ""},
+        {"row policy", "",
+         "ALTER TABLE {table} ENABLE ROW LEVEL SECURITY; CREATE POLICY hidden ON {table} TO {clerk} USING (false)"},
+    };
+    const auto amount = [](const char* item) {
+        return QString(
+                   "INSERT INTO public.hr_emp_payroll_item (row_id, org_payroll_id, emp_id, payroll_item_id) "
+                   "VALUES ('2', 'r', 'li', '%1')")
+            .arg(item);
+    };
+    const struct {
+        const char* what;
+        QString change;
+        const char* read;
+        const char* rows;
+        Outcome as_a_key;
+    } changes[] = {
+        {"deleting an item", "DELETE FROM public.cd_payroll_item WHERE row_id = 'wage'",
+         "hr_emp_payroll_item", "", "23503"},
+        {"emptying the lines", "TRUNCATE public.hr_emp_payroll", "hr_emp_payroll_item", "", "23503"},
+        {"adding an amount", amount("made up"), "cd_payroll_item",
+         "INSERT INTO cd_payroll_item (row_id) VALUES ('made up')", "23503"},
+        {"adding a line",
+         "INSERT INTO public.hr_emp_payroll (row_id, org_payroll_id, emp_id) VALUES ('2', 'r', 'made up')",
+         "hr_emp", "INSERT INTO hr_emp (row_id) VALUES ('made up')", "23503"},
+        {"adding an amount of an item he does not see", amount("tax"), "cd_payroll_item", "", stored_it},
+    };
+    for (const char* level : {"READ COMMITTED", "REPEATABLE READ", "SERIALIZABLE"})
+        for (const auto& hiding : hidings)
+            for (const auto& [what, change, read, rows, as_a_key] : changes) {
+                SCOPED_TRACE(std::string(level) + ", " + hiding.what + ", " + what);
+                const auto hidden = [&](QString sql) {
+                    return sql.replace("{table}", read).replace("{rows}", rows).replace("{clerk}", clerk);
+                };
+                if (!hiding.by_owner.isEmpty())
+                    db.execute(hidden(hiding.by_owner));
+                EXPECT_EQ(as_the_clerk(level, {hidden(hiding.by_clerk), change}), as_a_key);
+                EXPECT_EQ(run_rows_naming_nothing(db), 0);
+                db.execute(hidden(
+                    "DROP POLICY IF EXISTS hidden ON {table}; ALTER TABLE {table} DISABLE ROW LEVEL SECURITY;"
+                    "DROP TABLE IF EXISTS {clerk}.{table}"));
+                restore();
+            }
 }
 
 } // namespace

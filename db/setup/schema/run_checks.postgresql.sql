@@ -11,6 +11,12 @@
 -- clerk who held them, and so sees what they stored; at the higher levels it has the transaction's snapshot,
 -- taken before, where a key would look again with a newer one. There it refuses to remove what lines or amounts
 -- may name, as it cannot tell, and the program works at read committed whatever the server says.
+--
+-- Like a key's, a check runs as the owner of the tables with row security off, on the tables of the schema that
+-- it is made in: no temporary table, table of a role's own schema or policy stands between it and the rows, and
+-- a policy forced on the owner too fails it rather than hides them. It keeps the search_path set here.
+SELECT set_config('riri.search_path', current_setting('search_path'), false),
+       set_config('search_path', format('%I, pg_temp', current_schema()), false);
 
 -- Whether a check's statements see what others have committed by the time they run.
 CREATE FUNCTION run_checks_see_the_latest() RETURNS boolean LANGUAGE sql STABLE AS $$
@@ -38,7 +44,8 @@ END $$;
 -- may name, unless another of the same key takes its place; they have told already of the rows that they can
 -- see. The trigger's arguments are the columns of the key by which the rows are named, and a row with an empty
 -- one names nothing. Its triggers are named after those of the checks, so that they come after them.
-CREATE FUNCTION run_checks_removed_unseen() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION run_checks_removed_unseen() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 DECLARE
     gone TEXT;
 BEGIN
@@ -60,14 +67,80 @@ BEGIN
     RETURN NULL;
 END $$;
 
+-- Refuse the first line or amount that names what does not exist, in the words every client is given: of all those
+-- stored, where the checks of each statement were set aside for a load or come to an older database, or of those
+-- given by a check that could not hold what one of them names, even if none is found. Each reading goes through
+-- EXECUTE: the server shares a query of a function's own text among no workers, and one given it so among as many as
+-- it would at the top, which reads the 9.6 million amounts of a year of 20,000 employees in 2.7 s, not 6.5.
+CREATE FUNCTION hr_emp_payroll_check_stored(lines text[] DEFAULT NULL) RETURNS void LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
+DECLARE
+    among CONSTANT TEXT := CASE WHEN lines IS NULL THEN 'true' ELSE 'line.row_id = ANY ($1)' END;
+    stray RECORD;
+BEGIN
+    EXECUTE format($q$
+        SELECT line.row_id, line.org_payroll_id, line.emp_id
+        FROM hr_emp_payroll line
+        LEFT JOIN hr_emp employee ON employee.row_id = line.emp_id
+        WHERE line.emp_id IS NOT NULL AND employee.row_id IS NULL AND %s
+        LIMIT 1 $q$, among) INTO stray USING lines;
+    IF stray.row_id IS NOT NULL THEN
+        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
+            MESSAGE = format('The line %s of run %s names employee %s, who does not exist.', stray.row_id,
+                             stray.org_payroll_id, stray.emp_id);
+    END IF;
+    EXECUTE format($q$
+        SELECT line.row_id, line.org_payroll_id, named.what, named.code_id
+        FROM hr_emp_payroll line
+        CROSS JOIN LATERAL (VALUES ('type', line.attrib_01), ('station', line.attrib_02)) named (what, code_id)
+        LEFT JOIN cd_emp_lov code ON code.row_id = named.code_id
+        WHERE named.code_id IS NOT NULL AND code.row_id IS NULL AND %s
+        LIMIT 1 $q$, among) INTO stray USING lines;
+    IF stray.row_id IS NOT NULL OR lines IS NOT NULL THEN
+        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
+            MESSAGE = format('The line %s of run %s names %s %s, which does not exist.', stray.row_id,
+                             stray.org_payroll_id, stray.what, stray.code_id);
+    END IF;
+END $$;
+
+CREATE FUNCTION hr_emp_payroll_item_check_stored(amounts text[] DEFAULT NULL) RETURNS void LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
+DECLARE
+    among CONSTANT TEXT := CASE WHEN amounts IS NULL THEN 'true' ELSE 'amount.row_id = ANY ($1)' END;
+    stray RECORD;
+BEGIN
+    EXECUTE format($q$
+        SELECT amount.row_id, amount.org_payroll_id, amount.emp_id
+        FROM hr_emp_payroll_item amount
+        LEFT JOIN hr_emp_payroll line ON line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id
+        WHERE amount.org_payroll_id IS NOT NULL AND amount.emp_id IS NOT NULL AND line.row_id IS NULL AND %s
+        LIMIT 1 $q$, among) INTO stray USING amounts;
+    IF stray.row_id IS NOT NULL THEN
+        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll_item',
+            MESSAGE = format('The amount %s names employee %s, whom run %s does not list.', stray.row_id,
+                             stray.emp_id, stray.org_payroll_id);
+    END IF;
+    EXECUTE format($q$
+        SELECT amount.row_id, amount.payroll_item_id
+        FROM hr_emp_payroll_item amount
+        LEFT JOIN cd_payroll_item item ON item.row_id = amount.payroll_item_id
+        WHERE amount.payroll_item_id IS NOT NULL AND item.row_id IS NULL AND %s
+        LIMIT 1 $q$, among) INTO stray USING amounts;
+    IF stray.row_id IS NOT NULL OR amounts IS NOT NULL THEN
+        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll_item',
+            MESSAGE = format('The amount %s names item %s, which does not exist.', stray.row_id,
+                             stray.payroll_item_id);
+    END IF;
+END $$;
+
 -- A run lists each employee once, and its lines name a few types and stations, so each employee and code is
 -- looked up and held once, and the lines are gone through again only to say which one is wrong. An employee or
 -- code removed by a clerk whom this waited for is not held, and so not counted. Each employee is looked up by
 -- his key, as the amounts' lines are.
-CREATE FUNCTION hr_emp_payroll_check_added() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION hr_emp_payroll_check_added() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 DECLARE
     missing BOOLEAN;
-    stray RECORD;
 BEGIN
     WITH named AS MATERIALIZED (
         SELECT DISTINCT emp_id FROM added WHERE emp_id IS NOT NULL),
@@ -75,58 +148,33 @@ BEGIN
         SELECT FROM named CROSS JOIN LATERAL (
             SELECT FROM hr_emp employee WHERE employee.row_id = named.emp_id FOR KEY SHARE) employee)
     SELECT (SELECT count(*) FROM named) > (SELECT count(*) FROM held) INTO missing;
-    IF missing THEN
-        SELECT line.row_id, line.org_payroll_id, line.emp_id INTO stray
-        FROM added line
-        WHERE line.emp_id IS NOT NULL
-          AND NOT EXISTS (SELECT FROM hr_emp employee WHERE employee.row_id = line.emp_id)
-        LIMIT 1;
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
-            MESSAGE = format('The line %s of run %s names employee %s, who does not exist.', stray.row_id,
-                             stray.org_payroll_id, stray.emp_id);
-    END IF;
-
     WITH named AS MATERIALIZED (
         SELECT attrib_01 AS code_id FROM added WHERE attrib_01 IS NOT NULL
         UNION SELECT attrib_02 FROM added WHERE attrib_02 IS NOT NULL),
     held AS (
         SELECT FROM cd_emp_lov code JOIN named ON named.code_id = code.row_id FOR KEY SHARE OF code)
-    SELECT (SELECT count(*) FROM named) > (SELECT count(*) FROM held) INTO missing;
+    SELECT missing OR (SELECT count(*) FROM named) > (SELECT count(*) FROM held) INTO missing;
     IF missing THEN
-        SELECT line.row_id, line.org_payroll_id, named.what, named.code_id INTO stray
-        FROM added line
-        CROSS JOIN LATERAL (VALUES ('type', line.attrib_01), ('station', line.attrib_02)) named (what, code_id)
-        WHERE named.code_id IS NOT NULL
-          AND NOT EXISTS (SELECT FROM cd_emp_lov code WHERE code.row_id = named.code_id)
-        LIMIT 1;
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
-            MESSAGE = format('The line %s of run %s names %s %s, which does not exist.', stray.row_id,
-                             stray.org_payroll_id, stray.what, stray.code_id);
+        PERFORM hr_emp_payroll_check_stored((SELECT array_agg(row_id) FROM added));
     END IF;
     RETURN NULL;
 END $$;
 
 -- Transition tables are not allowed with a list of columns, and every save's change of a line would fill one, so
 -- a change of whom or what a line names is checked row by row.
-CREATE FUNCTION hr_emp_payroll_check_renamed() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION hr_emp_payroll_check_renamed() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 DECLARE
-    named RECORD;
+    named TEXT;
 BEGIN
-    IF NEW.emp_id IS NOT NULL THEN
-        PERFORM FROM hr_emp employee WHERE employee.row_id = NEW.emp_id FOR KEY SHARE;
-        IF NOT FOUND THEN
-            RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
-                MESSAGE = format('The line %s of run %s names employee %s, who does not exist.', NEW.row_id,
-                                 NEW.org_payroll_id, NEW.emp_id);
-        END IF;
+    PERFORM FROM hr_emp employee WHERE employee.row_id = NEW.emp_id FOR KEY SHARE;
+    IF NOT FOUND AND NEW.emp_id IS NOT NULL THEN
+        PERFORM hr_emp_payroll_check_stored(ARRAY[NEW.row_id]);
     END IF;
-    FOR named IN SELECT * FROM (VALUES ('type', NEW.attrib_01), ('station', NEW.attrib_02)) code (what, code_id)
-                 WHERE code.code_id IS NOT NULL LOOP
-        PERFORM FROM cd_emp_lov code WHERE code.row_id = named.code_id FOR KEY SHARE;
-        IF NOT FOUND THEN
-            RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
-                MESSAGE = format('The line %s of run %s names %s %s, which does not exist.', NEW.row_id,
-                                 NEW.org_payroll_id, named.what, named.code_id);
+    FOREACH named IN ARRAY ARRAY[NEW.attrib_01, NEW.attrib_02] LOOP
+        PERFORM FROM cd_emp_lov code WHERE code.row_id = named FOR KEY SHARE;
+        IF NOT FOUND AND named IS NOT NULL THEN
+            PERFORM hr_emp_payroll_check_stored(ARRAY[NEW.row_id]);
         END IF;
     END LOOP;
     RETURN NULL;
@@ -142,7 +190,8 @@ CREATE TRIGGER hr_emp_payroll_renamed AFTER UPDATE OF emp_id, attrib_01, attrib_
 -- An employee whom lines name stays, or another of the same id takes his place; his lines are found by their
 -- index. A change of an employee's id, which no screen makes, is checked row by row, so that a change of his
 -- record costs nothing. A clerk who is adding a line of him holds him, so that this waits for that clerk.
-CREATE FUNCTION hr_emp_check_removed() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION hr_emp_check_removed() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 DECLARE
     named RECORD;
 BEGIN
@@ -179,7 +228,8 @@ CREATE TRIGGER hr_emp_changed_unseen AFTER UPDATE OF row_id ON hr_emp FOR EACH R
 -- A type or station that lines name stays. No index leads from a code to the lines, so the lines are read once for
 -- each statement, matched to all the codes that it removes, where a key would read them for each code. Most codes
 -- are of other kinds, and a change of a code's id, which no screen makes, is checked row by row.
-CREATE FUNCTION cd_emp_lov_check_removed() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION cd_emp_lov_check_removed() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 DECLARE
     named RECORD;
 BEGIN
@@ -218,7 +268,8 @@ CREATE TRIGGER cd_emp_lov_changed_unseen AFTER UPDATE OF row_id ON cd_emp_lov FO
 
 -- Nor are the employees or the codes emptied at one stroke while lines name them: the check comes after all the
 -- tables of the statement are emptied, so that the lines may go with them.
-CREATE FUNCTION hr_emp_payroll_check_emptied() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION hr_emp_payroll_check_emptied() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 DECLARE
     named RECORD;
 BEGIN
@@ -246,10 +297,10 @@ CREATE TRIGGER cd_emp_lov_emptied AFTER TRUNCATE ON cd_emp_lov
 -- gone through again only to say which one is wrong. A line or item removed by a clerk whom this waited for is
 -- not held, and so not counted. Each line is looked up by its key: the planner knows nothing of how many lines
 -- a statement's amounts name, and joined to them, it may read every line of every run there has been.
-CREATE FUNCTION hr_emp_payroll_item_check_added() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION hr_emp_payroll_item_check_added() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 DECLARE
     missing BOOLEAN;
-    stray RECORD;
 BEGIN
     WITH named AS MATERIALIZED (
         SELECT DISTINCT org_payroll_id, emp_id FROM added WHERE org_payroll_id IS NOT NULL AND emp_id IS NOT NULL),
@@ -259,57 +310,30 @@ BEGIN
             WHERE line.org_payroll_id = named.org_payroll_id AND line.emp_id = named.emp_id
             FOR KEY SHARE) line)
     SELECT (SELECT count(*) FROM named) > (SELECT count(*) FROM held) INTO missing;
-    IF missing THEN
-        SELECT amount.row_id, amount.org_payroll_id, amount.emp_id INTO stray
-        FROM added amount
-        WHERE amount.org_payroll_id IS NOT NULL AND amount.emp_id IS NOT NULL
-          AND NOT EXISTS (SELECT FROM hr_emp_payroll line
-                          WHERE line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id)
-        LIMIT 1;
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll_item',
-            MESSAGE = format('The amount %s names employee %s, whom run %s does not list.',
-                             stray.row_id, stray.emp_id, stray.org_payroll_id);
-    END IF;
-
     WITH named AS MATERIALIZED (
         SELECT DISTINCT payroll_item_id FROM added WHERE payroll_item_id IS NOT NULL),
     held AS (
         SELECT FROM cd_payroll_item item JOIN named ON named.payroll_item_id = item.row_id FOR KEY SHARE OF item)
-    SELECT (SELECT count(*) FROM named) > (SELECT count(*) FROM held) INTO missing;
+    SELECT missing OR (SELECT count(*) FROM named) > (SELECT count(*) FROM held) INTO missing;
     IF missing THEN
-        SELECT amount.row_id, amount.payroll_item_id INTO stray
-        FROM added amount
-        WHERE amount.payroll_item_id IS NOT NULL
-          AND NOT EXISTS (SELECT FROM cd_payroll_item item WHERE item.row_id = amount.payroll_item_id)
-        LIMIT 1;
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll_item',
-            MESSAGE = format('The amount %s names item %s, which does not exist.', stray.row_id,
-                             stray.payroll_item_id);
+        PERFORM hr_emp_payroll_item_check_stored((SELECT array_agg(row_id) FROM added));
     END IF;
     RETURN NULL;
 END $$;
 
 -- Transition tables are not allowed with a list of columns, and every change of an amount's value would fill one,
 -- so a change of what an amount names, which no screen makes, is checked row by row.
-CREATE FUNCTION hr_emp_payroll_item_check_changed() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION hr_emp_payroll_item_check_changed() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 BEGIN
-    IF NEW.org_payroll_id IS NOT NULL AND NEW.emp_id IS NOT NULL THEN
-        PERFORM FROM hr_emp_payroll line
-        WHERE line.org_payroll_id = NEW.org_payroll_id AND line.emp_id = NEW.emp_id
-        FOR KEY SHARE;
-        IF NOT FOUND THEN
-            RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll_item',
-                MESSAGE = format('The amount %s names employee %s, whom run %s does not list.',
-                                 NEW.row_id, NEW.emp_id, NEW.org_payroll_id);
-        END IF;
+    PERFORM FROM hr_emp_payroll line
+    WHERE line.org_payroll_id = NEW.org_payroll_id AND line.emp_id = NEW.emp_id FOR KEY SHARE;
+    IF NOT FOUND AND NEW.org_payroll_id IS NOT NULL AND NEW.emp_id IS NOT NULL THEN
+        PERFORM hr_emp_payroll_item_check_stored(ARRAY[NEW.row_id]);
     END IF;
-    IF NEW.payroll_item_id IS NOT NULL THEN
-        PERFORM FROM cd_payroll_item item WHERE item.row_id = NEW.payroll_item_id FOR KEY SHARE;
-        IF NOT FOUND THEN
-            RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll_item',
-                MESSAGE = format('The amount %s names item %s, which does not exist.', NEW.row_id,
-                                 NEW.payroll_item_id);
-        END IF;
+    PERFORM FROM cd_payroll_item item WHERE item.row_id = NEW.payroll_item_id FOR KEY SHARE;
+    IF NOT FOUND AND NEW.payroll_item_id IS NOT NULL THEN
+        PERFORM hr_emp_payroll_item_check_stored(ARRAY[NEW.row_id]);
     END IF;
     RETURN NULL;
 END $$;
@@ -323,10 +347,10 @@ CREATE TRIGGER hr_emp_payroll_item_changed AFTER UPDATE OF org_payroll_id, emp_i
     EXECUTE FUNCTION hr_emp_payroll_item_check_changed();
 
 -- A run's line that amounts name stays, or another of the same run and employee takes its place: through it the
--- amounts keep their employee. Its amounts are found by their index. A change of a line's run or
--- employee, which no screen makes, is checked row by row, so that the saves' changes of other columns cost
--- nothing.
-CREATE FUNCTION hr_emp_payroll_check_removed() RETURNS trigger LANGUAGE plpgsql AS $$
+-- amounts keep their employee. Its amounts are found by their index. A change of a line's run or employee, which
+-- no screen makes, is checked row by row, so that the saves' changes of other columns cost nothing.
+CREATE FUNCTION hr_emp_payroll_check_removed() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 DECLARE
     named RECORD;
 BEGIN
@@ -366,7 +390,8 @@ CREATE TRIGGER hr_emp_payroll_changed_unseen AFTER UPDATE OF org_payroll_id, emp
 -- An item that amounts name stays. No index leads from an item to its amounts, so this reads them all, once for
 -- each statement, as a key would for each item. Items are few, and a change of an item's id, which no screen
 -- makes, is checked row by row, so that a change of its name or flags costs nothing.
-CREATE FUNCTION cd_payroll_item_check_removed() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION cd_payroll_item_check_removed() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 DECLARE
     named RECORD;
 BEGIN
@@ -399,7 +424,8 @@ CREATE TRIGGER cd_payroll_item_changed_unseen AFTER UPDATE OF row_id ON cd_payro
 
 -- Nor are the lines or the items emptied at one stroke while amounts stay: the check comes after all the tables of
 -- the statement are emptied, so that the amounts may go with them.
-CREATE FUNCTION hr_emp_payroll_item_check_emptied() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION hr_emp_payroll_item_check_emptied() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 BEGIN
     IF EXISTS (SELECT FROM hr_emp_payroll_item) THEN
         RAISE foreign_key_violation USING TABLE = TG_TABLE_NAME,
@@ -414,64 +440,10 @@ CREATE TRIGGER hr_emp_payroll_emptied AFTER TRUNCATE ON hr_emp_payroll
 CREATE TRIGGER cd_payroll_item_emptied AFTER TRUNCATE ON cd_payroll_item
     FOR EACH STATEMENT EXECUTE FUNCTION hr_emp_payroll_item_check_emptied();
 
--- The checks of a statement's rows see only the new ones. These check all the stored lines or amounts at once,
--- where the checks of each statement were set aside for a load or come to an older database, and refuse the
--- first that names what does not exist as those checks would. Each reading goes through EXECUTE: the server
--- shares a query of a function's own text among no workers, and one given it so among as many as it would at the
--- top, which reads the 9.6 million amounts of a year of 20,000 employees in 2.7 s rather than 6.5.
-CREATE FUNCTION hr_emp_payroll_check_stored() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    stray RECORD;
-BEGIN
-    EXECUTE $q$
-        SELECT line.row_id, line.org_payroll_id, line.emp_id
-        FROM hr_emp_payroll line
-        LEFT JOIN hr_emp employee ON employee.row_id = line.emp_id
-        WHERE line.emp_id IS NOT NULL AND employee.row_id IS NULL
-        LIMIT 1 $q$ INTO stray;
-    IF stray.row_id IS NOT NULL THEN
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
-            MESSAGE = format('The line %s of run %s names employee %s, who does not exist.', stray.row_id,
-                             stray.org_payroll_id, stray.emp_id);
-    END IF;
-    EXECUTE $q$
-        SELECT line.row_id, line.org_payroll_id, named.what, named.code_id
-        FROM hr_emp_payroll line
-        CROSS JOIN LATERAL (VALUES ('type', line.attrib_01), ('station', line.attrib_02)) named (what, code_id)
-        LEFT JOIN cd_emp_lov code ON code.row_id = named.code_id
-        WHERE named.code_id IS NOT NULL AND code.row_id IS NULL
-        LIMIT 1 $q$ INTO stray;
-    IF stray.row_id IS NOT NULL THEN
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
-            MESSAGE = format('The line %s of run %s names %s %s, which does not exist.', stray.row_id,
-                             stray.org_payroll_id, stray.what, stray.code_id);
-    END IF;
-END $$;
 
-CREATE FUNCTION hr_emp_payroll_item_check_stored() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    stray RECORD;
-BEGIN
-    EXECUTE $q$
-        SELECT amount.row_id, amount.org_payroll_id, amount.emp_id
-        FROM hr_emp_payroll_item amount
-        LEFT JOIN hr_emp_payroll line ON line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id
-        WHERE amount.org_payroll_id IS NOT NULL AND amount.emp_id IS NOT NULL AND line.row_id IS NULL
-        LIMIT 1 $q$ INTO stray;
-    IF stray.row_id IS NOT NULL THEN
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll_item',
-            MESSAGE = format('The amount %s names employee %s, whom run %s does not list.', stray.row_id,
-                             stray.emp_id, stray.org_payroll_id);
-    END IF;
-    EXECUTE $q$
-        SELECT amount.row_id, amount.payroll_item_id
-        FROM hr_emp_payroll_item amount
-        LEFT JOIN cd_payroll_item item ON item.row_id = amount.payroll_item_id
-        WHERE amount.payroll_item_id IS NOT NULL AND item.row_id IS NULL
-        LIMIT 1 $q$ INTO stray;
-    IF stray.row_id IS NOT NULL THEN
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll_item',
-            MESSAGE = format('The amount %s names item %s, which does not exist.', stray.row_id,
-                             stray.payroll_item_id);
-    END IF;
+-- No client is to call what runs as the owner of the tables. The session's own search_path comes back.
+DO $$ BEGIN
+    EXECUTE (SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', string_agg(oid::regprocedure::text, ', '))
+             FROM pg_proc WHERE pronamespace = current_schema()::regnamespace AND prosecdef);
 END $$;
+SELECT set_config('search_path', current_setting('riri.search_path'), false);
