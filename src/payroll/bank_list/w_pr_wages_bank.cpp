@@ -37,13 +37,14 @@ void w_pr_wages_bank::ue_query() {
     if (accounts_type_id.isEmpty())
         return show_notice("请选择帐号类别. ");
 
+    const QString accounts_type = dw_accounts_type.display_text(1, "accounts_type_id");
     const std::vector<Value> runs{is_unit_id, ii_year, ii_month, is_payroll_type, ii_quarter};
-    build_report({.lines = {is_unit_id, ii_year, ii_month, accounts_type_id, is_payroll_type, ii_quarter},
-                  .items = runs,
-                  .sums = runs});
+    build_run_report({.lines = {is_unit_id, ii_year, ii_month, accounts_type_id, is_payroll_type, ii_quarter},
+                      .items = runs,
+                      .sums = runs},
+                     {is_payroll_name, accounts_type});
     subject_ = QString("单位：%1    月份：%2    次数：%3    类别：%4    帐号类别：%5")
-                   .arg(tv_1.is_item_name, em_1.Text(), em_2.Text(), is_payroll_name,
-                        dw_accounts_type.display_text(1, "accounts_type_id"));
+                   .arg(tv_1.is_item_name, em_1.Text(), em_2.Text(), is_payroll_name, accounts_type);
 }
 
 void w_pr_wages_bank::ue_print() {

@@ -1,5 +1,6 @@
 #include "payroll/report_sheet/run_report_sheet.h"
 
+#include "base/datawindow/file_exchange.h"
 #include "base/messages/messages.h"
 #include "payroll/monthly/run_state.h"
 
@@ -13,6 +14,18 @@ bool run_report_sheet::has_unit_and_month() const {
     else
         return true;
     return false;
+}
+
+bool run_report_sheet::build_run_report(Arguments arguments, const QStringList& kinds) {
+    export_parts_ =
+        QStringList{Title(), is_unit_name, QString("%1年%2月").arg(ii_year).arg(ii_month, 2, 10, QChar('0')),
+                    QString("第%1次").arg(ii_quarter)} +
+        kinds;
+    return build_report(std::move(arguments));
+}
+
+void run_report_sheet::ue_export() {
+    shown().uf_export_display_totext(export_file_name(export_parts_));
 }
 
 void run_report_sheet::pb_print_clicked() {

@@ -21,7 +21,7 @@ void structure_report_sheet::ue_query() {
         is_payroll_name = dw_select.chosen_name();
 
     const std::vector<Value> runs{is_unit_id, ii_year, ii_month, is_payroll_cfg_id, ii_quarter};
-    if (build_report({.lines = runs, .items = {is_payroll_cfg_id}, .sums = runs}))
+    if (build_run_report({.lines = runs, .items = {is_payroll_cfg_id}, .sums = runs}, {is_payroll_name}))
         set_report_title(QString("%1年%2月份").arg(ii_year).arg(ii_month) + is_payroll_name);
 }
 

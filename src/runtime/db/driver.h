@@ -161,6 +161,9 @@ public:
     /// What lets the open transaction's statements that make a table share the reading of a large one among
     /// workers that each sum their part, or nothing where the database reads alone.
     virtual QString parallel_sums_statement() const = 0;
+    /// Whether a statement is planned by what was last counted of each table, rather than by the indexes
+    /// alone.
+    virtual bool plans_by_counts() const = 0;
     virtual CounterKeeping counter_keeping() const = 0;
 };
 

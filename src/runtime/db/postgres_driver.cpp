@@ -80,6 +80,7 @@ public:
     // but a worker reads rows that were stored together and mostly share their sums. Handing a sum over costs
     // about what reading a row does.
     QString parallel_sums_statement() const override { return "SET LOCAL parallel_tuple_cost = 0.01"; }
+    bool plans_by_counts() const override { return true; }
     CounterKeeping counter_keeping() const override { return CounterKeeping::OnSecondConnection; }
 
 private:

@@ -253,6 +253,7 @@ public:
     QString hold_table_statement(const QString& /*table*/) const override { return {}; }
     QString working_memory_statement(int /*megabytes*/) const override { return {}; }
     QString parallel_sums_statement() const override { return {}; }
+    bool plans_by_counts() const override { return false; }
     CounterKeeping counter_keeping() const override { return CounterKeeping::StoredAgainAfterRollback; }
 
 private:

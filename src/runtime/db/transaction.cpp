@@ -151,6 +151,10 @@ bool Transaction::allow_parallel_sums() {
                           "只有在事务中才能调整读取方式。");
 }
 
+bool Transaction::plans_by_counts() const {
+    return session_->driver() && session_->driver()->plans_by_counts();
+}
+
 bool Transaction::prepare_new_database() {
     return report(session_->prepare_new_database());
 }

@@ -152,6 +152,9 @@ public:
     /// Lets the statements of the open guard that make a table of sums share the reading of a large table
     /// among the database's workers, each summing its part. Where a database reads alone, nothing.
     [[nodiscard]] bool allow_parallel_sums();
+    /// Whether the database plans a statement by what it last counted of each table, which a table filled in
+    /// bulk leaves out of date until counted anew, rather than by its indexes alone. Not while unconnected.
+    bool plans_by_counts() const;
 
     // No id or number is handed out twice, not after a rollback either, because unsaved rows keep their
     // ids and are saved again. Sequence names ignore case, and a sequence starts at 1 when first used.

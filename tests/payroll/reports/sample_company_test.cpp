@@ -3,6 +3,7 @@
 #include "driver/printout.h"
 #include "payroll/reports/report_test.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace riri {
@@ -113,6 +114,44 @@ TEST_F(February, TheSummaryTotalsTheRuns) {
     const Printout summary = print(sheet.click("pb_query"), "summary");
     EXPECT_EQ(summary.page_count(), 1);
     EXPECT_THAT(summary.lines(), Contains("青禾集团2025年2月—2月工资报表"));
+}
+
+/// The sample once December 2026 has been paid.
+class December2026 : public ReportTest {
+protected:
+    December2026()
+        : ReportTest(sample_company({.today = QDate(2027, 1, 14), .employees = 100, .months_of_runs = 1})) {}
+};
+
+TEST_F(December2026, EachRunReportOffersAFileNamedForTheUnitMonthRunAndKindItWasMadeOf) {
+    const struct {
+        QString menu, entry, kind, chooser, column, choice, name;
+    } reports[]{
+        {"工资保险", "银行报盘", "rb_1", "dw_accounts_type", "accounts_type_id", "工资卡",
+         "银行报盘_一厂_2026年12月_第1次_工资_工资卡.TXT"},
+        {"工资保险", "银行报盘", "rb_2", "dw_accounts_type", "accounts_type_id", "工资卡",
+         "银行报盘_一厂_2026年12月_第1次_奖金_工资卡.TXT"},
+        {"工资保险", "工资条打印", "", "dw_select", "payroll_cfg_id", "职工月工资",
+         "工资条打印_一厂_2026年12月_第1次_职工月工资.TXT"},
+        {"工资保险", "工资单打印", "", "dw_select", "payroll_cfg_id", "职工月工资",
+         "工资单打印_一厂_2026年12月_第1次_职工月工资.TXT"},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.name.toStdString());
+        Screen sheet = clerk.open(report.menu, report.entry);
+        sheet.enter("em_1", "2026年12月").enter("em_2", "1").click_item("tv_1", "青禾集团 > 一厂");
+        if (!report.kind.isEmpty())
+            sheet.click(report.kind);
+        sheet.form(report.chooser).pick(report.column, report.choice);
+        sheet.click("pb_query");
+        // The file holds what was queried, not what has been chosen since.
+        sheet.enter("em_1", "2026年11月").enter("em_2", "2");
+        clerk.expect_box(testing::HasSubstr("需要导出标题"), No)
+            .expect_offered_file(report.name, db.folder());
+        sheet.click("pb_1");
+        EXPECT_TRUE(QFile::exists(db.folder() + "/" + report.name));
+        sheet.close();
+    }
 }
 
 } // namespace
