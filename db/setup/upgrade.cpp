@@ -3,7 +3,6 @@
 #include "base/attendance/attendance_figures.h"
 #include "base/payroll/payroll_figures.h"
 #include "setup/base_rows.h"
-#include "setup/loading.h"
 #include "setup/schema.h"
 #include "setup/stray_rows.h"
 
@@ -107,9 +106,9 @@ bool cover_standards_by_employee(Transaction& database) {
 
 /// PostgreSQL's checks of the lines and amounts of runs, made anew with the triggers that call them, whatever
 /// an older version of them there is. They see only new rows, and an older version let a clerk who worked at
-/// repeatable read or serializable remove what rows named, or one whose search_path found tables of his own,
-/// so the stored rows are checked here: a line or amount that names what does not exist fails the upgrade
-/// with what the database says of it.
+/// repeatable read or serializable remove what rows named, or one whose search_path found tables of his own.
+/// The stored rows have been looked at already, before any step, by `stray_rows_in_the_way`, which tells the
+/// clerk what is wrong; the steps change none of them, so checking them all again here would only take time.
 bool make_run_checks(Transaction& database) {
     const Dbms dbms = *database.dbms();
     if (dbms != Dbms::PostgreSQL)
@@ -121,7 +120,7 @@ bool make_run_checks(Transaction& database) {
              .globalMatch(checks))
         functions << made.captured(1);
     return database.execute_script("DROP FUNCTION IF EXISTS " + functions.join(", ") + " CASCADE") &&
-           database.execute_script(checks) && check_stored_runs(database);
+           database.execute_script(checks);
 }
 
 /// Each takes a database from the version before its number to its number.
