@@ -67,71 +67,61 @@ BEGIN
     RETURN NULL;
 END $$;
 
--- Refuse the first line or amount that names what does not exist, in the words every client is given: of all those
--- stored, where the checks of each statement were set aside for a load or come to an older database, or of those
--- given by a check that could not hold what one of them names, even if none is found. Each reading goes through
--- EXECUTE: the server shares a query of a function's own text among no workers, and one given it so among as many as
--- it would at the top, which reads the 9.6 million amounts of a year of 20,000 employees in 2.7 s, not 6.5.
-CREATE FUNCTION hr_emp_payroll_check_stored(lines text[] DEFAULT NULL) RETURNS void LANGUAGE plpgsql
+-- Refuses the first line or amount that names what does not exist, in the words every client is given: of all those
+-- stored in `checked`, where the checks of each statement were set aside for a load or come to an older database,
+-- or of the rows `among` given by a check that could not hold what one of them names, then even if none is found.
+-- Each query reads a row's ids and names as an array. Each goes through EXECUTE: the server shares a query of a
+-- function's own text among no workers, and one given it so among as many as it would at the top, which reads the
+-- 9.6 million amounts of a year of 20,000 employees in 2.7 s, not 6.5.
+CREATE FUNCTION run_checks_refuse_stored(checked text, among text[]) RETURNS void LANGUAGE plpgsql
     SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
 DECLARE
-    among CONSTANT TEXT := CASE WHEN lines IS NULL THEN 'true' ELSE 'line.row_id = ANY ($1)' END;
-    stray RECORD;
+    tolds TEXT[];
+    queries TEXT[];
+    named TEXT[];
 BEGIN
-    EXECUTE format($q$
-        SELECT line.row_id, line.org_payroll_id, line.emp_id
-        FROM hr_emp_payroll line
-        LEFT JOIN hr_emp employee ON employee.row_id = line.emp_id
-        WHERE line.emp_id IS NOT NULL AND employee.row_id IS NULL AND %s
-        LIMIT 1 $q$, among) INTO stray USING lines;
-    IF stray.row_id IS NOT NULL THEN
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
-            MESSAGE = format('The line %s of run %s names employee %s, who does not exist.', stray.row_id,
-                             stray.org_payroll_id, stray.emp_id);
-    END IF;
-    EXECUTE format($q$
-        SELECT line.row_id, line.org_payroll_id, named.what, named.code_id
-        FROM hr_emp_payroll line
-        CROSS JOIN LATERAL (VALUES ('type', line.attrib_01), ('station', line.attrib_02)) named (what, code_id)
-        LEFT JOIN cd_emp_lov code ON code.row_id = named.code_id
-        WHERE named.code_id IS NOT NULL AND code.row_id IS NULL AND %s
-        LIMIT 1 $q$, among) INTO stray USING lines;
-    IF stray.row_id IS NOT NULL OR lines IS NOT NULL THEN
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll',
-            MESSAGE = format('The line %s of run %s names %s %s, which does not exist.', stray.row_id,
-                             stray.org_payroll_id, stray.what, stray.code_id);
+    -- Taken whole first: a query that the loop still read from would keep the checks' reading from workers.
+    SELECT array_agg(told ORDER BY ordinal), array_agg(query || CASE WHEN among IS NULL THEN '' ELSE
+                                                      format(' AND %I.row_id = ANY ($1)', alias) END ORDER BY ordinal)
+    INTO tolds, queries
+    FROM (VALUES
+        (1, 'hr_emp_payroll', 'line', 'The line %s of run %s names employee %s, who does not exist.',
+         $q$SELECT ARRAY[line.row_id, line.org_payroll_id, line.emp_id] FROM hr_emp_payroll line
+            LEFT JOIN hr_emp employee ON employee.row_id = line.emp_id
+            WHERE line.emp_id IS NOT NULL AND employee.row_id IS NULL$q$),
+        (2, 'hr_emp_payroll', 'line', 'The line %s of run %s names %s %s, which does not exist.',
+         $q$SELECT ARRAY[line.row_id, line.org_payroll_id, named.what, named.code_id] FROM hr_emp_payroll line
+            CROSS JOIN LATERAL (VALUES ('type', line.attrib_01), ('station', line.attrib_02)) named (what, code_id)
+            LEFT JOIN cd_emp_lov code ON code.row_id = named.code_id
+            WHERE named.code_id IS NOT NULL AND code.row_id IS NULL$q$),
+        (3, 'hr_emp_payroll_item', 'amount', 'The amount %s names employee %s, whom run %s does not list.',
+         $q$SELECT ARRAY[amount.row_id, amount.emp_id, amount.org_payroll_id] FROM hr_emp_payroll_item amount
+            LEFT JOIN hr_emp_payroll line
+                   ON line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id
+            WHERE amount.org_payroll_id IS NOT NULL AND amount.emp_id IS NOT NULL AND line.row_id IS NULL$q$),
+        (4, 'hr_emp_payroll_item', 'amount', 'The amount %s names item %s, which does not exist.',
+         $q$SELECT ARRAY[amount.row_id, amount.payroll_item_id] FROM hr_emp_payroll_item amount
+            LEFT JOIN cd_payroll_item item ON item.row_id = amount.payroll_item_id
+            WHERE amount.payroll_item_id IS NOT NULL AND item.row_id IS NULL$q$)
+    ) checks (ordinal, of_table, alias, told, query) WHERE of_table = checked;
+    FOR one IN 1 .. cardinality(queries) LOOP
+        EXECUTE queries[one] || ' LIMIT 1' INTO named USING among;
+        IF named IS NOT NULL THEN
+            RAISE foreign_key_violation USING TABLE = checked, MESSAGE = format(tolds[one], VARIADIC named);
+        END IF;
+    END LOOP;
+    IF among IS NOT NULL THEN
+        RAISE foreign_key_violation USING TABLE = checked,
+            MESSAGE = format(tolds[cardinality(tolds)], VARIADIC array_fill(NULL::text, ARRAY[4]));
     END IF;
 END $$;
 
-CREATE FUNCTION hr_emp_payroll_item_check_stored(amounts text[] DEFAULT NULL) RETURNS void LANGUAGE plpgsql
-    SECURITY DEFINER SET search_path FROM CURRENT SET row_security = off AS $$
-DECLARE
-    among CONSTANT TEXT := CASE WHEN amounts IS NULL THEN 'true' ELSE 'amount.row_id = ANY ($1)' END;
-    stray RECORD;
-BEGIN
-    EXECUTE format($q$
-        SELECT amount.row_id, amount.org_payroll_id, amount.emp_id
-        FROM hr_emp_payroll_item amount
-        LEFT JOIN hr_emp_payroll line ON line.org_payroll_id = amount.org_payroll_id AND line.emp_id = amount.emp_id
-        WHERE amount.org_payroll_id IS NOT NULL AND amount.emp_id IS NOT NULL AND line.row_id IS NULL AND %s
-        LIMIT 1 $q$, among) INTO stray USING amounts;
-    IF stray.row_id IS NOT NULL THEN
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll_item',
-            MESSAGE = format('The amount %s names employee %s, whom run %s does not list.', stray.row_id,
-                             stray.emp_id, stray.org_payroll_id);
-    END IF;
-    EXECUTE format($q$
-        SELECT amount.row_id, amount.payroll_item_id
-        FROM hr_emp_payroll_item amount
-        LEFT JOIN cd_payroll_item item ON item.row_id = amount.payroll_item_id
-        WHERE amount.payroll_item_id IS NOT NULL AND item.row_id IS NULL AND %s
-        LIMIT 1 $q$, among) INTO stray USING amounts;
-    IF stray.row_id IS NOT NULL OR amounts IS NOT NULL THEN
-        RAISE foreign_key_violation USING TABLE = 'hr_emp_payroll_item',
-            MESSAGE = format('The amount %s names item %s, which does not exist.', stray.row_id,
-                             stray.payroll_item_id);
-    END IF;
-END $$;
+-- What a load and the statements' checks call, for all the stored rows or for those given.
+CREATE FUNCTION hr_emp_payroll_check_stored(lines text[] DEFAULT NULL) RETURNS void LANGUAGE sql
+    SECURITY DEFINER SET search_path FROM CURRENT AS $$ SELECT run_checks_refuse_stored('hr_emp_payroll', lines) $$;
+CREATE FUNCTION hr_emp_payroll_item_check_stored(amounts text[] DEFAULT NULL) RETURNS void LANGUAGE sql
+    SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT run_checks_refuse_stored('hr_emp_payroll_item', amounts) $$;
 
 -- A run lists each employee once, and its lines name a few types and stations, so each employee and code is
 -- looked up and held once, and the lines are gone through again only to say which one is wrong. An employee or
