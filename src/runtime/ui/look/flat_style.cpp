@@ -62,12 +62,18 @@ void draw_box(QPainter& painter, const QRectF& area, const QBrush& fill, const Q
         return smooth_box(painter, area, fill, edge, corner);
     const QRect whole = area.toRect();
     fill_strips(painter, whole, fill, edge, rounding);
+    // Each corner is smoothed as the corner of a box twice its side, which leaves the same pixels in it and
+    // spares smoothing the whole outline four times over.
+    const int side = 2 * rounding;
     for (const QPoint& at : {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()}) {
+        const int left = at.x() == whole.x() ? at.x() : at.x() - rounding + 1;
+        const int top = at.y() == whole.y() ? at.y() : at.y() - rounding + 1;
         painter.save();
-        painter.setClipRect(QRect(at.x() == whole.x() ? at.x() : at.x() - rounding + 1,
-                                  at.y() == whole.y() ? at.y() : at.y() - rounding + 1, rounding, rounding),
-                            Qt::IntersectClip);
-        smooth_box(painter, area, fill, edge, corner);
+        painter.setClipRect(QRect(left, top, rounding, rounding), Qt::IntersectClip);
+        smooth_box(painter,
+                   QRect(at.x() == whole.x() ? at.x() : at.x() - side + 1,
+                         at.y() == whole.y() ? at.y() : at.y() - side + 1, side, side),
+                   fill, edge, corner);
         painter.restore();
     }
 }
