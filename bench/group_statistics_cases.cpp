@@ -134,45 +134,49 @@ protected:
             year_count += times;
             december_count += month_moved(employee) == 12 ? times : 0;
         }
-        return {.key = all ? "head_count_all" : "head_count_self",
-                .entry = all ? "职工人数变动情况统计 > 全部统计" : "职工人数变动情况统计 > 部分统计",
-                .conditions = [](Screen& sheet) { sheet.enter("em_1", "2025年12月").enter("em_2", "4"); },
-                .check =
-                    [expected](const DataStore& report) {
-                        ASSERT_EQ(report.RowCount(), int(expected.size()));
-                        for (Row row = 1; row <= report.RowCount(); ++row) {
-                            const auto& [year_count, december_count] =
-                                expected.at(report.GetItem(row, "cd_swap_type_name").text());
-                            EXPECT_EQ(report.GetItem(row, "year_sum").integer(), year_count) << row;
-                            EXPECT_EQ(report.GetItem(row, "compute_0003").integer(), december_count) << row;
-                        }
-                    },
-                .floor = movements_floor,
-                .floor_rows = count_of(moves),
-                // A movement counts at its ends, so they are what it is grouped by besides its kind and day.
-                .grouped =
-                    "SELECT swap_type_id, from_unit_id, to_unit_id, swap_dt, count(emp_id) FROM hr_emp_swap "
-                    "WHERE swap_dt >= '2025-01-01' AND swap_dt < '2026-01-01' GROUP BY 1, 2, 3, 4",
-                .check_grouped =
-                    [all, expected](const std::vector<SqlRow>& rows) {
-                        std::map<QString, std::pair<std::int64_t, std::int64_t>> counts;
-                        for (const SqlRow& row : rows) {
-                            const QString kind = row[0].text();
-                            const bool from = !row[1].is_null(), to = !row[2].is_null();
-                            const std::int64_t ends = kind == "arrival"     ? to
-                                                      : kind == "departure" ? from
-                                                      : !all                ? 0
-                                                                            : from + (to && row[2] != row[1]);
-                            if (ends == 0)
-                                continue;
-                            auto& [year_count, december_count] = counts[kind == "arrival"     ? "调入"
-                                                                        : kind == "departure" ? "调出"
-                                                                                              : "内部调动"];
-                            year_count += ends * row[4].integer();
-                            december_count += row[3].date().month() == 12 ? ends * row[4].integer() : 0;
-                        }
-                        EXPECT_EQ(counts, expected);
-                    }};
+        return {
+            .key = all ? "head_count_all" : "head_count_self",
+            .entry = all ? "职工人数变动情况统计 > 全部统计" : "职工人数变动情况统计 > 部分统计",
+            .conditions = [](Screen& sheet) { sheet.enter("em_1", "2025年12月").enter("em_2", "4"); },
+            .check =
+                [expected](const DataStore& report) {
+                    ASSERT_EQ(report.RowCount(), int(expected.size()));
+                    for (Row row = 1; row <= report.RowCount(); ++row) {
+                        const auto& [year_count, december_count] =
+                            expected.at(report.GetItem(row, "cd_swap_type_name").text());
+                        EXPECT_EQ(report.GetItem(row, "year_sum").integer(), year_count) << row;
+                        EXPECT_EQ(report.GetItem(row, "compute_0003").integer(), december_count) << row;
+                    }
+                },
+            .floor = movements_floor,
+            .floor_rows = count_of(moves),
+            // A movement counts at its ends, so they are what it is grouped by besides its kind and day.
+            .grouped =
+                "SELECT swap_type_id, from_unit_id, to_unit_id, swap_dt, count(emp_id) FROM hr_emp_swap "
+                "WHERE swap_dt >= '2025-01-01' AND swap_dt < '2026-01-01' GROUP BY 1, 2, 3, 4",
+            .check_grouped =
+                [all, expected](const std::vector<SqlRow>& rows) {
+                    std::map<QString, std::pair<std::int64_t, std::int64_t>> counts;
+                    for (const SqlRow& row : rows) {
+                        const QString kind = row[0].text();
+                        const bool from = !row[1].is_null(), to = !row[2].is_null();
+                        const std::int64_t ends = kind == "arrival"     ? to
+                                                  : kind == "departure" ? from
+                                                  : !all                ? 0
+                                                                        : from + (to && row[2] != row[1]);
+                        if (ends == 0)
+                            continue;
+                        auto& [year_count, december_count] = counts[kind == "arrival"     ? "调入"
+                                                                    : kind == "departure" ? "调出"
+                                                                                          : "内部调动"];
+                        year_count += ends * row[4].integer();
+                        december_count += row[3].date().month() == 12 ? ends * row[4].integer() : 0;
+                    }
+                    EXPECT_EQ(counts, expected);
+                },
+            // Beyond the plain read of the movements, a sheet must find for each of them whether its ends lie
+            // in the chosen subtree, and has the fixed cost of any sheet and its preview (bench/README.md).
+            .limit = 8};
     }
 
     Sheet movement_list() {
