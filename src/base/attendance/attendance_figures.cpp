@@ -58,11 +58,8 @@ bool refresh_all_attendance_months(Transaction& transaction) {
         next = transaction.look_up(
             "SELECT min(mark_dt) FROM aa_day_assess WHERE mark_dt >= add_months(:month, 1)", month);
     }
-    // PostgreSQL plans the saves' statements by what it last counted of the sums, and has counted none of
-    // these.
-    return !next.failed() &&
-           (transaction.dbms() != Dbms::PostgreSQL || transaction.execute("ANALYZE aa_day_assess_month")) &&
-           work.commit();
+    // The saves' statements may be planned by what was last counted of the sums, and none of these were.
+    return !next.failed() && transaction.count_anew("aa_day_assess_month") && work.commit();
 }
 
 } // namespace riri

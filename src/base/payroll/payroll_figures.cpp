@@ -212,12 +212,6 @@ const QString month_stat = R"(
     WHERE %1 AND org_payroll_id IS NOT NULL
     GROUP BY org_unit_id, year, month, emp_type_id, station_id)";
 
-/// A database that plans by what it last counted of each table has counted none of the rows that were just
-/// filled in bulk: these tables are counted anew once filled.
-bool count_filled(const QString& tables, bool by_counts, Transaction& transaction) {
-    return !by_counts || transaction.execute("ANALYZE " + tables);
-}
-
 SqlArguments arguments_of(const PayrollMonth& paid) {
     return {{"unit", paid.unit_id}, {"year", paid.year}, {"month", paid.month}};
 }
@@ -248,7 +242,7 @@ bool refresh_month(const PayrollMonth& paid, const CountedItems& items, bool by_
                    "SELECT emp_id, a1_value, a2_value, sum_value FROM hr_emp_payroll_month WHERE " +
                    QString(of_month).arg("hr_emp_payroll_month"),
                runs->arguments) &&
-           count_filled(rows_before, by_counts, transaction) && work_out_month() &&
+           transaction.count_anew(rows_before) && work_out_month() &&
            change_years(paid, runs->arguments, transaction);
 }
 
@@ -326,7 +320,6 @@ bool refresh_all_payroll_months(Transaction& transaction) {
     if (!transaction.hold_table("hr_payroll_stat_year") || !transaction.allow_working_memory(working_memory))
         return false;
     const auto items = counted_items(transaction);
-    const bool by_counts = transaction.plans_by_counts();
     return items && transaction.allow_parallel_sums() &&
            transaction.execute("DELETE FROM hr_emp_payroll_year") &&
            transaction.execute("DELETE FROM hr_payroll_month_stat") &&
@@ -334,12 +327,11 @@ bool refresh_all_payroll_months(Transaction& transaction) {
            transaction.execute(amount_parts(*items), items->arguments) &&
            transaction.execute("ANALYZE hr_payroll_amount_parts") &&
            // The runs and their lines may have been loaded by other means since they were last counted.
-           count_filled("hr_org_payroll, hr_emp_payroll", by_counts, transaction) &&
+           transaction.count_anew("hr_org_payroll, hr_emp_payroll") &&
            transaction.execute(all_paid_employees) &&
            transaction.execute("DROP TABLE hr_payroll_amount_parts") &&
            transaction.execute(month_stat.arg("1 = 1")) && transaction.execute(paid_years("1 = 1")) &&
-           count_filled("hr_emp_payroll_month, hr_payroll_month_stat, hr_emp_payroll_year", by_counts,
-                        transaction) &&
+           transaction.count_anew("hr_emp_payroll_month, hr_payroll_month_stat, hr_emp_payroll_year") &&
            work.commit();
 }
 

@@ -155,6 +155,10 @@ bool Transaction::plans_by_counts() const {
     return session_->driver() && session_->driver()->plans_by_counts();
 }
 
+bool Transaction::count_anew(const QString& tables) {
+    return !plans_by_counts() || execute("ANALYZE " + tables);
+}
+
 bool Transaction::prepare_new_database() {
     return report(session_->prepare_new_database());
 }

@@ -155,6 +155,9 @@ public:
     /// Whether the database plans a statement by what it last counted of each table, which a table filled in
     /// bulk leaves out of date until counted anew, rather than by its indexes alone. Not while unconnected.
     bool plans_by_counts() const;
+    /// Where the database plans by counts, has it count these tables, a list with commas between, anew: for
+    /// tables just filled in bulk. Elsewhere, nothing.
+    [[nodiscard]] bool count_anew(const QString& tables);
 
     // No id or number is handed out twice, not after a rollback either, because unsaved rows keep their
     // ids and are saved again. Sequence names ignore case, and a sequence starts at 1 when first used.
