@@ -31,7 +31,7 @@ struct Medians {
     double ratio() const { return work / floor; }
 };
 
-/// Of a number of times, odd for its sake.
+/// The middle one of the times, of which an odd number are taken so that it is one that was measured.
 double median_of(std::vector<Milliseconds> times);
 
 /// Runs the two in turns, so that a busy spell of the machine slows both, and answers their medians; nothing

@@ -21,9 +21,10 @@ std::optional<bool> amounts_refer_to_run_lines(Transaction& database) {
     return checks.found() ? std::optional(checks.value.integer() > 0) : std::nullopt;
 }
 
-/// What of the stored rows of runs the upgrade would refuse, as its checks see them: SQLite's copy of the
-/// amounts into a table with foreign keys, and PostgreSQL's check of all the stored lines and amounts, which
-/// `make_run_checks` makes at every upgrade. Found before either, so that the clerk is told what they are.
+/// What of the stored rows of runs the upgrade must refuse: on SQLite the amounts that its copy into a table
+/// with foreign keys would refuse; on PostgreSQL the lines and amounts that the checks would refuse, which
+/// `make_run_checks` makes anew at every upgrade and which see only new rows. Found before any step, so that
+/// the clerk is told what they are.
 std::optional<QString> stray_rows_in_the_way(Transaction& database) {
     if (*database.dbms() == Dbms::PostgreSQL)
         return stray_run_rows(database, StrayRowsSought::LinesAndAmounts);
